@@ -1,0 +1,257 @@
+// The main window's handlers: start-up defaults, the series and diameter
+// lists, the calculation, the scroll bars' stepping and the notepad store.
+#include "cis2001.h"
+
+#include "cis_extra.h"
+#include "controls.h"
+#include "core/hydraulics.h"
+#include "core/messages.h"
+#include "not95.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace korvena {
+
+namespace {
+
+QChar separatorDziesietny()
+{
+    const QString p = QLocale().decimalPoint();
+    return p.isEmpty() ? QLatin1Char('.') : p.front();
+}
+
+}  // namespace
+
+TForm1::TForm1(Stan &stan_, Platforma &platforma_, QWidget *parent)
+    : QWidget(parent), stan(stan_), platforma(platforma_)
+{
+    zbudujOkno();
+    polacz();
+    // A failure while the window is created is reported like any other; the
+    // rest of FormCreate is skipped and the window is completed.
+    try {
+        FormCreate(this);
+    } catch (const std::exception &e) {
+        platforma.boxes.show({BoxKind::Failure, QString::fromUtf8(e.what()), {}});
+    }
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::polacz()
+{
+    Combo_Typ->onChange = [this] { Combo_TypChange(Combo_Typ); };
+    Combo_Sred->onChange = [this] { Combo_SredChange(Combo_Sred); };
+    connect(Oblicz, &QAbstractButton::clicked, this, [this] { ObliczClick(Oblicz); });
+    connect(Zapis, &QAbstractButton::clicked, this, [this] { ZapisClick(Zapis); });
+    connect(Podglad, &QAbstractButton::clicked, this, [this] { PodgladClick(Podglad); });
+    connect(Koniec, &QAbstractButton::clicked, this, [this] { KoniecClick(Koniec); });
+    connect(ScrollBar1, &QAbstractSlider::valueChanged, this, [this] { ScrollBar1Change(ScrollBar1); });
+    connect(ScrollBar2, &QAbstractSlider::valueChanged, this, [this] { ScrollBar2Change(ScrollBar2); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
+}
+
+void TForm1::FormCreate(QObject *)
+{
+    Combo_Typ->setItemIndex(0);
+    Combo_Sred->setItemIndex(0);
+    Label_Typ->setText(teksty::LabelTypStart);
+    DataLoad(*this);
+    for (QLineEdit *e : {E_Q, E_Smax, E_Sred, E_Nrkat, E_sjedn, E_scalk, E_v, E_k})
+        e->clear();
+    E_long->setText(QStringLiteral("1000"));
+    stan.petla = 0;
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The window is shown once, when the event loop starts.
+    if (!m_pokazane) {
+        m_pokazane = true;
+        FormShow(this);
+    }
+}
+
+void TForm1::FormShow(QObject *)
+{
+    Notatnik_init(*this);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    KoniecClick(this);
+}
+
+void TForm1::KoniecClick(QObject *)
+{
+    // Nothing is asked and nothing is saved.
+    QCoreApplication::quit();
+}
+
+void TForm1::Combo_TypChange(QObject *)
+{
+    SredLoad(*this);
+    Label_Typ->setText(Combo_Typ->selectedText().contains(QLatin1String("SDR")) ? teksty::LabelTypPE
+                                                                                 : teksty::LabelTypPVC);
+}
+
+void TForm1::Combo_SredChange(QObject *)
+{
+    // A definite diameter (or a typed one) makes the loss limit meaningless.
+    if (Combo_Sred->ItemIndex() != 0)
+        E_Smax->clear();
+}
+
+double TForm1::SetLambda(double Q, double r, double D)
+{
+    return SetLambdaFast(Q, r, D);
+}
+
+void TForm1::komunikat(BoxKind kind, const QString &text)
+{
+    if (stan.petla == 0)
+        platforma.boxes.show({kind, text, {}});
+}
+
+void TForm1::pokazWyniki(const Wyniki &w)
+{
+    E_Sred->setText(w.E_Sred);
+    E_Nrkat->setText(w.E_Nrkat);
+    E_sjedn->setText(w.E_sjedn);
+    E_scalk->setText(w.E_scalk);
+    E_v->setText(w.E_v);
+    E_k->setText(w.E_k);
+}
+
+void TForm1::wyczyscWyniki()
+{
+    for (QLineEdit *e : {E_Sred, E_Nrkat, E_sjedn, E_scalk, E_v, E_k})
+        e->clear();
+}
+
+void TForm1::ObliczClick(QObject *)
+{
+    stan.obliczone = 0;
+    stan.iter = 0;
+    if (!Kontrola_Pol(*this))
+        return;
+    stan.Q = stan.Q * 0.001;  // l/s -> m3/s
+
+    Dobor dobor;
+    if (stan.iter == 1) {
+        dobor = Szukaj(stan.rtab, stan.sred, stan.Q, stan.L, stan.hmax);
+    } else {
+        // The diameter's text part may have been typed over: then no entry
+        // stands for a pipe and nothing may be computed.
+        const int n = Combo_Sred->ItemIndex();
+        if (n < 1 || n > static_cast<int>(stan.sred.size())) {
+            wyczyscWyniki();
+            komunikat(BoxKind::Error, teksty::NieWybranoSrednicy);
+            return;
+        }
+        dobor = Oblicz(stan.rtab, stan.sred[static_cast<size_t>(n - 1)], stan.Q, stan.L);
+    }
+
+    if (dobor.niepoprawny) {
+        wyczyscWyniki();
+        komunikat(BoxKind::Error, teksty::WynikPozaZakresem);
+        return;
+    }
+    if (dobor.obliczone) {
+        stan.obliczone = 1;
+        pokazWyniki(FormatujWyniki(stan.rtab[static_cast<size_t>(dobor.rekord)], dobor.ocena,
+                                   separatorDziesietny()));
+    } else {
+        wyczyscWyniki();
+        komunikat(BoxKind::Error, teksty::NieMoznaDobrac);
+    }
+    if (dobor.ponad300 && stan.petla == 0) {
+        platforma.boxes.show({BoxKind::Information, teksty::Spadek300, {}});
+        stan.obliczone = 0;
+    }
+}
+
+void TForm1::krokuj(QScrollBar *bar, QLineEdit *pole, int krok, int koniec)
+{
+    if (!Kontrola_Pol(*this))
+        return;
+    pole->setText(QString::number(bar->value()));
+    Oblicz->click();
+    if (stan.obliczone == 1)
+        return;
+    stan.petla = 1;
+    while (stan.obliczone == 0) {
+        // Moving the bar runs this handler again, nested, for the new position.
+        bar->setValue(bar->value() + krok);
+        if (bar->value() == koniec)
+            break;
+        Oblicz->click();
+    }
+    stan.petla = 0;
+}
+
+void TForm1::ScrollBar1Change(QObject *)
+{
+    krokuj(ScrollBar1, E_Q, -1, 1);
+}
+
+void TForm1::ScrollBar2Change(QObject *)
+{
+    krokuj(ScrollBar2, E_Smax, +1, 300);
+}
+
+void TForm1::ZapisClick(QObject *)
+{
+    if (stan.twind > TC_SIZE) {
+        platforma.boxes.show({BoxKind::Error, teksty::PojemnoscWyczerpana, {}});
+        return;
+    }
+    if (stan.obliczone == 0) {
+        platforma.boxes.show({BoxKind::Error, teksty::BrakNowychObliczen, {}});
+        return;
+    }
+    Fcis &w = stan.tc[static_cast<size_t>(stan.twind - 1)];
+    w.odcinek = E_nazod->text();
+    w.typ_rury = Combo_Typ->selectedText();
+    w.srednica = Combo_Sred->selectedText();
+    w.dlugosc = E_long->text();
+    w.przeplyw = E_Q->text();
+    w.strata_max = E_Smax->text();
+    w.nr_kat = E_Nrkat->text();
+    w.srednice = E_Sred->text();
+    w.strata_jedn = E_sjedn->text();
+    w.strata_calk = E_scalk->text();
+    w.predkosc = E_v->text();
+    w.chropowatosc = E_k->text();
+    Form2->dopisz(BlokWpisu(w, Combo_Sred->ItemIndex() == 0, !E_Smax->text().isEmpty()));
+    ++stan.twind;
+    stan.obliczone = 0;
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+}
+
+void TForm1::PodgladClick(QObject *)
+{
+    if (stan.twind == 1) {
+        platforma.boxes.show({BoxKind::Error, teksty::NotatnikPusty, {}});
+        return;
+    }
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+}
+
+void TForm1::Timer1Timer(QObject *)
+{
+    UstawCzerwony(ex, !JestCzerwony(ex));
+}
+
+}  // namespace korvena

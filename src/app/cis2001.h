@@ -1,0 +1,130 @@
+// The main window: pipe choice, design data, parametric adjustment, results.
+#pragma once
+
+#include "core/sizing.h"
+#include "platform/messageboxes.h"
+#include "platforma.h"
+#include "stan.h"
+
+#include <QWidget>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+class QTimer;
+
+namespace korvena {
+
+class TBitBtn;
+class TComboBox;
+class TForm2;
+
+class TForm1 : public QWidget {
+public:
+    /// Builds the window and runs FormCreate. `stan` and `platforma` outlive
+    /// the window.
+    TForm1(Stan &stan, Platforma &platforma, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    /// The notepad window; set by start-up once both windows exist.
+    void setForm2(TForm2 *form2) { Form2 = form2; }
+
+    // Handlers
+    void FormCreate(QObject *Sender);
+    void FormShow(QObject *Sender);
+    void Combo_TypChange(QObject *Sender);
+    void Combo_SredChange(QObject *Sender);
+    void ObliczClick(QObject *Sender);
+    void ScrollBar1Change(QObject *Sender);
+    void ScrollBar2Change(QObject *Sender);
+    void ZapisClick(QObject *Sender);
+    void PodgladClick(QObject *Sender);
+    void KoniecClick(QObject *Sender);
+    void Timer1Timer(QObject *Sender);
+
+    /// The friction term of the calculation (Q in m3/s, r and D in m).
+    double SetLambda(double Q, double r, double D);
+
+    /// True when the program must end at once (the catalogue is missing).
+    bool koniecPrzyStarcie() const { return m_koniecPrzyStarcie; }
+    void zakonczPrzyStarcie() { m_koniecPrzyStarcie = true; }
+
+    Stan &stan;
+    Platforma &platforma;
+    TForm2 *Form2 = nullptr;
+
+    // Controls, named as in the window's layout
+    QFrame *Panel1 = nullptr;
+    QFrame *Panel2 = nullptr;
+    QFrame *Panel3 = nullptr;
+    TBitBtn *Koniec = nullptr;
+    TBitBtn *Oblicz = nullptr;
+    TBitBtn *Zapis = nullptr;
+    TBitBtn *Podglad = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    QLabel *Label1 = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QGroupBox *GroupBox2 = nullptr;
+    QGroupBox *GroupBox3 = nullptr;
+
+    QLabel *Label_Typ = nullptr;
+    QLabel *Label5 = nullptr;
+    TComboBox *Combo_Typ = nullptr;
+    TComboBox *Combo_Sred = nullptr;
+
+    QLabel *Label14 = nullptr;
+    QLabel *Label15 = nullptr;
+    QLabel *Label16 = nullptr;
+    QLineEdit *E_long = nullptr;
+    QLineEdit *E_Q = nullptr;
+    QLineEdit *E_Smax = nullptr;
+
+    QGroupBox *GroupBox4 = nullptr;
+    QScrollBar *ScrollBar1 = nullptr;
+    QGroupBox *GroupBox5 = nullptr;
+    QScrollBar *ScrollBar2 = nullptr;
+
+    QLabel *Label2 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label8 = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Label11 = nullptr;
+    QLabel *Label10 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLabel *Label13 = nullptr;
+    QLineEdit *E_Sred = nullptr;
+    QLineEdit *E_Nrkat = nullptr;
+    QLineEdit *E_sjedn = nullptr;
+    QLineEdit *E_v = nullptr;
+    QLineEdit *E_scalk = nullptr;
+    QLineEdit *E_k = nullptr;
+    QLineEdit *E_nazod = nullptr;
+
+    QLabel *Image1 = nullptr;
+
+    /// The field under validation; the blink handler toggles its colour.
+    QLineEdit *ex = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void zbudujOkno();  // lays out the controls (cis2001_ui.cpp)
+    void polacz();      // binds events to handlers
+    /// The scroll bars' common handler: writes the position into `pole`,
+    /// recalculates, and steps the bar by `krok` until a result is storable
+    /// or the bar stands at `koniec`.
+    void krokuj(QScrollBar *bar, QLineEdit *pole, int krok, int koniec);
+    void pokazWyniki(const Wyniki &wyniki);
+    void wyczyscWyniki();
+    /// A box of the calculation, held back while a scroll bar steps.
+    void komunikat(BoxKind kind, const QString &text);
+    bool m_koniecPrzyStarcie = false;
+    bool m_pokazane = false;
+};
+
+}  // namespace korvena

@@ -1,0 +1,68 @@
+// The notepad window: the stored sections' text, saving, printing, clearing
+// and the results table.
+#pragma once
+
+#include "platforma.h"
+#include "stan.h"
+
+#include <QWidget>
+#include <span>
+
+class QPlainTextEdit;
+
+namespace korvena {
+
+class TBitBtn;
+class TForm1;
+class TPrintObject;
+
+class TForm2 : public QWidget {
+public:
+    TForm2(Stan &stan, Platforma &platforma, TForm1 &form1, QWidget *parent = nullptr);
+    ~TForm2() override;
+
+    void FormShow(QObject *Sender);
+    void PowrotClick(QObject *Sender);
+    void ZapiszClick(QObject *Sender);
+    void WydrukClick(QObject *Sender);
+    void MemzerClick(QObject *Sender);
+    void TabSaveClick(QObject *Sender);
+    void TabPrintClick(QObject *Sender);
+    void Do_Table();
+
+    /// The notepad text, line by line.
+    QStringList notatnik() const;
+    /// Appends lines to the notepad text.
+    void dopisz(const QStringList &lines);
+    /// Empties the notepad text.
+    void wyczysc();
+    /// The stored entries, 1 to twind - 1.
+    std::span<const Fcis> wpisy() const;
+
+    Stan &stan;
+    Platforma &platforma;
+    TForm1 &Form1;
+
+    QPlainTextEdit *bmem = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    TBitBtn *Powrot = nullptr;
+    TBitBtn *TabPrint = nullptr;
+    TBitBtn *TabSave = nullptr;
+    TBitBtn *Wydruk = nullptr;
+    TBitBtn *Zapisz = nullptr;
+    TBitBtn *Memzer = nullptr;
+
+    /// The print object of a table print; set only while one runs.
+    TPrintObject *Prn = nullptr;
+
+    /// Full path of the save dialog's last confirmed use (either command).
+    QString SaveDialog1Path;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void zbudujOkno();
+};
+
+}  // namespace korvena

@@ -1,0 +1,22 @@
+// Windows-1250, the code page of every file the program reads or writes.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace korvena::cp1250 {
+
+/// Bytes of the code page to text. Bytes the code page leaves undefined
+/// come out as U+FFFD.
+QString decode(QByteArrayView bytes);
+
+/// Text to bytes of the code page, one byte per character. A character the
+/// code page cannot hold becomes '?'; callers that must not lose text check
+/// canEncode() first.
+QByteArray encode(const QString &text);
+
+/// True when every character of text has a byte in the code page.
+bool canEncode(const QString &text);
+
+}  // namespace korvena::cp1250

@@ -1,0 +1,49 @@
+// Every fixed text the program shows or writes, in one place.
+#pragma once
+
+#include <QString>
+
+namespace korvena::teksty {
+
+// Catalogue
+inline const QString BrakZbioru = QStringLiteral("Brak zbioru \"pipe_wod.dat\"");
+inline const QString PrefiksPE = QStringLiteral("PE   - ");
+inline const QString PrefiksPVC = QStringLiteral("PVC - ");
+inline const QString SufiksSPN = QStringLiteral("  (uszcz. trójw.)");
+inline const QString Dowolna = QStringLiteral("dowolna");
+inline const QString LabelTypStart = QStringLiteral("  Typ rury  (PE)    ");
+inline const QString LabelTypPE = QStringLiteral("  Typ rury  (PE)    ");
+inline const QString LabelTypPVC = QStringLiteral("  Typ rury  (PVC)  ");
+
+// Input validation
+inline const QString PoleDlugosci = QStringLiteral("Pole długości");
+inline const QString PolePrzeplywu = QStringLiteral("Pole przepływu");
+inline const QString PoleStratyPuste = QStringLiteral("     Przy dowolnej średnicy rury\r\npole straty max.");
+inline const QString PoleStraty = QStringLiteral("Pole straty max.");
+inline const QString PoleNazwy = QStringLiteral("Pole nazwy odcinka projektowego\r\n      ");
+inline const QString SufiksNieprawidlowo = QStringLiteral(" zostało wypełnione nieprawidłowo !");
+inline const QString SufiksPuste = QStringLiteral(" nie może zostać puste !");
+inline const QString PrzeplywZaDuzy = QStringLiteral("Przepływ nie może być większy od 2000 [l/s]");
+inline const QString PrzeplywZaMaly = QStringLiteral("Przepływ nie może być mniejszy od 1 [l/s]");
+
+// Calculation
+inline const QString NieMoznaDobrac = QStringLiteral("     Dla podanych parametrów\r\nnie można dobrać odpowiedniej rury");
+inline const QString NieWybranoSrednicy =
+    QStringLiteral("Średnica rury nie została wybrana z listy.\r\nWybierz średnicę z listy albo \"dowolna\".");
+inline const QString WynikPozaZakresem =
+    QStringLiteral("Obliczenia dały wynik poza zakresem liczb.\r\nSprawdź dane wejściowe i katalog rur.");
+inline const QString Spadek300 = QStringLiteral("       Spadek przekracza 300 ‰\r\nzalecana zmiana danych wejściowych");
+
+// Notepad
+inline const QString PojemnoscWyczerpana = QStringLiteral("Pojemność notatnika została wyczerpana ( 20 wyliczeń )");
+inline const QString BrakNowychObliczen = QStringLiteral("Nie przeprowadzono nowych obliczeń");
+inline const QString NotatnikPusty = QStringLiteral("Notatnik jest jeszcze pusty");
+inline const QString CzySkasowac = QStringLiteral("Czy napewno chcesz skasować cały notatnik i tabelę ?");
+inline const QString OdcinekNr = QStringLiteral("Odcinek nr ");
+inline const QString TytulZapisNotatnika = QStringLiteral("Zapis notatnika w zbiorze typu *.txt");
+inline const QString TytulZapisTabeli = QStringLiteral("Zapis tabeli wynikowej w formacie *.csv");
+
+// Application
+inline const QString TytulAplikacji = QStringLiteral("Korvena");
+
+}  // namespace korvena::teksty

@@ -1,0 +1,58 @@
+// The notepad: stored design sections, their text blocks, and the bytes of
+// the .txt and .csv files made from them.
+#pragma once
+
+#include "shortstring.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace korvena {
+
+/// One stored design section: the texts the main window showed when it was
+/// stored, each cut to its capacity in Windows-1250 characters.
+struct Fcis {
+    ShortString<15> odcinek;
+    ShortString<50> typ_rury;
+    ShortString<10> srednica;
+    ShortString<6> dlugosc;
+    ShortString<6> przeplyw;
+    ShortString<6> strata_max;
+    ShortString<50> nr_kat;
+    ShortString<15> srednice;
+    ShortString<6> strata_jedn;
+    ShortString<6> strata_calk;
+    ShortString<6> predkosc;
+    ShortString<6> chropowatosc;
+};
+
+inline constexpr int TC_SIZE = 20;
+
+/// The two header lines of an empty notepad.
+QStringList NaglowekNotatnika();
+
+/// The 16 lines of an entry's block, or 17 with the loss-limit line.
+/// `dowolna`: the diameter list stood on its first entry (no unit after the
+/// diameter). `zeStrataMax`: E_Smax was not empty.
+QStringList BlokWpisu(const Fcis &wpis, bool dowolna, bool zeStrataMax);
+
+/// The bytes of a saved notepad: Windows-1250, CR LF after every line.
+QByteArray BajtyTekstu(const QStringList &lines);
+
+/// The header line of the table export.
+QString NaglowekTabeli();
+
+/// One line of the table export: the twelve fields joined by ';'.
+QString WierszTabeli(const Fcis &wpis);
+
+/// The bytes of the table export for the given entries.
+QByteArray BajtyTabeli(std::span<const Fcis> wpisy);
+
+/// Adds ".<suffix>" to a file name that has no extension.
+QString ZDomyslnymRozszerzeniem(const QString &path, const QString &suffix);
+
+}  // namespace korvena

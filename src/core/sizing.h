@@ -1,0 +1,39 @@
+// Sizing one design section: one chosen pipe, or the first pipe of a series
+// whose total loss stays under the limit.
+#pragma once
+
+#include "catalogue.h"
+#include "hydraulics.h"
+
+#include <QString>
+#include <span>
+
+namespace korvena {
+
+/// What the calculation found.
+struct Dobor {
+    bool obliczone = false;  ///< a result was produced (before the 300 rule)
+    int rekord = -1;         ///< rtab index of the pipe shown, -1 when none
+    Ocena ocena;             ///< of the last pipe evaluated
+    bool ponad300 = false;   ///< unit loss of the last pipe evaluated > 300
+    bool niepoprawny = false;///< a result was not finite (Dw <= 0, overflow)
+};
+
+/// Search: evaluates `records` in order and stops at the first whose total
+/// loss is strictly below hmax [m]. Q in m3/s, L in m.
+Dobor Szukaj(const std::array<Rura, RTAB_SIZE> &rtab, std::span<const int> records,
+             double Q, double L, double hmax);
+
+/// Chosen diameter: evaluates the one record.
+Dobor Oblicz(const std::array<Rura, RTAB_SIZE> &rtab, int record, double Q, double L);
+
+/// The six result texts.
+struct Wyniki {
+    QString E_Sred, E_Nrkat, E_sjedn, E_scalk, E_v, E_k;
+};
+
+/// Formats a result: i, h, v with 5 significant digits and 2 decimals;
+/// Dz " / " Dw with 4 and 0; k with 2 and 2.
+Wyniki FormatujWyniki(const Rura &pipe, const Ocena &ocena, QChar decimalSeparator);
+
+}  // namespace korvena

@@ -1,0 +1,45 @@
+#include "fakes.h"
+
+namespace korvena::test {
+
+BoxAnswer FakeBoxes::show(const BoxRequest &request)
+{
+    shown.push_back(request);
+    if (whileOpen)
+        whileOpen(request);
+    if (request.kind != BoxKind::Confirmation)
+        return BoxAnswer::Ok;
+    if (answers.empty())
+        return BoxAnswer::Yes;
+    const BoxAnswer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+QStringList FakeBoxes::texts() const
+{
+    QStringList t;
+    for (const BoxRequest &r : shown)
+        t << r.text;
+    return t;
+}
+
+std::optional<QString> FakeFileDialogs::getSaveFileName(const SaveRequest &request, QWidget *)
+{
+    asked.push_back(request);
+    if (answers.empty())
+        return std::nullopt;
+    auto a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+std::unique_ptr<PrinterDevice> FakePrinterChooser::choose(QWidget *)
+{
+    ++asked;
+    if (!device)
+        return nullptr;
+    return device();
+}
+
+}  // namespace korvena::test

@@ -1,0 +1,24 @@
+// main() of the platform and window tests: a QApplication offscreen, the
+// program's font substitutions and a stack deep enough for the scroll bars'
+// nested stepping.
+#include "platform/fonts.h"
+#include "platform/stack.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    korvena::EnsureStackSize(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Number texts in the tests are written with a point; the comma case sets
+    // its own locale.
+    QLocale::setDefault(QLocale::c());
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Korvena"));
+    korvena::InstallFontSubstitutions();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
