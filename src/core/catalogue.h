@@ -39,7 +39,10 @@ struct CatalogueLoad {
     QStringList entries;           ///< Combo_Typ texts, in file order
     int droppedRecords = 0;        ///< data lines beyond the table's 401
     bool endLineSeen = false;      ///< false when the file ended without "END"
-    std::vector<CatalogueNote> skipped;  ///< lines passed over (e.g. empty)
+    int lastLine = 0;              ///< 1-based number of the last line read; 0 for no bytes
+    /// Lines passed over without harm: empty or blank lines, and lines with
+    /// END that are not the end line. At most the first 100 are noted.
+    std::vector<CatalogueNote> skipped;
     std::optional<CatalogueNote> error;  ///< the line loading stopped at
     /// One message for the user covering error, dropped records and a missing
     /// end line; empty when the file was read cleanly.
@@ -49,6 +52,12 @@ struct CatalogueLoad {
 /// Reads the catalogue from the file's bytes (Windows-1250, LF or CR LF).
 /// Never reads past a line's end or the end of the data. On an error the
 /// records before the faulty line are kept and `error` names the line.
+/// Errors: a line with a control byte (NUL etc.; a tab is allowed), a series
+/// line without its comma or closing quote, a data line with fewer than three
+/// commas or without the quotes of its catalogue number, a number field that
+/// does not convert. Blank lines are passed over. Data lines beyond the 401st
+/// are still checked but not stored (droppedRecords). Without the end line
+/// reading stops at the end of the data (endLineSeen false).
 CatalogueLoad ParseCatalogue(QByteArrayView bytes);
 
 /// The series list text for a series name ("PE   - ", "PVC - ", the SPN

@@ -15,6 +15,23 @@ inline const QString LabelTypStart = QStringLiteral("  Typ rury  (PE)    ");
 inline const QString LabelTypPE = QStringLiteral("  Typ rury  (PE)    ");
 inline const QString LabelTypPVC = QStringLiteral("  Typ rury  (PVC)  ");
 
+// Catalogue file problems (Part 1.1, left to the implementer). %1 is the
+// 1-based line number, %2 the reason; the reasons follow.
+inline const QString KatBladWiersza = QStringLiteral("Błąd w zbiorze \"pipe_wod.dat\", wiersz %1: %2.");
+inline const QString KatNieprawidlowaLiczba = QStringLiteral("nieprawidłowa liczba „%1”");
+inline const QString KatZnakSterujacy = QStringLiteral("niedozwolony znak sterujący (kod %1)");
+inline const QString KatSeriaBezPrzecinka = QStringLiteral("w wierszu serii (RURTYP) brak przecinka przed nazwą");
+inline const QString KatSeriaBezCudzyslowu = QStringLiteral("nazwa serii nie jest ujęta w cudzysłowy");
+inline const QString KatZaMaloPol = QStringLiteral("wiersz danych nie ma czterech pól rozdzielonych przecinkami");
+inline const QString KatNrkatBezCudzyslowu = QStringLiteral("numer katalogowy nie jest ujęty w cudzysłowy");
+inline const QString KatTrescWiersza = QStringLiteral("Treść wiersza: „%1”");
+inline const QString KatWczytanoPowyzej = QStringLiteral("Wczytano tylko rury z wierszy powyżej (liczba rur: %1).");
+inline const QString KatZaDuzo = QStringLiteral("Zbiór \"pipe_wod.dat\" zawiera więcej rur, niż mieści tabela (401). Liczba pominiętych wierszy danych: %1.");
+inline const QString KatBrakKonca = QStringLiteral("Zbiór \"pipe_wod.dat\" nie kończy się wierszem \"END\"; wczytano wszystkie wiersze do ostatniego (wiersz %1).");
+inline const QString KatPusty = QStringLiteral("Zbiór \"pipe_wod.dat\" jest pusty.");
+inline const QString KatPustyWiersz = QStringLiteral("pusty wiersz");
+inline const QString KatWierszEND = QStringLiteral("wiersz z napisem END (pominięty)");
+
 // Input validation
 inline const QString PoleDlugosci = QStringLiteral("Pole długości");
 inline const QString PolePrzeplywu = QStringLiteral("Pole przepływu");

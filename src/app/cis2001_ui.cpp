@@ -1,0 +1,196 @@
+// The main window's layout: every control with its place, size, caption,
+// colours and tab order. Positions are pixels in the parent's client area.
+#include "cis2001.h"
+
+#include "controls.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace korvena {
+
+namespace {
+
+const QColor Granat(0, 0, 128);
+const QColor Zolty(255, 255, 0);
+const QColor Zielony(0, 255, 0);
+
+QFont czcionkaOkna()
+{
+    return QFont(QStringLiteral("MS Sans Serif"), 8);
+}
+
+QFont czcionkaNaglowka()
+{
+    return QFont(QStringLiteral("MS Sans Serif"), 10, QFont::Bold);
+}
+
+QGroupBox *ramka(QWidget *parent, const QString &name, const QString &title, const QRect &geometry)
+{
+    auto *box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+QLineEdit *pole(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+TComboBox *lista(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *combo = new TComboBox(parent);
+    combo->setObjectName(name);
+    combo->setGeometry(geometry);
+    return combo;
+}
+
+QScrollBar *suwak(QWidget *parent, const QString &name, const QRect &geometry, int min, int max, int pos)
+{
+    auto *bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(name);
+    bar->setGeometry(geometry);
+    bar->setRange(min, max);
+    bar->setValue(pos);
+    // An arrow click and a click beside the thumb both move by one step.
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setCursor(Qt::PointingHandCursor);
+    // Like the other controls it is reached with Tab and moved with the keys.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
+}
+
+}  // namespace
+
+void TForm1::zbudujOkno()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("   Strelvik Polska  S.A.                Projektowanie instalacji ciśnieniowych"
+                                  "   Korvena  V2.07"));
+    setWindowIcon(IkonaProgramu());
+    // Fixed single border: minimise and close, no maximise, no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(655, 488);
+    setFont(czcionkaOkna());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Granat);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto panel = [](QWidget *parent, const QString &name, const QRect &geometry) {
+        auto *p = new TPanel(parent);
+        p->setObjectName(name);
+        p->setGeometry(geometry);
+        return p;
+    };
+    Panel1 = panel(this, QStringLiteral("Panel1"), {15, 10, 306, 469});
+    Panel2 = panel(this, QStringLiteral("Panel2"), {340, 110, 302, 296});
+    Panel3 = panel(this, QStringLiteral("Panel3"), {340, 10, 300, 94});
+    Koniec = NowyPrzycisk(this, QStringLiteral("Koniec"), QStringLiteral("   Koniec programu"),
+                          {507, 450, 135, 28}, QStringLiteral(":/glyph_koniec.png"));
+    Oblicz = NowyPrzycisk(this, QStringLiteral("Oblicz"), QStringLiteral("            Obliczenia"),
+                          {340, 450, 135, 28}, QStringLiteral(":/glyph_oblicz.png"));
+    Zapis = NowyPrzycisk(this, QStringLiteral("Zapis"), QStringLiteral(" Zapis do notatnika"),
+                         {507, 415, 135, 28}, QStringLiteral(":/glyph_zapis.png"));
+    Podglad = NowyPrzycisk(this, QStringLiteral("Podglad"), QStringLiteral(" Podgląd notatnika"),
+                           {340, 415, 135, 28}, QStringLiteral(":/glyph_podglad.png"));
+
+    // Runs only while a field in error blinks.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+
+    // Input side
+    Label1 = NowaEtykieta(Panel1, QStringLiteral("Label1"),
+                          QStringLiteral("                Parametry  wejściowe               "),
+                          {15, 10, 275, 16}, Zolty);
+    Label1->setFont(czcionkaNaglowka());
+    GroupBox1 = ramka(Panel1, QStringLiteral("GroupBox1"), QStringLiteral("Wybór parametrów rury"),
+                      {15, 40, 276, 91});
+    GroupBox2 = ramka(Panel1, QStringLiteral("GroupBox2"), QStringLiteral("Dane obliczeniowe"),
+                      {15, 145, 276, 116});
+    GroupBox3 = ramka(Panel1, QStringLiteral("GroupBox3"), QStringLiteral("Dobór parametryczny"),
+                      {15, 285, 276, 156});
+
+    Label_Typ = NowaEtykieta(GroupBox1, QStringLiteral("Label_Typ"), QStringLiteral("  Typ rury            "),
+                             {15, 25, 80, 13});
+    Label5 = NowaEtykieta(GroupBox1, QStringLiteral("Label5"), QStringLiteral("  Średnica rury   Dz [mm]  "),
+                          {15, 60, 121, 13});
+    Combo_Typ = lista(GroupBox1, QStringLiteral("Combo_Typ"), {105, 20, 161, 21});
+    Combo_Sred = lista(GroupBox1, QStringLiteral("Combo_Sred"), {145, 55, 121, 21});
+    // Replaced by the catalogue's diameters once it is loaded.
+    Combo_Sred->addItems({QStringLiteral("dowolna"), QStringLiteral("20"), QStringLiteral("25"),
+                          QStringLiteral("32"), QStringLiteral("50")});
+
+    Label14 = NowaEtykieta(GroupBox2, QStringLiteral("Label14"),
+                           QStringLiteral(" Długość  L [m]                "), {10, 25, 121, 13});
+    Label15 = NowaEtykieta(GroupBox2, QStringLiteral("Label15"),
+                           QStringLiteral(" Przepływ   Q [l/s]            "), {10, 55, 121, 13});
+    Label16 = NowaEtykieta(GroupBox2, QStringLiteral("Label16"),
+                           QStringLiteral(" Strata max.  hm [m]         "), {10, 85, 120, 13});
+    E_long = pole(GroupBox2, QStringLiteral("E_long"), {145, 20, 96, 21});
+    E_Q = pole(GroupBox2, QStringLiteral("E_Q"), {145, 50, 96, 21});
+    E_Smax = pole(GroupBox2, QStringLiteral("E_Smax"), {145, 80, 96, 21});
+
+    GroupBox4 = ramka(GroupBox3, QStringLiteral("GroupBox4"), QStringLiteral("Zmiana przepływu Q [l/s]"),
+                      {10, 25, 256, 51});
+    ScrollBar1 = suwak(GroupBox4, QStringLiteral("ScrollBar1"), {15, 20, 231, 16}, 1, 2000, 1);
+    GroupBox5 = ramka(GroupBox3, QStringLiteral("GroupBox5"), QStringLiteral("Zmiana straty max. hm [m]"),
+                      {15, 95, 251, 46});
+    ScrollBar2 = suwak(GroupBox5, QStringLiteral("ScrollBar2"), {15, 20, 226, 16}, 1, 300, 300);
+
+    // Result side
+    Label2 = NowaEtykieta(Panel2, QStringLiteral("Label2"),
+                          QStringLiteral("                   Wyniki  obliczeń                  "),
+                          {20, 10, 261, 16}, Zielony);
+    Label2->setFont(czcionkaNaglowka());
+    Label7 = NowaEtykieta(Panel2, QStringLiteral("Label7"), QStringLiteral(" Średnice rury  Dz/Dw [mm/mm]   "),
+                          {20, 55, 160, 13});
+    Label8 = NowaEtykieta(Panel2, QStringLiteral("Label8"), QStringLiteral("  Nr katalogowy Strelvik     "),
+                          {20, 90, 126, 13});
+    Label9 = NowaEtykieta(Panel2, QStringLiteral("Label9"),
+                          QStringLiteral(" Strata jednostkowa  i [‰]               "), {20, 125, 167, 13});
+    Label11 = NowaEtykieta(Panel2, QStringLiteral("Label11"),
+                           QStringLiteral(" Strata całkowita  h=L* i  [m sł.w.]  "), {20, 160, 166, 13});
+    Label10 = NowaEtykieta(Panel2, QStringLiteral("Label10"),
+                           QStringLiteral("  Prędkość  v [m/s]                         "), {20, 195, 165, 13});
+    Label12 = NowaEtykieta(Panel2, QStringLiteral("Label12"),
+                           QStringLiteral(" Chropowatość  k [mm]                   "), {20, 230, 165, 13});
+    Label13 = NowaEtykieta(Panel2, QStringLiteral("Label13"),
+                           QStringLiteral(" Nazwa odcinka projektowego       "), {20, 265, 165, 13});
+    E_Sred = pole(Panel2, QStringLiteral("E_Sred"), {190, 50, 91, 21});
+    E_Nrkat = pole(Panel2, QStringLiteral("E_Nrkat"), {155, 85, 126, 21});
+    E_sjedn = pole(Panel2, QStringLiteral("E_sjedn"), {195, 120, 86, 21});
+    E_v = pole(Panel2, QStringLiteral("E_v"), {195, 190, 86, 21});
+    E_scalk = pole(Panel2, QStringLiteral("E_scalk"), {195, 155, 86, 21});
+    E_k = pole(Panel2, QStringLiteral("E_k"), {195, 225, 86, 21});
+    E_nazod = pole(Panel2, QStringLiteral("E_nazod"), {195, 260, 86, 21});
+
+    // Logo, stretched into the panel inside its bevels
+    Image1 = new QLabel(Panel3);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(4, 4, 292, 86);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
+
+    // Tab order: per parent as laid out, the parents themselves in the
+    // window's order (input side, result side, logo, then the buttons).
+    QWidget *const kolejnosc[] = {Combo_Typ, Combo_Sred, E_long,  E_Q, E_Smax,  ScrollBar1,
+                                  ScrollBar2, E_Sred,   E_Nrkat, E_sjedn, E_v, E_scalk,
+                                  E_k,        E_nazod,  Koniec,  Oblicz,  Zapis, Podglad};
+    for (std::size_t i = 1; i < std::size(kolejnosc); ++i)
+        setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
+
+    WysrodkujNaEkranie(*this);
+}
+
+}  // namespace korvena

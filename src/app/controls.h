@@ -1,0 +1,105 @@
+// Small controls that behave like the classic desktop ones the windows were
+// designed with: bitmap buttons, drop-down combo boxes, bevelled panels and
+// fixed-size coloured labels.
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <functional>
+
+namespace korvena {
+
+/// A push button with a 16x16 glyph 10 px from its left edge and the caption
+/// 4 px after the glyph, left-aligned and vertically centred. The caption is
+/// drawn as given: leading spaces move the text to the right.
+class TBitBtn : public QPushButton {
+public:
+    static constexpr int GlyphSize = 16;
+    static constexpr int GlyphLeft = 10;   ///< px from the button's left edge
+    static constexpr int GlyphSpacing = 4; ///< px between glyph and caption
+
+    explicit TBitBtn(QWidget *parent = nullptr);
+    TBitBtn(const QString &caption, QWidget *parent = nullptr);
+
+    /// A picture of two 16x16 images side by side: normal, then greyed (shown
+    /// while the button is disabled). A single 16x16 image is greyed by the
+    /// style instead.
+    void setGlyph(const QPixmap &twoImages);
+    const QPixmap &glyph() const { return m_glyph; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap obrazek(bool enabled) const;
+    QPixmap m_glyph;
+};
+
+/// An editable combo box with its text part above the list. Selecting an
+/// entry from code raises no change; the user's choice of an entry and the
+/// user's typing do, and typing leaves no entry selected (the typed text
+/// stays). Adding entries never selects one.
+class TComboBox : public QComboBox {
+public:
+    static constexpr int EntryHeight = 13;   ///< px per entry in the list
+    static constexpr int VisibleEntries = 20;
+
+    explicit TComboBox(QWidget *parent = nullptr);
+
+    /// Index of the selected entry, -1 when none is.
+    int ItemIndex() const { return currentIndex(); }
+    /// Selects entry `index` (-1 or out of range: none, text emptied) without
+    /// raising a change.
+    void setItemIndex(int index);
+    /// Text of the selected entry, empty when none is selected.
+    QString selectedText() const;
+    /// Removes every entry and empties the text part.
+    void clear();
+
+    /// Runs on the user's choice of an entry and on the user's typing.
+    std::function<void()> onChange;
+
+private:
+    void zmiana();
+    bool m_bezWyboru = true;  // no entry was selected before rows were added
+    QString m_tekstPrzedWstawieniem;
+};
+
+/// A panel: a raised outer and a lowered inner bevel, 2 px each, on the
+/// button-face colour. Children are placed at fixed positions.
+class TPanel : public QFrame {
+public:
+    static constexpr int BevelWidth = 2;
+
+    explicit TPanel(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+/// A label of fixed geometry on a coloured band; the caption keeps its
+/// spaces. Without a colour the band has the system tooltip colour.
+QLabel *NowaEtykieta(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
+                     const QColor &tlo = QColor());
+
+/// A bitmap button of fixed geometry with the glyph picture `glyph` (a
+/// resource path).
+TBitBtn *NowyPrzycisk(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
+                      const QString &glyph);
+
+/// Moves a top-level window so that it stands at the centre of its screen's
+/// available area.
+void WysrodkujNaEkranie(QWidget &window);
+
+/// The main window's and the application's icon.
+QIcon IkonaProgramu();
+/// The notepad window's icon.
+QIcon IkonaNotatnika();
+
+}  // namespace korvena

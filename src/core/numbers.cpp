@@ -1,0 +1,326 @@
+// Number grammar of the input fields and the catalogue, and the Delphi-like
+// fixed and general formats. Everything here is independent of the locale:
+// the grammar is checked by hand and the conversion done by std::from_chars
+// / std::to_chars, which never look at the locale.
+#include "numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace korvena {
+namespace {
+
+bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+/// The pieces of a number that passed the grammar.
+struct Lexed {
+    bool negative = false;
+    std::string intDigits;   // as written, may be empty
+    std::string fracDigits;  // as written, may be empty
+    bool hasExponent = false;
+    bool expNegative = false;
+    std::string expDigits;   // at least one when hasExponent
+};
+
+/// Checks `blanks sign? digits (point digits)? (E sign? digits+)? tail` on
+/// text in which a point is the decimal separator. `trailingBlanks` allows
+/// blanks after the number (the catalogue's conversion does, the input
+/// fields do not); `needDigit` demands at least one mantissa digit.
+std::optional<Lexed> Lex(QStringView s, bool trailingBlanks, bool needDigit)
+{
+    Lexed out;
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    while (i < n && s[i] == u' ')
+        ++i;
+    if (i < n && (s[i] == u'+' || s[i] == u'-')) {
+        out.negative = s[i] == u'-';
+        ++i;
+    }
+    // At least one character must follow the blanks and the sign.
+    if (i == n)
+        return std::nullopt;
+    const qsizetype intStart = i;
+    while (i < n && IsDigit(s[i].unicode()))
+        ++i;
+    out.intDigits.reserve(i - intStart);
+    for (qsizetype k = intStart; k < i; ++k)
+        out.intDigits.push_back(static_cast<char>(s[k].unicode()));
+    if (i < n && s[i] == u'.') {
+        ++i;
+        const qsizetype fracStart = i;
+        while (i < n && IsDigit(s[i].unicode()))
+            ++i;
+        out.fracDigits.reserve(i - fracStart);
+        for (qsizetype k = fracStart; k < i; ++k)
+            out.fracDigits.push_back(static_cast<char>(s[k].unicode()));
+    }
+    if (needDigit && out.intDigits.empty() && out.fracDigits.empty())
+        return std::nullopt;
+    if (i < n && (s[i] == u'E' || s[i] == u'e')) {
+        ++i;
+        out.hasExponent = true;
+        if (i < n && (s[i] == u'+' || s[i] == u'-')) {
+            out.expNegative = s[i] == u'-';
+            ++i;
+        }
+        const qsizetype expStart = i;
+        while (i < n && IsDigit(s[i].unicode()))
+            ++i;
+        if (i == expStart)
+            return std::nullopt;
+        // Leading zeros carry nothing. An exponent of more than 12 significant
+        // digits is beyond any mantissa a text can hold: it only says
+        // "enormous" (or "zero" with a negative sign), so it is capped.
+        qsizetype k = expStart;
+        while (k + 1 < i && s[k] == u'0')
+            ++k;
+        if (i - k > 12) {
+            out.expDigits.assign(12, '9');
+        } else {
+            for (; k < i; ++k)
+                out.expDigits.push_back(static_cast<char>(s[k].unicode()));
+        }
+    }
+    if (trailingBlanks) {
+        while (i < n && s[i] == u' ')
+            ++i;
+    }
+    if (i != n)
+        return std::nullopt;
+    return out;
+}
+
+/// Converts a lexed number. Out of the double's range: nothing; below its
+/// smallest subnormal: zero (of the number's sign).
+std::optional<double> Convert(const Lexed &lx)
+{
+    std::string text;
+    text.reserve(lx.intDigits.size() + lx.fracDigits.size() + lx.expDigits.size() + 6);
+    text += lx.intDigits.empty() ? std::string("0") : lx.intDigits;
+    text += '.';
+    text += lx.fracDigits.empty() ? std::string("0") : lx.fracDigits;
+    long long exponent = 0;
+    if (lx.hasExponent) {
+        text += 'e';
+        if (lx.expNegative)
+            text += '-';
+        text += lx.expDigits;
+        // expDigits holds at most 12 digits, so this cannot overflow.
+        for (char c : lx.expDigits)
+            exponent = exponent * 10 + (c - '0');
+        if (lx.expNegative)
+            exponent = -exponent;
+    }
+    double value = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), value,
+                                     std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        // The decimal magnitude tells overflow from underflow: the value lies
+        // in [10^(mag-1), 10^mag).
+        const auto firstNonZero = lx.intDigits.find_first_not_of('0');
+        long long mag = 0;
+        if (firstNonZero != std::string::npos) {
+            mag = static_cast<long long>(lx.intDigits.size() - firstNonZero);
+        } else {
+            const auto fnz = lx.fracDigits.find_first_not_of('0');
+            if (fnz == std::string::npos)
+                return lx.negative ? -0.0 : 0.0;  // all zeros cannot be out of range
+            mag = -static_cast<long long>(fnz);
+        }
+        mag += exponent;
+        if (mag > 0)
+            return std::nullopt;
+        return lx.negative ? -0.0 : 0.0;
+    }
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size())
+        return std::nullopt;
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return lx.negative ? -value : value;
+}
+
+/// A finite, non-zero magnitude as its decimal digits: value = 0.digits x
+/// 10^exponent (Delphi's FloatToDecimal convention), 18 significant digits,
+/// correctly rounded, trailing zeros kept.
+struct Decimal {
+    std::string digits;  // empty for zero
+    int exponent = 0;
+    bool negative = false;
+};
+
+Decimal Decompose(double value)
+{
+    Decimal d;
+    d.negative = std::signbit(value);
+    const double a = std::fabs(value);
+    if (a == 0)
+        return d;
+    std::array<char, 64> buf{};
+    // "d.ddddddddddddddddde±X": 18 significant digits.
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), a,
+                                   std::chars_format::scientific, 17);
+    const char *p = buf.data();
+    d.digits.push_back(*p++);
+    if (*p == '.')
+        ++p;
+    while (p < res.ptr && *p != 'e')
+        d.digits.push_back(*p++);
+    ++p;  // 'e'
+    int e = 0;
+    std::from_chars(p[0] == '+' ? p + 1 : p, res.ptr, e);
+    d.exponent = e + 1;
+    return d;
+}
+
+/// Keeps `keep` leading digits, rounding halves away from zero on the digit
+/// string (as Delphi's FloatToDecimal does on its 18 digits), then drops
+/// trailing zeros. keep <= 0 rounds to the digit position before the first.
+void RoundDigits(Decimal &d, int keep)
+{
+    if (d.digits.empty())
+        return;
+    if (keep < 0) {
+        d.digits.clear();
+        return;
+    }
+    if (keep < static_cast<int>(d.digits.size())) {
+        const bool up = d.digits[keep] >= '5';
+        d.digits.resize(keep);
+        if (up) {
+            int k = keep - 1;
+            while (k >= 0 && d.digits[k] == '9') {
+                d.digits[k] = '0';
+                --k;
+            }
+            if (k >= 0) {
+                ++d.digits[k];
+            } else {
+                d.digits.insert(d.digits.begin(), '1');
+                ++d.exponent;
+            }
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+}
+
+QString NonFinite(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+/// "1.2346E5": significant digits without trailing zeros, the first before
+/// the separator, capital E, the exponent without leading zeros.
+QString Scientific(const Decimal &d, QChar sep)
+{
+    QString out;
+    if (d.negative)
+        out += u'-';
+    out += QLatin1Char(d.digits[0]);
+    if (d.digits.size() > 1) {
+        out += sep;
+        out += QLatin1String(d.digits.data() + 1, static_cast<qsizetype>(d.digits.size() - 1));
+    }
+    out += u'E';
+    out += QString::number(d.exponent - 1);
+    return out;
+}
+
+/// Digit at position `pos` of the number (0 = first digit before the point
+/// when exponent >= 1), '0' outside the digit string.
+char DigitAt(const Decimal &d, int indexFromFirst)
+{
+    return indexFromFirst >= 0 && indexFromFirst < static_cast<int>(d.digits.size())
+               ? d.digits[indexFromFirst]
+               : '0';
+}
+
+/// Plain notation with exactly `decimals` decimals (none when 0).
+QString Plain(const Decimal &d, int decimals, QChar sep)
+{
+    QString out;
+    if (d.negative && !d.digits.empty())
+        out += u'-';
+    if (d.digits.empty() || d.exponent <= 0) {
+        out += u'0';
+    } else {
+        for (int k = 0; k < d.exponent; ++k)
+            out += QLatin1Char(DigitAt(d, k));
+    }
+    if (decimals > 0) {
+        out += sep;
+        for (int k = 0; k < decimals; ++k)
+            out += d.digits.empty() ? u'0' : QChar(QLatin1Char(DigitAt(d, d.exponent + k)));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<double> ParseInput(QStringView text)
+{
+    QString copy = text.toString();
+    const qsizetype comma = copy.indexOf(u',');
+    if (comma >= 0)
+        copy[comma] = u'.';
+    const auto lx = Lex(copy, /*trailingBlanks=*/false, /*needDigit=*/false);
+    if (!lx)
+        return std::nullopt;
+    return Convert(*lx);
+}
+
+std::optional<double> ParseCatalogueNumber(QStringView field)
+{
+    // The original replaced the point by the locale's comma and used the
+    // locale's conversion, which allows blanks around the number; here the
+    // point is read directly. A field without any digit does not convert.
+    const auto lx = Lex(field, /*trailingBlanks=*/true, /*needDigit=*/true);
+    if (!lx)
+        return std::nullopt;
+    return Convert(*lx);
+}
+
+QString FormatFixed(double value, int precision, int digits, QChar decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    precision = std::clamp(precision, 1, 18);
+    digits = std::clamp(digits, 0, 18);
+    Decimal d = Decompose(value);
+    if (!d.digits.empty()) {
+        // The coarser of p significant digits and d decimals: fewer digits kept.
+        const long long byDecimals = static_cast<long long>(d.exponent) + digits;
+        RoundDigits(d, static_cast<int>(std::min<long long>(precision, byDecimals)));
+    }
+    if (!d.digits.empty() && d.exponent > precision)
+        return Scientific(d, decimalSeparator);
+    return Plain(d, digits, decimalSeparator);
+}
+
+QString FormatGeneral(double value, QChar decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    constexpr int kPrecision = 15;
+    Decimal d = Decompose(value);
+    RoundDigits(d, kPrecision);
+    if (d.digits.empty())
+        return QStringLiteral("0");
+    // Delphi's ffGeneral: plain while the integer part fits the precision and
+    // the value is at least 0.0001; scientific otherwise (1E20, 1E-5).
+    if (d.exponent > kPrecision || d.exponent < -3)
+        return Scientific(d, decimalSeparator);
+    const int decimals = std::max(0, static_cast<int>(d.digits.size()) - d.exponent);
+    return Plain(d, decimals, decimalSeparator);
+}
+
+}  // namespace korvena

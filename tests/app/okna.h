@@ -1,0 +1,63 @@
+// A fixture that builds both windows offscreen in a temporary working
+// directory holding a catalogue, with recorded boxes and dialogs.
+#pragma once
+
+#include "app/cis2001.h"
+#include "app/controls.h"
+#include "app/not95.h"
+#include "support/fakes.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+
+namespace korvena::test {
+
+/// The four pipes of the search example (Dw 16.2, 20.4, 26.2, 32.6 mm) and
+/// one PVC series.
+inline const QByteArray katalogPrzykladowy =
+    "\"RURTYP\",\"PE 100 SDR 11\"\r\n"
+    "20,1.9,0.01,\"PE-020\"\r\n"
+    "25,2.3,0.01,\"PE-025\"\r\n"
+    "32,2.9,0.01,\"PE-032\"\r\n"
+    "40,3.7,0.01,\"PE-040\"\r\n"
+    "\"RURTYP\",\"PVC SPN 10\"\r\n"
+    "110,3.2,0.01,\"PVC-110\"\r\n"
+    "\"END\"\r\n";
+
+class Okna {
+public:
+    /// Writes `katalog` as pipe_wod.dat (none when nullopt) into a fresh
+    /// working directory and builds both windows there.
+    explicit Okna(std::optional<QByteArray> katalog = katalogPrzykladowy);
+    ~Okna();
+
+    /// Shows the main window as the event loop would at start.
+    void pokaz();
+
+    /// The user picks entry `i` of a list.
+    static void wybierz(TComboBox *combo, int i);
+    /// The user presses a button.
+    static void kliknij(QAbstractButton *button);
+
+    QString sciezka(const QString &name) const { return m_dir.filePath(name); }
+    QStringList notatnik() const { return Form2->notatnik(); }
+
+    Stan stan;
+    FakeBoxes boxes;
+    FakeFileDialogs files;
+    FakePrinterChooser printers;
+    Platforma platforma{boxes, files, printers};
+    std::unique_ptr<TForm1> Form1;
+    std::unique_ptr<TForm2> Form2;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_poprzedniKatalog;
+};
+
+}  // namespace korvena::test

@@ -1,0 +1,149 @@
+// The scroll bars: each move writes its position and recalculates, and
+// steps on by itself, nested one level per step, until a result is storable.
+#include "okna.h"
+
+#include "core/hydraulics.h"
+#include "core/messages.h"
+
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace korvena::test {
+namespace {
+
+/// One series of a single 200 mm pipe: large enough that a flow of a few
+/// dozen l/s stays well under 300 per mille.
+const QByteArray jednaRura = "\"RURTYP\",\"PE 100 SDR 11\"\r\n200,18.2,0.01,\"PE-200\"\r\n\"END\"\r\n";
+
+double stratySekcji(const Rura &rura, double qLps, double L)
+{
+    return EvaluatePipe(rura, qLps * 0.001, L).h;
+}
+
+TEST(Suwaki, FlowBarNeedsAValidFlowFirst)
+{
+    Okna o;
+    o.pokaz();
+    TForm1 &f = *o.Form1;
+    f.ScrollBar1->setValue(10);
+    EXPECT_EQ(o.boxes.texts(), QStringList({"Pole przepływu nie może zostać puste !"}));
+    EXPECT_TRUE(f.E_Q->text().isEmpty());
+    EXPECT_EQ(f.ScrollBar1->value(), 10);
+}
+
+TEST(Suwaki, OneStepWritesThePositionAndCalculatesForIt)
+{
+    Okna o;
+    o.pokaz();
+    TForm1 &f = *o.Form1;
+    f.E_Q->setText("50");
+    Okna::wybierz(f.Combo_Sred, 4);
+    f.ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(f.ScrollBar1->value(), 2);
+    EXPECT_EQ(f.E_Q->text(), "2");
+    EXPECT_EQ(o.stan.Q, 0.002);
+    EXPECT_EQ(o.stan.obliczone, 1);
+}
+
+TEST(Suwaki, FlowBarStepsDownSilentlyToTheHighestFittingFlow)
+{
+    Okna o(jednaRura);
+    o.pokaz();
+    TForm1 &f = *o.Form1;
+    // A limit between the losses at 37 and 38 l/s: the pipe fits at 37.
+    const double h37 = stratySekcji(o.stan.rtab[0], 37, 1000), h38 = stratySekcji(o.stan.rtab[0], 38, 1000);
+    ASSERT_LT(h37, h38);
+    f.E_Q->setText("10");
+    f.E_Smax->setText(QString::number((h37 + h38) / 2, 'g', 17));
+    f.ScrollBar1->setValue(40);
+    EXPECT_EQ(o.boxes.texts(), QStringList({teksty::NieMoznaDobrac}));
+    EXPECT_EQ(f.ScrollBar1->value(), 37);
+    EXPECT_EQ(f.E_Q->text(), "37");
+    EXPECT_EQ(f.E_Nrkat->text(), "PE-200");
+    EXPECT_EQ(o.stan.obliczone, 1);
+    EXPECT_EQ(o.stan.petla, 0);
+}
+
+TEST(Suwaki, DeepestDescentFrom2000EndsAt1WithEmptyResults)
+{
+    Okna o;
+    o.pokaz();
+    TForm1 &f = *o.Form1;
+    f.E_Q->setText("5");
+    f.E_Smax->setText("0");  // nothing is ever strictly below 0
+    f.ScrollBar1->setValue(2000);
+    EXPECT_EQ(o.boxes.texts(), QStringList({teksty::NieMoznaDobrac, teksty::Spadek300}));
+    EXPECT_EQ(f.ScrollBar1->value(), 1);
+    EXPECT_EQ(f.E_Q->text(), "1");
+    EXPECT_TRUE(f.E_Sred->text().isEmpty());
+    EXPECT_EQ(o.stan.obliczone, 0);
+    EXPECT_EQ(o.stan.petla, 0);
+}
+
+TEST(Suwaki, FlowBarAtOneWithoutAFitDoesNotStep)
+{
+    Okna o;
+    o.pokaz();
+    TForm1 &f = *o.Form1;
+    f.E_Q->setText("5");
+    f.E_Smax->setText("0");
+    f.ScrollBar1->setValue(2);
+    o.boxes.shown.clear();
+    f.ScrollBar1->setValue(1);
+    EXPECT_EQ(o.boxes.texts(), QStringList({teksty::NieMoznaDobrac}));
+    EXPECT_EQ(f.ScrollBar1->value(), 1);
+    EXPECT_TRUE(f.E_Sred->text().isEmpty());
+}
+
+TEST(Suwaki, LossBarRisesUntilAPipeFits)
+{
+    Okna o;
+    o.pokaz();
+    TForm1 &f = *o.Form1;
+    f.E_Q->setText("1");
+    f.E_Smax->setText("5");
+    double najmniejsza = 1e300;
+    for (int n = 0; n <= 3; ++n)
+        najmniejsza = std::min(najmniejsza, stratySekcji(o.stan.rtab[static_cast<size_t>(n)], 1, 1000));
+    const int oczekiwana = static_cast<int>(najmniejsza) + 1;
+    ASSERT_GT(oczekiwana, 3);
+    f.ScrollBar2->setValue(3);
+    EXPECT_EQ(o.boxes.texts(), QStringList({teksty::NieMoznaDobrac}));
+    EXPECT_EQ(f.ScrollBar2->value(), oczekiwana);
+    EXPECT_EQ(f.E_Smax->text(), QString::number(oczekiwana));
+    EXPECT_EQ(f.E_Nrkat->text(), "PE-040");
+    EXPECT_EQ(o.stan.obliczone, 1);
+}
+
+TEST(Suwaki, LossBarStopsAt300WithoutAFit)
+{
+    Okna o;
+    o.pokaz();
+    TForm1 &f = *o.Form1;
+    f.E_Q->setText("100");
+    f.E_Smax->setText("5");
+    f.ScrollBar2->setValue(200);
+    EXPECT_EQ(f.ScrollBar2->value(), 300);
+    EXPECT_EQ(f.E_Smax->text(), "300");
+    EXPECT_TRUE(f.E_Nrkat->text().isEmpty());
+    EXPECT_EQ(o.stan.obliczone, 0);
+}
+
+TEST(Suwaki, ChosenDiameterAbove300BecomesStorableOneStepFurther)
+{
+    Okna o;
+    o.pokaz();
+    TForm1 &f = *o.Form1;
+    f.E_Q->setText("1");
+    Okna::wybierz(f.Combo_Sred, 2);
+    f.ScrollBar2->setValue(10);
+    EXPECT_EQ(o.boxes.texts(), QStringList({teksty::Spadek300}));
+    EXPECT_EQ(f.ScrollBar2->value(), 11);
+    EXPECT_EQ(f.E_Smax->text(), "11");
+    EXPECT_EQ(f.E_sjedn->text(), "527.34");
+    EXPECT_EQ(o.stan.obliczone, 1);
+    EXPECT_EQ(o.stan.petla, 0);
+}
+
+}  // namespace
+}  // namespace korvena::test
