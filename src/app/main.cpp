@@ -1,0 +1,54 @@
+// Start-up: the application object, the two windows and the event loop.
+#include "cis2001.h"
+#include "controls.h"
+#include "core/messages.h"
+#include "not95.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/messageboxes.h"
+#include "platform/printerchooser.h"
+#include "platform/stack.h"
+
+#include <QTimer>
+
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    using namespace korvena;
+
+    // The scroll bars' stepping nests one handler run per step.
+    EnsureStackSize(argc, argv);
+
+    QtMessageBoxes boxes;
+    KorvenaApplication app(argc, argv, boxes);
+    QApplication::setApplicationName(teksty::TytulAplikacji);
+    QApplication::setApplicationDisplayName(teksty::TytulAplikacji);
+    QApplication::setWindowIcon(IkonaProgramu());
+    InstallFontSubstitutions();
+
+    QtFileDialogs files;
+    QtPrinterChooser printers;
+    Platforma platforma{boxes, files, printers};
+    // The catalogue table and the notepad entries live as long as the run.
+    auto stan = std::make_unique<Stan>();
+
+    try {
+        // Creating the main window runs FormCreate, which loads the catalogue.
+        TForm1 Form1(*stan, platforma);
+        TForm2 Form2(*stan, platforma, Form1);
+        Form1.setForm2(&Form2);
+        Form1.show();
+        // Without a catalogue the program ends at the loop's first turn, once
+        // the box has been answered.
+        if (Form1.koniecPrzyStarcie())
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        QApplication::exec();
+    } catch (...) {
+        // The windows could not be created: report it and end.
+        app.zglosWyjatek(std::current_exception());
+        return 1;
+    }
+    return 0;
+}
