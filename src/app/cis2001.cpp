@@ -6,7 +6,9 @@
 #include "controls.h"
 #include "core/hydraulics.h"
 #include "core/messages.h"
+#include "core/obliczenie.h"
 #include "not95.h"
+#include "platform/cp1250validator.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -32,6 +34,9 @@ TForm1::TForm1(Stan &stan_, Platforma &platforma_, QWidget *parent)
 {
     zbudujOkno();
     polacz();
+    // Every text typed here ends up in a Windows-1250 file or on paper.
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        e->setValidator(new Cp1250Validator(e));
     // A failure while the window is created is reported like any other; the
     // rest of FormCreate is skipped and the window is completed.
     try {
@@ -142,40 +147,27 @@ void TForm1::ObliczClick(QObject *)
     stan.iter = 0;
     if (!Kontrola_Pol(*this))
         return;
-    stan.Q = stan.Q * 0.001;  // l/s -> m3/s
 
-    Dobor dobor;
-    if (stan.iter == 1) {
-        dobor = Szukaj(stan.rtab, stan.sred, stan.Q, stan.L, stan.hmax);
-    } else {
-        // The diameter's text part may have been typed over: then no entry
-        // stands for a pipe and nothing may be computed.
-        const int n = Combo_Sred->ItemIndex();
-        if (n < 1 || n > static_cast<int>(stan.sred.size())) {
-            wyczyscWyniki();
-            komunikat(BoxKind::Error, teksty::NieWybranoSrednicy);
-            return;
-        }
-        dobor = Oblicz(stan.rtab, stan.sred[static_cast<size_t>(n - 1)], stan.Q, stan.L);
-    }
-
-    if (dobor.niepoprawny) {
+    Kontrola wejscie;
+    wejscie.ok = true;
+    wejscie.L = stan.L;
+    wejscie.Q = stan.Q;
+    wejscie.iter = stan.iter == 1;
+    if (wejscie.iter)
+        wejscie.hmax = stan.hmax;
+    const Obliczenie wynik = ObliczOdcinek(stan.rtab, stan.sred, Combo_Sred->ItemIndex(), wejscie,
+                                           stan.petla == 1, separatorDziesietny());
+    stan.Q = wynik.Q;
+    if (wynik.wyniki)
+        pokazWyniki(*wynik.wyniki);
+    else
         wyczyscWyniki();
-        komunikat(BoxKind::Error, teksty::WynikPozaZakresem);
-        return;
-    }
-    if (dobor.obliczone) {
-        stan.obliczone = 1;
-        pokazWyniki(FormatujWyniki(stan.rtab[static_cast<size_t>(dobor.rekord)], dobor.ocena,
-                                   separatorDziesietny()));
-    } else {
-        wyczyscWyniki();
-        komunikat(BoxKind::Error, teksty::NieMoznaDobrac);
-    }
-    if (dobor.ponad300 && stan.petla == 0) {
-        platforma.boxes.show({BoxKind::Information, teksty::Spadek300, {}});
-        stan.obliczone = 0;
-    }
+    // A shown result counts as computed until a 300 per mille warning, shown
+    // after it, withdraws it.
+    stan.obliczone = wynik.wyniki ? 1 : 0;
+    for (const Komunikat &k : wynik.komunikaty)
+        komunikat(k.rodzaj == RodzajKomunikatu::Informacja ? BoxKind::Information : BoxKind::Error, k.tekst);
+    stan.obliczone = wynik.obliczone ? 1 : 0;
 }
 
 void TForm1::krokuj(QScrollBar *bar, QLineEdit *pole, int krok, int koniec)
@@ -218,18 +210,14 @@ void TForm1::ZapisClick(QObject *)
         return;
     }
     Fcis &w = stan.tc[static_cast<size_t>(stan.twind - 1)];
-    w.odcinek = E_nazod->text();
-    w.typ_rury = Combo_Typ->selectedText();
-    w.srednica = Combo_Sred->selectedText();
-    w.dlugosc = E_long->text();
-    w.przeplyw = E_Q->text();
-    w.strata_max = E_Smax->text();
-    w.nr_kat = E_Nrkat->text();
-    w.srednice = E_Sred->text();
-    w.strata_jedn = E_sjedn->text();
-    w.strata_calk = E_scalk->text();
-    w.predkosc = E_v->text();
-    w.chropowatosc = E_k->text();
+    w = NowyWpis({E_nazod->text(), Combo_Typ->selectedText(), Combo_Sred->selectedText(), E_long->text(),
+                  E_Q->text(), E_Smax->text()},
+                 {.E_Sred = E_Sred->text(),
+                  .E_Nrkat = E_Nrkat->text(),
+                  .E_sjedn = E_sjedn->text(),
+                  .E_scalk = E_scalk->text(),
+                  .E_v = E_v->text(),
+                  .E_k = E_k->text()});
     Form2->dopisz(BlokWpisu(w, Combo_Sred->ItemIndex() == 0, !E_Smax->text().isEmpty()));
     ++stan.twind;
     stan.obliczone = 0;

@@ -34,8 +34,8 @@ protected:
         if (!nazwa.isNull())
             f.E_nazod->setText(nazwa);
         f.E_long->setText("100");
-        f.E_Q->setText("0,5");
-        f.E_Smax->setText("5");
+        f.E_Q->setText("1,0");
+        f.E_Smax->setText("20");
         Okna::kliknij(f.Oblicz);
         ASSERT_EQ(o.stan.obliczone, 1);
     }
@@ -76,7 +76,7 @@ TEST_F(Notatnik, StoreAppendsTheBlockAndShowsTheWindow)
     ASSERT_EQ(n.size(), 2 + 17);
     EXPECT_EQ(n[3], "Nazwa odcinka projektowego : Odcinek nr 1");
     EXPECT_EQ(n[5], "Zadana średnica rury : dowolna");
-    EXPECT_EQ(n[8], "Zadana strata maksymalna : 5 [m sł.w.]");
+    EXPECT_EQ(n[8], "Zadana strata maksymalna : 20 [m sł.w.]");
     const Fcis &w = o.stan.tc[0];
     EXPECT_EQ(w.srednice.str(), "32 / 26");
     EXPECT_EQ(w.typ_rury.str(), "PE   - PE 100 SDR 11 ");
@@ -226,8 +226,10 @@ TEST_F(Notatnik, FailedWritesReportTheReasonAndKeepTheOldFile)
     }
     QFile::setPermissions(tylkoDoOdczytu, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     QDir().mkdir(o.sciezka("katalog.txt"));
+    // A full disk: the name has an extension, so none is added to it.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), o.sciezka("pelny.txt")));
     o.files.answers = {tylkoDoOdczytu, o.sciezka("brak/folderu/x.txt"), o.sciezka("katalog.txt"),
-                       QStringLiteral("/dev/full")};
+                       o.sciezka("pelny.txt")};
     for (int n = 0; n < 4; ++n)
         Okna::kliknij(o.Form2->Zapisz);
     ASSERT_EQ(o.boxes.shown.size(), 4u);

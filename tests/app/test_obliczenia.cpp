@@ -41,10 +41,10 @@ TEST_F(Obliczenia, ChosenDiameterAbove300ShowsResultsWarnsAndCannotBeStored)
 TEST_F(Obliczenia, SearchReportsTheFirstPipeUnderTheLimit)
 {
     f.E_long->setText("100");
-    f.E_Q->setText("0,5");
-    f.E_Smax->setText("5");
+    f.E_Q->setText("1,0");
+    f.E_Smax->setText("20");
     Okna::kliknij(f.Oblicz);
-    EXPECT_EQ(wyniki(), QStringList({"32 / 26", "PE-032", "44.97", "4.50", "0.93", "0.01"}));
+    EXPECT_EQ(wyniki(), QStringList({"32 / 26", "PE-032", "155.55", "15.56", "1.85", "0.01"}));
     EXPECT_TRUE(o.boxes.shown.empty());
     EXPECT_EQ(o.stan.obliczone, 1);
     EXPECT_EQ(o.stan.iter, 1);
@@ -53,7 +53,7 @@ TEST_F(Obliczenia, SearchReportsTheFirstPipeUnderTheLimit)
 TEST_F(Obliczenia, SearchWithoutAFitEmptiesTheResultsAndSaysSo)
 {
     f.E_Q->setText("1");
-    f.E_Smax->setText("5");
+    f.E_Smax->setText("100");
     Okna::kliknij(f.Oblicz);  // a fit first, so the fields hold something
     ASSERT_EQ(o.stan.obliczone, 1);
     f.E_Smax->setText("0");
@@ -86,7 +86,7 @@ TEST_F(Obliczenia, PolishLocaleShowsADecimalComma)
 TEST_F(Obliczenia, InvalidInputWithdrawsAShownResult)
 {
     f.E_Q->setText("1");
-    f.E_Smax->setText("5");
+    f.E_Smax->setText("100");
     Okna::kliknij(f.Oblicz);
     ASSERT_EQ(o.stan.obliczone, 1);
     const QStringList przed = wyniki();
