@@ -53,6 +53,22 @@ struct Rgb {
 
 enum class Orientation { Portrait, Landscape };
 
+/// The failures every device reports in the same words.
+namespace printerrors {
+inline PrintError noDocument()
+{
+    return PrintError(QStringLiteral("Drukarka nie drukuje: nie rozpoczęto dokumentu."));
+}
+inline PrintError alreadyPrinting()
+{
+    return PrintError(QStringLiteral("Drukarka już drukuje: poprzedni dokument nie został zakończony."));
+}
+inline PrintError orientationWhilePrinting()
+{
+    return PrintError(QStringLiteral("Nie można zmienić orientacji papieru w trakcie drukowania."));
+}
+}  // namespace printerrors
+
 /// A printer's device context. Sizes and positions are device pixels. The
 /// sheet is measured from its top-left corner; drawing coordinates (the
 /// canvas) start at the top-left corner of the printable area, which lies

@@ -1,0 +1,66 @@
+// Shared pieces of the print tests: recording devices of chosen geometry and
+// sheet positions of recorded operations.
+#pragma once
+
+#include "core/notepad.h"
+#include "platform/recordingprinterdevice.h"
+
+#include <QString>
+#include <vector>
+
+namespace korvena::test {
+
+/// A4 portrait at `dpi` with unequal unprintable strips of the given
+/// fractions of an inch, so that no position can pass by accident.
+inline RecordingSetup a4(int dpi, double left = 0.1, double top = 0.15, double right = 0.2, double bottom = 0.25)
+{
+    RecordingSetup s;
+    s.dpiX = dpi;
+    s.dpiY = dpi;
+    s.sheetWidth = static_cast<int>(8.27 * dpi);
+    s.sheetHeight = static_cast<int>(11.69 * dpi);
+    s.gutterLeft = static_cast<int>(left * dpi);
+    s.gutterTop = static_cast<int>(top * dpi);
+    s.gutterRight = static_cast<int>(right * dpi);
+    s.gutterBottom = static_cast<int>(bottom * dpi);
+    return s;
+}
+
+/// A stored section with every field set, named `name`.
+inline Fcis wpis(const QString &name)
+{
+    Fcis w;
+    w.odcinek = name;
+    w.typ_rury = QStringLiteral("PE 100 SDR 11");
+    w.srednica = QStringLiteral("110");
+    w.dlugosc = QStringLiteral("125");
+    w.przeplyw = QStringLiteral("4,5");
+    w.strata_max = QStringLiteral("2");
+    w.nr_kat = QStringLiteral("PE-110x10,0");
+    w.srednice = QStringLiteral("110/90,0");
+    w.strata_jedn = QStringLiteral("3,41");
+    w.strata_calk = QStringLiteral("0,426");
+    w.predkosc = QStringLiteral("0,71");
+    w.chropowatosc = QStringLiteral("0,01");
+    return w;
+}
+
+/// Default-named sections "Odcinek nr 1" to "Odcinek nr n".
+inline std::vector<Fcis> wpisy(int n)
+{
+    std::vector<Fcis> all;
+    for (int i = 1; i <= n; ++i)
+        all.push_back(wpis(QStringLiteral("Odcinek nr %1").arg(i)));
+    return all;
+}
+
+/// The notepad text of the given sections, as the notepad builds it.
+inline QStringList notatnik(const std::vector<Fcis> &sections)
+{
+    QStringList lines = NaglowekNotatnika();
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        lines << BlokWpisu(sections[i], false, i % 2 == 0);
+    return lines;
+}
+
+}  // namespace korvena::test
