@@ -5,6 +5,9 @@
 #include "core/notepad.h"
 #include "platform/recordingprinterdevice.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QString>
 #include <vector>
 
@@ -61,6 +64,34 @@ inline QStringList notatnik(const std::vector<Fcis> &sections)
     for (std::size_t i = 0; i < sections.size(); ++i)
         lines << BlokWpisu(sections[i], false, i % 2 == 0);
     return lines;
+}
+
+/// Standard output of a poppler tool (pdfinfo, pdftotext) run on its
+/// arguments; empty if it failed. Bounded, so a hung tool fails the test.
+inline QString poppler(const QString &tool, const QStringList &args)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return {};
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+inline bool havePoppler()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+/// The page count pdfinfo reports, or -1.
+inline int pdfPages(const QString &file)
+{
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                       .match(poppler(QStringLiteral("pdfinfo"), {file}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 }  // namespace korvena::test

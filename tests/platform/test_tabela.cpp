@@ -5,9 +5,6 @@
 #include "print_helpers.h"
 
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -225,20 +222,9 @@ TEST(TableFailure, PrinterThatCannotStartReportsItsOwnError)
     EXPECT_TRUE(device.of(Kind::Abort).empty());
 }
 
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST(TablePdf, OneLandscapePageWithTitlesAndRows)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-    if (pdftotext.isEmpty() || pdfinfo.isEmpty())
+    if (!test::havePoppler())
         GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo) not installed";
 
     QTemporaryDir dir;
@@ -253,15 +239,15 @@ TEST(TablePdf, OneLandscapePageWithTitlesAndRows)
     sections[1].typ_rury = QStringLiteral("PVC-U ciśnieniowa");
     DrukujTabele(device, sections);
 
-    const QString info = run(pdfinfo, {file});
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    EXPECT_EQ(test::pdfPages(file), 1);
+    const QString info = test::poppler(QStringLiteral("pdfinfo"), {file});
     const QRegularExpressionMatch size =
         QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
     ASSERT_TRUE(size.hasMatch()) << info.toStdString();
     EXPECT_NEAR(size.captured(1).toDouble(), 841.89, 1);  // A4 turned: wider than high
     EXPECT_NEAR(size.captured(2).toDouble(), 595.28, 1);
 
-    const QString text = run(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    const QString text = test::poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     for (const QString &expected :
          {QStringLiteral("Strelvik Polska S.A."), QStringLiteral("Projektowanie instalacji ciśnieniowych Korvena"),
           QStringLiteral("Zadane parametry"), QStringLiteral("Wyniki obliczeń"), QStringLiteral("Odcinek nr 2"),
