@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/obliczenie.h"
 #include "not95.h"
+#include "platform/application.h"
 #include "platform/cp1250validator.h"
 
 #include <QCloseEvent>
@@ -41,8 +42,8 @@ TForm1::TForm1(Stan &stan_, Platforma &platforma_, QWidget *parent)
     // rest of FormCreate is skipped and the window is completed.
     try {
         FormCreate(this);
-    } catch (const std::exception &e) {
-        platforma.boxes.show({BoxKind::Failure, QString::fromUtf8(e.what()), {}});
+    } catch (...) {
+        platforma.boxes.show({BoxKind::Failure, OpisWyjatku(std::current_exception()), {}});
     }
 }
 

@@ -140,18 +140,7 @@ void TForm2::TabPrintClick(QObject *)
     TPrintObject prn(*device);
     Prn = &prn;
     const auto bezPrn = qScopeGuard([this] { Prn = nullptr; });
-    try {
-        Prn->Start(false);
-        Prn->SetMargins(0.8f, 0.8f, 0.8f, 0.8f);
-        Prn->SetFontInformation(QStringLiteral("Arial"), 8, {});
-        Prn->SetTopOfPage();
-        Do_Table();
-        Prn->Quit();
-    } catch (...) {
-        // A half-drawn sheet is never sent to the printer.
-        Prn->Abort();
-        throw;
-    }
+    DrukujTabele(prn, [this] { Do_Table(); });
 }
 
 std::span<const Fcis> TForm2::wpisy() const

@@ -122,15 +122,14 @@ void RysujTabele(TPrintObject &Prn, std::span<const Fcis> wpisy)
     }
 }
 
-void DrukujTabele(PrinterDevice &device, std::span<const Fcis> wpisy)
+void DrukujTabele(TPrintObject &Prn, const std::function<void()> &Do_Table)
 {
-    TPrintObject Prn(device);
     try {
         Prn.Start(false);
         Prn.SetMargins(0.8f, 0.8f, 0.8f, 0.8f);
         Prn.SetFontInformation(QStringLiteral("Arial"), 8, {});
         Prn.SetTopOfPage();
-        RysujTabele(Prn, wpisy);
+        Do_Table();
         Prn.Quit();
     } catch (...) {
         // The half-drawn sheet is never printed; a failing abort must not
@@ -141,6 +140,12 @@ void DrukujTabele(PrinterDevice &device, std::span<const Fcis> wpisy)
         }
         throw;
     }
+}
+
+void DrukujTabele(PrinterDevice &device, std::span<const Fcis> wpisy)
+{
+    TPrintObject Prn(device);
+    DrukujTabele(Prn, [&] { RysujTabele(Prn, wpisy); });
 }
 
 }  // namespace korvena

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace korvena {
@@ -30,5 +31,9 @@ void RysujTabele(TPrintObject &Prn, std::span<const Fcis> wpisy);
 /// Arial 8, the table, end of the document. When anything fails the open
 /// document is abandoned, never sent half-drawn, and the error passes on.
 void DrukujTabele(PrinterDevice &device, std::span<const Fcis> wpisy);
+
+/// The same sequence around a drawing step of the caller's, on a print
+/// object the caller owns.
+void DrukujTabele(TPrintObject &Prn, const std::function<void()> &Do_Table);
 
 }  // namespace korvena

@@ -86,9 +86,10 @@ TEST(Suwaki, FlowBarAtOneWithoutAFitDoesNotStep)
     o.pokaz();
     TForm1 &f = *o.Form1;
     f.E_Q->setText("5");
+    f.E_Smax->setText("1000");
+    f.ScrollBar1->setValue(5);
+    ASSERT_EQ(o.stan.obliczone, 1);
     f.E_Smax->setText("0");
-    f.ScrollBar1->setValue(2);
-    o.boxes.shown.clear();
     f.ScrollBar1->setValue(1);
     EXPECT_EQ(o.boxes.texts(), QStringList({teksty::NieMoznaDobrac}));
     EXPECT_EQ(f.ScrollBar1->value(), 1);

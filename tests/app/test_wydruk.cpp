@@ -1,0 +1,93 @@
+// Printing from the notepad window: the table and the text, their dialog
+// and what a printer failure leaves behind.
+#include "okna.h"
+
+#include "core/printerdevice.h"
+#include "platform/recordingprinterdevice.h"
+
+#include <gtest/gtest.h>
+
+namespace korvena::test {
+namespace {
+
+using Kind = RecordedOperation::Kind;
+
+class Wydruk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        o.pokaz();
+        for (const char *nazwa : {"Pion 1", "Pion 2", "Pion 3"}) {
+            f.E_nazod->setText(nazwa);
+            f.E_Q->setText("1");
+            f.E_Smax->setText("100");
+            Okna::kliknij(f.Oblicz);
+            Okna::kliknij(f.Zapis);
+        }
+        ASSERT_EQ(o.stan.twind, 4);
+        o.printers.device = [this] {
+            auto d = std::make_unique<RecordingPrinterDevice>();
+            urzadzenie = d.get();
+            return d;
+        };
+    }
+
+    Okna o;
+    TForm1 &f = *o.Form1;
+    RecordingPrinterDevice *urzadzenie = nullptr;
+};
+
+TEST_F(Wydruk, CancelledDialogPrintsNothing)
+{
+    o.printers.device = nullptr;
+    Okna::kliknij(o.Form2->TabPrint);
+    Okna::kliknij(o.Form2->Wydruk);
+    EXPECT_EQ(o.printers.asked, 2);
+    EXPECT_EQ(o.Form2->Prn, nullptr);
+}
+
+TEST_F(Wydruk, TablePrintsOneLandscapeSheetWithEveryEntry)
+{
+    Okna::kliknij(o.Form2->TabPrint);
+    ASSERT_NE(urzadzenie, nullptr);
+    EXPECT_EQ(urzadzenie->of(Kind::Begin).size(), 1u);
+    EXPECT_EQ(urzadzenie->of(Kind::End).size(), 1u);
+    EXPECT_TRUE(urzadzenie->of(Kind::NewPage).empty());
+    EXPECT_EQ(urzadzenie->orientation(), Orientation::Landscape);
+    const QStringList t = urzadzenie->texts();
+    for (const char *s : {"Strelvik Polska S.A.", "Zadane parametry", "Pion 1", "Pion 2", "Pion 3", "PE-040"})
+        EXPECT_TRUE(t.contains(s)) << s;
+    EXPECT_EQ(o.Form2->Prn, nullptr);
+}
+
+TEST_F(Wydruk, TextPrintWritesTheNotepadThroughTheChannel)
+{
+    Okna::kliknij(o.Form2->Wydruk);
+    ASSERT_NE(urzadzenie, nullptr);
+    EXPECT_EQ(urzadzenie->of(Kind::End).size(), 1u);
+    const QString wszystko = urzadzenie->texts().join(QString());
+    EXPECT_TRUE(wszystko.contains("Strelvik Polska S.A. - projektowanie instalacji ciśnieniowych"));
+    EXPECT_TRUE(wszystko.contains("Nazwa odcinka projektowego : Pion 3"));
+    EXPECT_FALSE(wszystko.contains("====="));
+}
+
+TEST_F(Wydruk, PrinterFailurePassesOnAndLeavesTheNotepad)
+{
+    const QStringList przed = o.notatnik();
+    for (QAbstractButton *przycisk : {static_cast<QAbstractButton *>(o.Form2->TabPrint),
+                                      static_cast<QAbstractButton *>(o.Form2->Wydruk)}) {
+        o.printers.device = [this] {
+            auto d = std::make_unique<RecordingPrinterDevice>();
+            d->failAtOperation = 12;
+            return d;
+        };
+        // The window lets the error reach the application's failure box.
+        EXPECT_THROW(Okna::kliknij(przycisk), PrintError);
+        EXPECT_EQ(o.Form2->Prn, nullptr);
+    }
+    EXPECT_EQ(o.notatnik(), przed);
+    EXPECT_EQ(o.stan.twind, 4);
+}
+
+}  // namespace
+}  // namespace korvena::test
