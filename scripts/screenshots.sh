@@ -1,0 +1,78 @@
+#!/bin/sh
+# Makes the README's pictures from the built program:
+#   docs/main-window.png  the main window after a calculation, under Xvfb
+#   docs/table-print.png  a results table of three sections printed through a
+#                         private print server (cups-pdf), rendered with pdftoppm
+# Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build). Needs root for
+# the print server; run scripts/setup.sh first on a fresh machine.
+set -eu
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=$(cd "${1:-build}" && pwd)
+cmake --build "$build" -j2 --target korvena korvena_e2e_tests
+
+tmp=$(mktemp -d /tmp/korvena-shots.XXXXXX)
+# The print server below keeps its spool in here; its filters run as user lp.
+chmod 0755 "$tmp"
+xvfb_pid=
+app_pid=
+queue=korvena-shots-$$
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    "$root/scripts/cups.sh" stop "$tmp/cups" "$queue" || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Polls "$@" every 0.1 s for up to 30 s.
+poll() {
+    i=0
+    until "$@"; do
+        i=$((i + 1))
+        [ $i -lt 300 ] || return 1
+        sleep 0.1
+    done
+}
+
+# --- The main window ---------------------------------------------------------
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+xvfb_pid=$!
+poll grep -q . "$tmp/display" || { echo "screenshots.sh: Xvfb did not start" >&2; exit 1; }
+DISPLAY=:$(cat "$tmp/display")
+export DISPLAY
+
+mkdir "$tmp/run"
+cp data/pipe_wod.dat "$tmp/run/"
+(cd "$tmp/run" && QT_QPA_PLATFORM=xcb exec "$build/bin/korvena") &
+app_pid=$!
+find_window() { wid=$(xdotool search --onlyvisible --name 'Korvena  V2.07' 2>/dev/null | head -n 1) && [ -n "$wid" ]; }
+poll find_window || { echo "screenshots.sh: the main window did not appear" >&2; exit 1; }
+
+# Window coordinates of the controls: the flow and loss edits and Obliczenia.
+click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+click 223 215 && xdotool type --delay 20 '3'
+click 223 245 && xdotool type --delay 20 '5'
+click 407 464
+sleep 1
+import -window "$wid" "$root/docs/main-window.png"
+echo "wrote docs/main-window.png"
+
+# --- A printed results table -------------------------------------------------
+eval "$("$root/scripts/cups.sh" start "$tmp/cups" "$queue")"
+export CUPS_SERVER KORVENA_CUPS_QUEUE KORVENA_CUPS_PDF_DIR KORVENA_CUPS_LOG_DIR
+QT_QPA_PLATFORM=offscreen KORVENA_KEEP_PRINTS=1 "$build/bin/korvena_e2e_tests" \
+    --gtest_filter='WydrukNaSerwerze.ResultsTable*' >"$tmp/print.log" 2>&1 ||
+    { cat "$tmp/print.log" >&2; exit 1; }
+pdf=$(ls "$KORVENA_CUPS_PDF_DIR"/*.pdf | head -n 1)
+pdftoppm -png -r 90 -singlefile "$pdf" "$tmp/table"
+# The server prints a landscape job turned on a portrait sheet, as a printer
+# does; the picture shows it the way one reads it.
+set -- $(identify -format '%w %h' "$tmp/table.png")
+if [ "$1" -lt "$2" ]; then
+    convert "$tmp/table.png" -rotate 90 "$root/docs/table-print.png"
+else
+    cp "$tmp/table.png" "$root/docs/table-print.png"
+fi
+echo "wrote docs/table-print.png"
