@@ -18,11 +18,6 @@ const QColor Granat(0, 0, 128);
 const QColor Zolty(255, 255, 0);
 const QColor Zielony(0, 255, 0);
 
-QFont czcionkaOkna()
-{
-    return QFont(QStringLiteral("MS Sans Serif"), 8);
-}
-
 QFont czcionkaNaglowka()
 {
     return QFont(QStringLiteral("MS Sans Serif"), 10, QFont::Bold);
@@ -73,18 +68,11 @@ QScrollBar *suwak(QWidget *parent, const QString &name, const QRect &geometry, i
 void TForm1::zbudujOkno()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("   Strelvik Polska  S.A.                Projektowanie instalacji ciśnieniowych"
-                                  "   Korvena  V2.07"));
-    setWindowIcon(IkonaProgramu());
     // Fixed single border: minimise and close, no maximise, no resizing.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(655, 488);
-    setFont(czcionkaOkna());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Granat);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    UstawOkno(*this,
+              QStringLiteral("   Strelvik Polska  S.A.                Projektowanie instalacji ciśnieniowych"
+                             "   Korvena  V2.07"),
+              IkonaProgramu(), Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint, {655, 488}, Granat);
 
     auto panel = [](QWidget *parent, const QString &name, const QRect &geometry) {
         auto *p = new TPanel(parent);
@@ -95,15 +83,6 @@ void TForm1::zbudujOkno()
     Panel1 = panel(this, QStringLiteral("Panel1"), {15, 10, 306, 469});
     Panel2 = panel(this, QStringLiteral("Panel2"), {340, 110, 302, 296});
     Panel3 = panel(this, QStringLiteral("Panel3"), {340, 10, 300, 94});
-    Koniec = NowyPrzycisk(this, QStringLiteral("Koniec"), QStringLiteral("   Koniec programu"),
-                          {507, 450, 135, 28}, QStringLiteral(":/glyph_koniec.png"));
-    Oblicz = NowyPrzycisk(this, QStringLiteral("Oblicz"), QStringLiteral("            Obliczenia"),
-                          {340, 450, 135, 28}, QStringLiteral(":/glyph_oblicz.png"));
-    Zapis = NowyPrzycisk(this, QStringLiteral("Zapis"), QStringLiteral(" Zapis do notatnika"),
-                         {507, 415, 135, 28}, QStringLiteral(":/glyph_zapis.png"));
-    Podglad = NowyPrzycisk(this, QStringLiteral("Podglad"), QStringLiteral(" Podgląd notatnika"),
-                           {340, 415, 135, 28}, QStringLiteral(":/glyph_podglad.png"));
-
     // Runs only while a field in error blinks.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -182,15 +161,22 @@ void TForm1::zbudujOkno()
     Image1->setScaledContents(true);
     Image1->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
 
+    // The buttons come after the panels in the tab order; creating them
+    // last puts them there in the window's focus chain, whose start is where
+    // Tab begins.
+    Koniec = NowyPrzycisk(this, QStringLiteral("Koniec"), QStringLiteral("   Koniec programu"),
+                          {507, 450, 135, 28}, QStringLiteral(":/glyph_koniec.png"));
+    Oblicz = NowyPrzycisk(this, QStringLiteral("Oblicz"), QStringLiteral("            Obliczenia"),
+                          {340, 450, 135, 28}, QStringLiteral(":/glyph_oblicz.png"));
+    Zapis = NowyPrzycisk(this, QStringLiteral("Zapis"), QStringLiteral(" Zapis do notatnika"),
+                         {507, 415, 135, 28}, QStringLiteral(":/glyph_zapis.png"));
+    Podglad = NowyPrzycisk(this, QStringLiteral("Podglad"), QStringLiteral(" Podgląd notatnika"),
+                           {340, 415, 135, 28}, QStringLiteral(":/glyph_podglad.png"));
+
     // Tab order: per parent as laid out, the parents themselves in the
     // window's order (input side, result side, logo, then the buttons).
-    QWidget *const kolejnosc[] = {Combo_Typ, Combo_Sred, E_long,  E_Q, E_Smax,  ScrollBar1,
-                                  ScrollBar2, E_Sred,   E_Nrkat, E_sjedn, E_v, E_scalk,
-                                  E_k,        E_nazod,  Koniec,  Oblicz,  Zapis, Podglad};
-    for (std::size_t i = 1; i < std::size(kolejnosc); ++i)
-        setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
-
-    WysrodkujNaEkranie(*this);
+    UstawKolejnoscTab({Combo_Typ, Combo_Sred, E_long, E_Q, E_Smax, ScrollBar1, ScrollBar2, E_Sred, E_Nrkat,
+                       E_sjedn, E_v, E_scalk, E_k, E_nazod, Koniec, Oblicz, Zapis, Podglad});
 }
 
 }  // namespace korvena

@@ -64,10 +64,23 @@ void TBitBtn::paintEvent(QPaintEvent *)
         p.drawPixmap(QRect(x, (height() - GlyphSize) / 2 + wcisniecie, GlyphSize, GlyphSize), img);
 
     const int tekstX = x + GlyphSize + GlyphSpacing;
-    const QRect obszar(tekstX, wcisniecie, qMax(0, width() - tekstX), height());
+    const int miejsce = width() - tekstX - CaptionMargin;
+    const int szerokosc = fontMetrics().horizontalAdvance(text());
     // No mnemonic handling: an ampersand in a caption is shown as it is.
-    style()->drawItemText(&p, obszar, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette(),
-                          isEnabled(), text(), QPalette::ButtonText);
+    const int flagi = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    if (szerokosc > miejsce && miejsce > 0) {
+        // The substitute font runs a little wider than the one the buttons
+        // were sized for: narrow the caption rather than lose its end.
+        p.save();
+        p.translate(tekstX, 0);
+        p.scale(double(miejsce) / szerokosc, 1.0);
+        style()->drawItemText(&p, QRect(0, wcisniecie, szerokosc, height()), flagi, palette(), isEnabled(),
+                              text(), QPalette::ButtonText);
+        p.restore();
+    } else {
+        style()->drawItemText(&p, QRect(tekstX, wcisniecie, qMax(0, width() - tekstX), height()), flagi,
+                              palette(), isEnabled(), text(), QPalette::ButtonText);
+    }
 }
 
 // ---------------------------------------------------------------- TComboBox
@@ -99,7 +112,12 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
     // finishes; here typing leaves no entry selected until the user picks one.
     QObject::disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
 
-    connect(this, &QComboBox::activated, this, [this](int) { zmiana(); });
+    connect(this, &QComboBox::activated, this, [this](int) {
+        // The chosen text is selected whole, shown from its start.
+        const int n = int(lineEdit()->text().size());
+        lineEdit()->setSelection(n, -n);
+        zmiana();
+    });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &tekst) {
         if (currentIndex() != -1) {
             // Dropping the selection empties the text part; put the typed
@@ -135,8 +153,10 @@ void TComboBox::setItemIndex(int index)
     }
     QComboBox::setCurrentIndex(index);
     // The text part may hold something else set from code; the selected
-    // entry's text is what it shows.
+    // entry's text is what it shows, from its start (a series name is wider
+    // than the field).
     setEditText(itemText(index));
+    lineEdit()->setCursorPosition(0);
 }
 
 QString TComboBox::selectedText() const
@@ -214,6 +234,34 @@ TBitBtn *NowyPrzycisk(QWidget *parent, const QString &name, const QString &capti
 }
 
 // ---------------------------------------------------------------- windows
+
+void UstawOkno(QWidget &okno, const QString &tytul, const QIcon &ikona, Qt::WindowFlags przyciski,
+               QSize rozmiar, const QColor &tlo)
+{
+    okno.setWindowTitle(tytul);
+    okno.setWindowIcon(ikona);
+    // Only the buttons asked for; a fixed size also keeps window managers
+    // from offering to maximise.
+    okno.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        przyciski);
+    okno.setFixedSize(rozmiar);
+    okno.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    QPalette pal = okno.palette();
+    pal.setColor(QPalette::Window, tlo);
+    okno.setPalette(pal);
+    okno.setAutoFillBackground(true);
+    WysrodkujNaEkranie(okno);
+}
+
+void UstawKolejnoscTab(std::initializer_list<QWidget *> kolejnosc)
+{
+    QWidget *poprzedni = nullptr;
+    for (QWidget *w : kolejnosc) {
+        if (poprzedni)
+            QWidget::setTabOrder(poprzedni, w);
+        poprzedni = w;
+    }
+}
 
 void WysrodkujNaEkranie(QWidget &window)
 {

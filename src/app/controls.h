@@ -12,17 +12,20 @@
 #include <QPushButton>
 
 #include <functional>
+#include <initializer_list>
 
 namespace korvena {
 
 /// A push button with a 16x16 glyph 10 px from its left edge and the caption
 /// 4 px after the glyph, left-aligned and vertically centred. The caption is
-/// drawn as given: leading spaces move the text to the right.
+/// drawn as given: leading spaces move the text to the right. A caption too
+/// wide for the button is narrowed to fit, never cut.
 class TBitBtn : public QPushButton {
 public:
     static constexpr int GlyphSize = 16;
     static constexpr int GlyphLeft = 10;   ///< px from the button's left edge
     static constexpr int GlyphSpacing = 4; ///< px between glyph and caption
+    static constexpr int CaptionMargin = 4; ///< px kept free right of the caption
 
     explicit TBitBtn(QWidget *parent = nullptr);
     TBitBtn(const QString &caption, QWidget *parent = nullptr);
@@ -92,6 +95,15 @@ QLabel *NowaEtykieta(QWidget *parent, const QString &name, const QString &captio
 /// resource path).
 TBitBtn *NowyPrzycisk(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
                       const QString &glyph);
+
+/// Sets up a window of fixed client size: caption, icon, the title bar's
+/// buttons (`przyciski`, added to the title and system menu), "MS Sans Serif"
+/// 8 pt for every control and the background colour; then centres it.
+void UstawOkno(QWidget &okno, const QString &tytul, const QIcon &ikona, Qt::WindowFlags przyciski,
+               QSize rozmiar, const QColor &tlo);
+
+/// Makes Tab walk through `kolejnosc` in the order given.
+void UstawKolejnoscTab(std::initializer_list<QWidget *> kolejnosc);
 
 /// Moves a top-level window so that it stands at the centre of its screen's
 /// available area.

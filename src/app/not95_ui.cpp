@@ -11,17 +11,9 @@ namespace korvena {
 void TForm2::zbudujOkno()
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Notatnik"));
-    setWindowIcon(IkonaNotatnika());
     // Fixed dialog frame: the close box only.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(552, 314);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    UstawOkno(*this, QStringLiteral("Notatnik"), IkonaNotatnika(), Qt::WindowCloseButtonHint, {552, 314},
+              palette().color(QPalette::Button));
 
     bmem = new QPlainTextEdit(this);
     bmem->setObjectName(QStringLiteral("bmem"));
@@ -57,11 +49,7 @@ void TForm2::zbudujOkno()
     Memzer = NowyPrzycisk(this, QStringLiteral("Memzer"), QStringLiteral("Kasowanie notatnika"),
                           {415, 235, 130, 26}, QStringLiteral(":/glyph_memzer.png"));
 
-    QWidget *const kolejnosc[] = {bmem, Memo1, Powrot, TabPrint, TabSave, Wydruk, Zapisz, Memzer};
-    for (std::size_t i = 1; i < std::size(kolejnosc); ++i)
-        setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
-
-    WysrodkujNaEkranie(*this);
+    UstawKolejnoscTab({bmem, Memo1, Powrot, TabPrint, TabSave, Wydruk, Zapisz, Memzer});
 }
 
 }  // namespace korvena

@@ -1,0 +1,333 @@
+// The two windows' layouts: every control's parent, place, size, caption, font
+// and colour, the tab order, and the windows' own settings.
+#include "okna.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace korvena::test {
+namespace {
+
+enum class K { Panel, Button, Label, GroupBox, Combo, Edit, ScrollBar, Image, Memo };
+
+const QColor Zolty(255, 255, 0);
+const QColor Zielony(0, 255, 0);
+const QColor Granat(0, 0, 128);
+
+struct Kontrolka {
+    const char *parent;
+    const char *name;
+    K kind;
+    QRect geometry;
+    const char *caption;  ///< label, group box and button captions
+    int tab;              ///< place in the parent's tab order, -1 for none
+    QColor tlo{};         ///< a label's own colour; none: the tooltip colour
+    int punkty = 8;       ///< font size; the 10 pt headers are bold
+};
+
+// The main window, control by control, as the user sees it after start.
+const Kontrolka OknoGlowne[] = {
+    {"Form1", "Panel1", K::Panel, {15, 10, 306, 469}, "", 0},
+    {"Form1", "Panel2", K::Panel, {340, 110, 302, 296}, "", 1},
+    {"Form1", "Panel3", K::Panel, {340, 10, 300, 94}, "", 2},
+    {"Form1", "Koniec", K::Button, {507, 450, 135, 28}, "   Koniec programu", 3},
+    {"Form1", "Oblicz", K::Button, {340, 450, 135, 28}, "            Obliczenia", 4},
+    {"Form1", "Zapis", K::Button, {507, 415, 135, 28}, " Zapis do notatnika", 5},
+    {"Form1", "Podglad", K::Button, {340, 415, 135, 28}, " Podgląd notatnika", 6},
+    {"Panel1", "Label1", K::Label, {15, 10, 275, 16}, "                Parametry  wejściowe               ", -1, Zolty, 10},
+    {"Panel1", "GroupBox1", K::GroupBox, {15, 40, 276, 91}, "Wybór parametrów rury", 0},
+    {"Panel1", "GroupBox2", K::GroupBox, {15, 145, 276, 116}, "Dane obliczeniowe", 1},
+    {"Panel1", "GroupBox3", K::GroupBox, {15, 285, 276, 156}, "Dobór parametryczny", 2},
+    {"GroupBox1", "Label_Typ", K::Label, {15, 25, 80, 13}, "  Typ rury  (PE)    ", -1},  // as FormCreate sets it
+    {"GroupBox1", "Label5", K::Label, {15, 60, 121, 13}, "  Średnica rury   Dz [mm]  ", -1},
+    {"GroupBox1", "Combo_Typ", K::Combo, {105, 20, 161, 21}, "", 0},
+    {"GroupBox1", "Combo_Sred", K::Combo, {145, 55, 121, 21}, "", 1},
+    {"GroupBox2", "Label14", K::Label, {10, 25, 121, 13}, " Długość  L [m]                ", -1},
+    {"GroupBox2", "Label15", K::Label, {10, 55, 121, 13}, " Przepływ   Q [l/s]            ", -1},
+    {"GroupBox2", "Label16", K::Label, {10, 85, 120, 13}, " Strata max.  hm [m]         ", -1},
+    {"GroupBox2", "E_long", K::Edit, {145, 20, 96, 21}, "", 0},
+    {"GroupBox2", "E_Q", K::Edit, {145, 50, 96, 21}, "", 1},
+    {"GroupBox2", "E_Smax", K::Edit, {145, 80, 96, 21}, "", 2},
+    {"GroupBox3", "GroupBox4", K::GroupBox, {10, 25, 256, 51}, "Zmiana przepływu Q [l/s]", 0},
+    {"GroupBox4", "ScrollBar1", K::ScrollBar, {15, 20, 231, 16}, "", 0},
+    {"GroupBox3", "GroupBox5", K::GroupBox, {15, 95, 251, 46}, "Zmiana straty max. hm [m]", 1},
+    {"GroupBox5", "ScrollBar2", K::ScrollBar, {15, 20, 226, 16}, "", 0},
+    {"Panel2", "Label2", K::Label, {20, 10, 261, 16}, "                   Wyniki  obliczeń                  ", -1, Zielony, 10},
+    {"Panel2", "Label7", K::Label, {20, 55, 160, 13}, " Średnice rury  Dz/Dw [mm/mm]   ", -1},
+    {"Panel2", "Label8", K::Label, {20, 90, 126, 13}, "  Nr katalogowy Strelvik     ", -1},
+    {"Panel2", "Label9", K::Label, {20, 125, 167, 13}, " Strata jednostkowa  i [‰]               ", -1},
+    {"Panel2", "Label11", K::Label, {20, 160, 166, 13}, " Strata całkowita  h=L* i  [m sł.w.]  ", -1},
+    {"Panel2", "Label10", K::Label, {20, 195, 165, 13}, "  Prędkość  v [m/s]                         ", -1},
+    {"Panel2", "Label12", K::Label, {20, 230, 165, 13}, " Chropowatość  k [mm]                   ", -1},
+    {"Panel2", "Label13", K::Label, {20, 265, 165, 13}, " Nazwa odcinka projektowego       ", -1},
+    {"Panel2", "E_Sred", K::Edit, {190, 50, 91, 21}, "", 0},
+    {"Panel2", "E_Nrkat", K::Edit, {155, 85, 126, 21}, "", 1},
+    {"Panel2", "E_sjedn", K::Edit, {195, 120, 86, 21}, "", 2},
+    {"Panel2", "E_v", K::Edit, {195, 190, 86, 21}, "", 3},
+    {"Panel2", "E_scalk", K::Edit, {195, 155, 86, 21}, "", 4},
+    {"Panel2", "E_k", K::Edit, {195, 225, 86, 21}, "", 5},
+    {"Panel2", "E_nazod", K::Edit, {195, 260, 86, 21}, "", 6},
+    {"Panel3", "Image1", K::Image, {4, 4, 292, 86}, "", -1},
+};
+
+// The notepad window, in tab order.
+const Kontrolka OknoNotatnika[] = {
+    {"Form2", "bmem", K::Memo, {16, 8, 385, 297}, "", 0},
+    {"Form2", "Memo1", K::Memo, {424, 112, 97, 25}, "", 1},
+    {"Form2", "Powrot", K::Button, {415, 275, 130, 26}, "  Powrót do obliczeń", 2},
+    {"Form2", "TabPrint", K::Button, {415, 40, 130, 26}, "         Wydruk tabeli", 3},
+    {"Form2", "TabSave", K::Button, {415, 80, 130, 26}, "            Zapis tabeli", 4},
+    {"Form2", "Wydruk", K::Button, {415, 145, 130, 26}, "   Wydruk notatnika", 5},
+    {"Form2", "Zapisz", K::Button, {415, 185, 130, 26}, "      Zapis notatnika", 6},
+    {"Form2", "Memzer", K::Button, {415, 235, 130, 26}, "Kasowanie notatnika", 7},
+};
+
+bool przyjmujeFokus(K k)
+{
+    return k == K::Button || k == K::Combo || k == K::Edit || k == K::ScrollBar || k == K::Memo;
+}
+
+/// The tab order the tables give: each parent's controls by their tab
+/// number, containers entered where they stand.
+template <std::size_t N>
+QStringList oczekiwanaKolejnosc(const Kontrolka (&tabela)[N], const QString &parent)
+{
+    std::map<int, const Kontrolka *> dzieci;
+    for (const Kontrolka &k : tabela)
+        if (parent == QLatin1String(k.parent) && k.tab >= 0)
+            dzieci[k.tab] = &k;
+    QStringList kolejnosc;
+    for (const auto &[tab, k] : dzieci) {
+        if (k->kind == K::Panel || k->kind == K::GroupBox)
+            kolejnosc << oczekiwanaKolejnosc(tabela, QLatin1String(k->name));
+        else if (przyjmujeFokus(k->kind))
+            kolejnosc << QLatin1String(k->name);
+    }
+    return kolejnosc;
+}
+
+/// The named controls in the order Tab walks through the window.
+template <std::size_t N>
+QStringList kolejnoscTab(QWidget &okno, const Kontrolka (&tabela)[N])
+{
+    std::set<QString> nazwy;
+    for (const Kontrolka &k : tabela)
+        if (przyjmujeFokus(k.kind))
+            nazwy.insert(QLatin1String(k.name));
+    QStringList kolejnosc;
+    QWidget *w = &okno;
+    while ((w = w->nextInFocusChain()) != &okno) {
+        const QString n = w->objectName();
+        if (nazwy.count(n) && (kolejnosc.isEmpty() || kolejnosc.back() != n))
+            kolejnosc << n;
+    }
+    return kolejnosc;
+}
+
+QString napis(const QWidget *w, K kind)
+{
+    switch (kind) {
+    case K::Label:
+        return static_cast<const QLabel *>(w)->text();
+    case K::GroupBox:
+        return static_cast<const QGroupBox *>(w)->title();
+    case K::Button:
+        return static_cast<const QAbstractButton *>(w)->text();
+    default:
+        return {};
+    }
+}
+
+bool rodzajZgodny(const QWidget *w, K kind)
+{
+    switch (kind) {
+    case K::Panel:
+        return dynamic_cast<const TPanel *>(w);
+    case K::Button:
+        return dynamic_cast<const TBitBtn *>(w);
+    case K::Label:
+    case K::Image:
+        return dynamic_cast<const QLabel *>(w);
+    case K::GroupBox:
+        return dynamic_cast<const QGroupBox *>(w);
+    case K::Combo:
+        return dynamic_cast<const TComboBox *>(w);
+    case K::Edit:
+        return dynamic_cast<const QLineEdit *>(w);
+    case K::ScrollBar:
+        return dynamic_cast<const QScrollBar *>(w);
+    case K::Memo:
+        return dynamic_cast<const QPlainTextEdit *>(w);
+    }
+    return false;
+}
+
+QColor piksel(QWidget *w, int x, int y)
+{
+    return QColor(w->grab().toImage().pixel(x, y));
+}
+
+template <std::size_t N>
+void sprawdzKontrolki(QWidget &okno, const Kontrolka (&tabela)[N])
+{
+    for (const Kontrolka &k : tabela) {
+        SCOPED_TRACE(k.name);
+        auto *w = okno.findChild<QWidget *>(QLatin1String(k.name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(rodzajZgodny(w, k.kind));
+        ASSERT_NE(w->parentWidget(), nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(k.parent));
+        EXPECT_EQ(w->geometry(), k.geometry);
+        EXPECT_EQ(napis(w, k.kind), QString::fromUtf8(k.caption));
+
+        // Every control resolves to the substituted sans font; no fallback.
+        EXPECT_EQ(w->fontInfo().family(), "Liberation Sans");
+        EXPECT_EQ(w->font().pointSize(), k.punkty);
+        EXPECT_EQ(w->font().bold(), k.punkty == 10);
+
+        if (k.kind == K::Label) {
+            // The band behind the caption's leading spaces.
+            const QColor tlo =
+                k.tlo.isValid() ? k.tlo : QColor(QApplication::palette().color(QPalette::ToolTipBase).rgb());
+            EXPECT_EQ(piksel(w, 1, w->height() / 2), tlo);
+        }
+        if (k.kind == K::Button) {
+            const QPixmap &g = static_cast<TBitBtn *>(w)->glyph();
+            EXPECT_EQ(g.size(), QSize(32, 16));
+        }
+    }
+}
+
+TEST(Uklad, MainWindowControlsMatchTheLayout)
+{
+    Okna o;
+    o.pokaz();
+    sprawdzKontrolki(*o.Form1, OknoGlowne);
+    EXPECT_EQ(kolejnoscTab(*o.Form1, OknoGlowne), oczekiwanaKolejnosc(OknoGlowne, "Form1"));
+}
+
+TEST(Uklad, NotepadWindowControlsMatchTheLayout)
+{
+    Okna o;
+    o.pokaz();
+    sprawdzKontrolki(*o.Form2, OknoNotatnika);
+    EXPECT_EQ(kolejnoscTab(*o.Form2, OknoNotatnika), oczekiwanaKolejnosc(OknoNotatnika, "Form2"));
+}
+
+TEST(Uklad, MainWindowSettings)
+{
+    Okna o;
+    TForm1 &f = *o.Form1;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("   Strelvik Polska  S.A.                Projektowanie instalacji "
+                                              "ciśnieniowych   Korvena  V2.07"));
+    EXPECT_EQ(f.size(), QSize(655, 488));
+    EXPECT_EQ(f.minimumSize(), QSize(655, 488));
+    EXPECT_EQ(f.maximumSize(), QSize(655, 488));
+    const Qt::WindowFlags flags = f.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(f.windowIcon().isNull());
+    // Centred on the screen before it is first shown.
+    const QRect ekran = f.screen()->availableGeometry();
+    EXPECT_LE((f.frameGeometry().center() - ekran.center()).manhattanLength(), 2);
+
+    o.pokaz();
+    // Navy around the panels, button face inside them.
+    EXPECT_EQ(piksel(&f, 5, 5), Granat);
+    EXPECT_EQ(piksel(f.Panel1, 8, 8), QColor(QApplication::palette().color(QPalette::Button).rgb()));
+
+    // The logo is the whole picture, stretched into the image.
+    ASSERT_NE(f.Image1, nullptr);
+    EXPECT_EQ(f.Image1->pixmap().size(), QSize(511, 147));
+    EXPECT_TRUE(f.Image1->hasScaledContents());
+
+    for (QScrollBar *bar : {f.ScrollBar1, f.ScrollBar2}) {
+        SCOPED_TRACE(bar->objectName().toStdString());
+        EXPECT_EQ(bar->orientation(), Qt::Horizontal);
+        EXPECT_EQ(bar->minimum(), 1);
+        EXPECT_EQ(bar->singleStep(), 1);
+        EXPECT_EQ(bar->pageStep(), 1);
+        EXPECT_EQ(bar->cursor().shape(), Qt::PointingHandCursor);
+    }
+    EXPECT_EQ(f.ScrollBar1->maximum(), 2000);
+    EXPECT_EQ(f.ScrollBar2->maximum(), 300);
+
+    ASSERT_NE(f.Timer1, nullptr);
+    EXPECT_EQ(f.Timer1->parent(), &f);
+    EXPECT_EQ(f.Timer1->interval(), 500);
+    EXPECT_FALSE(f.Timer1->isActive());
+
+    for (TComboBox *c : {f.Combo_Typ, f.Combo_Sred}) {
+        EXPECT_TRUE(c->isEditable());
+        EXPECT_EQ(c->maxVisibleItems(), 20);
+    }
+}
+
+TEST(Uklad, PanelsHaveARaisedOuterAndALoweredInnerBevel)
+{
+    Okna o;
+    o.pokaz();
+    QWidget *p = o.Form1->Panel2;
+    const QImage img = p->grab().toImage();
+    const QPalette pal = p->palette();
+    auto kolor = [&](QPalette::ColorRole rola) { return QColor(pal.color(rola).rgb()); };
+    const int w = img.width() - 1;
+    const int h = img.height() - 1;
+    // Outer bevel: light top-left, dark bottom-right; inner bevel the other way round.
+    EXPECT_EQ(QColor(img.pixel(0, h / 2)), kolor(QPalette::Light));
+    EXPECT_EQ(QColor(img.pixel(w, h / 2)), kolor(QPalette::Dark));
+    EXPECT_EQ(QColor(img.pixel(w / 2, 1)), kolor(QPalette::Light));
+    EXPECT_EQ(QColor(img.pixel(2, h / 2)), kolor(QPalette::Dark));
+    EXPECT_EQ(QColor(img.pixel(w - 2, h / 2)), kolor(QPalette::Light));
+    EXPECT_EQ(QColor(img.pixel(w / 2, h - 3)), kolor(QPalette::Light));
+}
+
+TEST(Uklad, DiameterListKeepsItsBuiltEntriesWithoutACatalogue)
+{
+    Okna o(std::nullopt);
+    QStringList entries;
+    for (int i = 0; i < o.Form1->Combo_Sred->count(); ++i)
+        entries << o.Form1->Combo_Sred->itemText(i);
+    EXPECT_EQ(entries, QStringList({"dowolna", "20", "25", "32", "50"}));
+    EXPECT_EQ(o.Form1->Combo_Sred->ItemIndex(), 0);
+}
+
+TEST(Uklad, NotepadWindowSettings)
+{
+    Okna o;
+    TForm2 &f = *o.Form2;
+    EXPECT_EQ(f.windowTitle(), "Notatnik");
+    EXPECT_EQ(f.size(), QSize(552, 314));
+    EXPECT_EQ(f.minimumSize(), QSize(552, 314));
+    EXPECT_EQ(f.maximumSize(), QSize(552, 314));
+    const Qt::WindowFlags flags = f.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(f.windowIcon().isNull());
+    EXPECT_NE(f.windowIcon().cacheKey(), o.Form1->windowIcon().cacheKey());
+    EXPECT_FALSE(f.isVisible());
+
+    f.show();
+    EXPECT_EQ(piksel(&f, 3, 3), QColor(QApplication::palette().color(QPalette::Button).rgb()));
+    EXPECT_TRUE(f.bmem->isVisible());
+    EXPECT_TRUE(f.bmem->isReadOnly());
+    EXPECT_EQ(f.bmem->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(f.bmem->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(f.bmem->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(f.bmem->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_FALSE(f.Memo1->isVisible());
+    EXPECT_EQ(f.Memo1->toPlainText(), "Memo1");
+}
+
+}  // namespace
+}  // namespace korvena::test
