@@ -110,7 +110,8 @@ TEST(CliBatch, RefusedRowsKeepTheirInputsAndNameTheirLine)
                            "B;PE 100 SDR 11;;1000;1;0",
                            "C;Nieznana seria;32;1;1;1",
                            "D;PE 100 SDR 11;25;1000;1;;PE-999;x;y;z;v;k",  // columns past 6 are not read
-                           "E"}));
+                           "E"}) +
+                           "F\x98;PE 100 SDR 11;;100;1;50\r\n");  // a byte the code page leaves undefined
     const Wynik w = k.uruchom({"batch", "in.csv"});
     EXPECT_EQ(w.kod, 1);
     // The first row is the window's own stored line for the same inputs.
@@ -120,13 +121,24 @@ TEST(CliBatch, RefusedRowsKeepTheirInputsAndNameTheirLine)
                          "B;PE   - PE 100 SDR 11 ;dowolna;1000;1;0;;;;;;",
                          "C;Nieznana seria;32;1;1;1;;;;;;",
                          "D;PE   - PE 100 SDR 11 ;25;1000;1;;;;;;;",
-                         "E;;dowolna;;;;;;;;;"}));
+                         "E;;dowolna;;;;;;;;;",
+                         "F?;PE 100 SDR 11;dowolna;100;1;50;;;;;;"}));
     EXPECT_EQ(w.err, "row 3: Przepływ nie może być mniejszy od 1 [l/s]\n"
                      "row 5: " + wiersze(teksty::NieMoznaDobrac) +
                      "row 6: W katalogu rur nie ma serii „Nieznana seria” (serie katalogu wypisuje: "
                      "korvena-cli catalogue).\n"
                      "row 7: " + wiersze(teksty::Spadek300) +
-                     "row 8: W katalogu rur nie ma serii „” (serie katalogu wypisuje: korvena-cli catalogue).\n");
+                     "row 8: W katalogu rur nie ma serii „” (serie katalogu wypisuje: korvena-cli catalogue).\n"
+                     "row 9: Tekst „F\uFFFD” zawiera znaki, których nie ma w stronie kodowej Windows-1250.\n");
+}
+
+TEST(CliBatch, MissingInputIsNamed)
+{
+    Katalog k;
+    const Wynik w = k.uruchom({"batch", "brak.csv"});
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_EQ(w.err, "Brak zbioru \"brak.csv\"\n");
+    EXPECT_TRUE(w.out.isEmpty());
 }
 
 TEST(CliBatch, HeaderOnlyGivesTheHeaderAndSucceeds)

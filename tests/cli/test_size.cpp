@@ -121,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
         Odmowa{"NameOutsideTheCodePage", szukaj("100", "1", "50", {"--name", "Odcinek ☃"}), 1,
                "Tekst „Odcinek ☃” zawiera znaki, których nie ma w stronie kodowej Windows-1250.\n"},
         Odmowa{"MissingCatalogue", szukaj("100", "1", "50"), 1, "Brak zbioru \"pipe_wod.dat\"\n", nullptr, {}},
+        // The whole file was read, so the results stand; the user is told.
+        Odmowa{"CatalogueWithoutItsEndLineOnlyWarns", wybrana("40", "1000", "1"), 0,
+               wiersze(teksty::KatBrakKonca.arg(5)), "Nr katalogowy Strelvik : PE-040",
+               katalogCli.left(katalogCli.indexOf("\"RURTYP\",\"PVC"))},
         Odmowa{"CatalogueNamedButMissing", szukaj("100", "1", "50", {"--catalogue", "inny.dat"}), 1,
                "Brak zbioru \"inny.dat\"\n"},
         // Sizing from the pipes above a faulty line could pick another pipe
