@@ -24,7 +24,6 @@ int main(int argc, char **argv)
     QtMessageBoxes boxes;
     KorvenaApplication app(argc, argv, boxes);
     QApplication::setApplicationName(teksty::TytulAplikacji);
-    QApplication::setApplicationDisplayName(teksty::TytulAplikacji);
     QApplication::setWindowIcon(IkonaProgramu());
     InstallFontSubstitutions();
 

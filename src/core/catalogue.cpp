@@ -1,5 +1,5 @@
-// The catalogue loader of Part 1.1 over the file's bytes, and the list rules
-// of Part 1.2. Line kinds are recognised on the bytes (their markers are
+// The catalogue loader over the file's bytes, and the series and diameter
+// list rules. Line kinds are recognised on the bytes (their markers are
 // ASCII); only the parts that become text are decoded from Windows-1250.
 #include "catalogue.h"
 

@@ -6,13 +6,37 @@
 
 namespace korvena {
 
-/// The friction term x = 1/(2 sqrt(lambda)) as the original step search
+/// The friction term x = 1/(2 sqrt(lambda)) as the fixed-step search
 /// finds it: x from 3.0 by repeated addition of 0.01 while d > x, returning
 /// x + 0.01. Q in m3/s, r and D in metres. Kept as the reference.
 double SetLambdaLiteral(double Q, double r, double D);
 
-/// The same value as SetLambdaLiteral, bit for bit, found without stepping.
+/// The same value as SetLambdaLiteral, bit for bit, found without stepping:
+/// the x values of the loop are precomputed by the same repeated addition,
+/// and the step at which the loop stops (d <= x) is found by a search on
+/// that monotone condition, evaluating d with the very same expression.
+/// Q > 0, D > 0, r >= 0 (finite) take the fast path; anything else runs the
+/// loop itself. The one difference: where the loop would never end (d stays
+/// +inf, e.g. log10 of an underflowed 0), this returns +inf.
 double SetLambdaFast(double Q, double r, double D);
+
+/// The friction-term solver EvaluatePipe calls: SetLambdaFast. The benchmarks
+/// point it at SetLambdaLiteral for one measurement, to compare the two through
+/// the whole program; both give the same bits, so no result depends on it.
+/// Not to be changed by the program itself.
+using SetLambdaFn = double (*)(double Q, double r, double D);
+extern SetLambdaFn SetLambdaImpl;
+
+namespace detail {
+/// d of one step: 5.287 - log10(D x / Q + 52200 r / D). The one expression
+/// that both solvers evaluate (never inlined, so both get the same bits).
+double LambdaStepD(double Q, double r, double D, double x);
+/// Steps of 0.01 that are precomputed: x up to about 13.2, far above the
+/// largest result for Q 0.001..2 m3/s, D 0.005..2 m, r 0..0.002 m (about 7.1).
+inline constexpr int kLambdaTableSteps = 1024;
+/// x after k additions of 0.01 to 3.0, 0 <= k <= kLambdaTableSteps.
+double LambdaX(int k);
+}  // namespace detail
 
 /// Results of one pipe.
 struct Ocena {

@@ -15,7 +15,7 @@ inline const QString LabelTypStart = QStringLiteral("  Typ rury  (PE)    ");
 inline const QString LabelTypPE = QStringLiteral("  Typ rury  (PE)    ");
 inline const QString LabelTypPVC = QStringLiteral("  Typ rury  (PVC)  ");
 
-// Catalogue file problems (Part 1.1, left to the implementer). %1 is the
+// Catalogue file problems (our own wording). %1 is the
 // 1-based line number, %2 the reason; the reasons follow.
 inline const QString KatBladWiersza = QStringLiteral("Błąd w zbiorze \"pipe_wod.dat\", wiersz %1: %2.");
 inline const QString KatNieprawidlowaLiczba = QStringLiteral("nieprawidłowa liczba „%1”");

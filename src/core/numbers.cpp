@@ -32,11 +32,23 @@ struct Lexed {
 /// text in which a point is the decimal separator. `trailingBlanks` allows
 /// blanks after the number (the catalogue's conversion does, the input
 /// fields do not); `needDigit` demands at least one mantissa digit.
-std::optional<Lexed> Lex(QStringView s, bool trailingBlanks, bool needDigit)
+std::optional<Lexed> Lex(QStringView text, bool trailingBlanks, bool needDigit)
 {
     Lexed out;
+    // Raw characters: the texts can be megabytes long, and this stays
+    // cheap also in unoptimised and sanitizer builds.
+    const char16_t *s = text.utf16();
+    const qsizetype n = text.size();
     qsizetype i = 0;
-    const qsizetype n = s.size();
+    auto digitsFrom = [&](qsizetype from, std::string &into) {
+        qsizetype k = from;
+        while (k < n && IsDigit(s[k]))
+            ++k;
+        into.resize(static_cast<std::size_t>(k - from));
+        for (qsizetype m = from; m < k; ++m)
+            into[static_cast<std::size_t>(m - from)] = static_cast<char>(s[m]);
+        return k;
+    };
     while (i < n && s[i] == u' ')
         ++i;
     if (i < n && (s[i] == u'+' || s[i] == u'-')) {
@@ -46,21 +58,9 @@ std::optional<Lexed> Lex(QStringView s, bool trailingBlanks, bool needDigit)
     // At least one character must follow the blanks and the sign.
     if (i == n)
         return std::nullopt;
-    const qsizetype intStart = i;
-    while (i < n && IsDigit(s[i].unicode()))
-        ++i;
-    out.intDigits.reserve(i - intStart);
-    for (qsizetype k = intStart; k < i; ++k)
-        out.intDigits.push_back(static_cast<char>(s[k].unicode()));
-    if (i < n && s[i] == u'.') {
-        ++i;
-        const qsizetype fracStart = i;
-        while (i < n && IsDigit(s[i].unicode()))
-            ++i;
-        out.fracDigits.reserve(i - fracStart);
-        for (qsizetype k = fracStart; k < i; ++k)
-            out.fracDigits.push_back(static_cast<char>(s[k].unicode()));
-    }
+    i = digitsFrom(i, out.intDigits);
+    if (i < n && s[i] == u'.')
+        i = digitsFrom(i + 1, out.fracDigits);
     if (needDigit && out.intDigits.empty() && out.fracDigits.empty())
         return std::nullopt;
     if (i < n && (s[i] == u'E' || s[i] == u'e')) {
@@ -70,23 +70,18 @@ std::optional<Lexed> Lex(QStringView s, bool trailingBlanks, bool needDigit)
             out.expNegative = s[i] == u'-';
             ++i;
         }
+        std::string digits;
         const qsizetype expStart = i;
-        while (i < n && IsDigit(s[i].unicode()))
-            ++i;
+        i = digitsFrom(i, digits);
         if (i == expStart)
             return std::nullopt;
         // Leading zeros carry nothing. An exponent of more than 12 significant
         // digits is beyond any mantissa a text can hold: it only says
         // "enormous" (or "zero" with a negative sign), so it is capped.
-        qsizetype k = expStart;
-        while (k + 1 < i && s[k] == u'0')
-            ++k;
-        if (i - k > 12) {
+        const auto first = digits.find_first_not_of('0');
+        out.expDigits = first == std::string::npos ? std::string("0") : digits.substr(first);
+        if (out.expDigits.size() > 12)
             out.expDigits.assign(12, '9');
-        } else {
-            for (; k < i; ++k)
-                out.expDigits.push_back(static_cast<char>(s[k].unicode()));
-        }
     }
     if (trailingBlanks) {
         while (i < n && s[i] == u' ')
@@ -280,9 +275,8 @@ std::optional<double> ParseInput(QStringView text)
 
 std::optional<double> ParseCatalogueNumber(QStringView field)
 {
-    // The original replaced the point by the locale's comma and used the
-    // locale's conversion, which allows blanks around the number; here the
-    // point is read directly. A field without any digit does not convert.
+    // The file's point is read directly, whatever the locale; blanks around
+    // the number are allowed, as a locale conversion would allow them. A field without any digit does not convert.
     const auto lx = Lex(field, /*trailingBlanks=*/true, /*needDigit=*/true);
     if (!lx)
         return std::nullopt;

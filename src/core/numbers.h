@@ -14,22 +14,33 @@ namespace korvena {
 /// optional point and digits, an optional exponent (E/e, sign, at least one
 /// digit), and nothing after it, not even a blank. A lone point is 0.
 /// Returns nothing for malformed text and for values beyond the range of a
-/// double (they are reported as malformed, never shown as inf).
+/// double (they are reported as malformed, never shown as inf); values too
+/// small for a double read as zero. Blanks are spaces only, digits ASCII
+/// only. Missing digits count as zero, so "e5" is 0 like ".".
 std::optional<double> ParseInput(QStringView text);
 
 /// Parses a number field of the catalogue: a point is the decimal separator
-/// whatever the user's locale; a whole number may have no point.
+/// whatever the user's locale; a whole number may have no point. Like the usual
+/// text-to-number conversion it allows blanks before and after the number; it
+/// needs at least one digit ("" and "." do not convert), and a value beyond
+/// the range of a double does not convert either.
 std::optional<double> ParseCatalogueNumber(QStringView field);
 
 /// The fixed format of the result fields: rounds halves away from zero to
 /// whichever is coarser, `precision` significant digits or `digits`
 /// decimals; writes exactly `digits` decimals with `decimalSeparator`, or
 /// the scientific form (1.2346E5) when the integer part has more than
-/// `precision` digits.
+/// `precision` digits. Like Delphi's FloatToStrF, the rounding works on the
+/// value's first 18 significant decimal digits (so 1.55 -> 1.60, since
+/// 1.55 is 1.55000000000000004...). A value that rounds to zero has no
+/// minus sign. precision is clamped to 1..18, digits to 0..18. NaN and
+/// infinities give "NAN", "INF", "-INF" (never shown to a user).
 QString FormatFixed(double value, int precision, int digits, QChar decimalSeparator);
 
-/// The general format: up to 15 significant digits, no trailing zeros, no
-/// separator for a whole number (110, 12,5).
+/// The general format (Delphi's FloatToStr): up to 15 significant digits, no
+/// trailing zeros, no separator for a whole number (110, 12,5); the
+/// scientific form (1E15, 1,5E-7) for 16 or more integer digits or a value
+/// below 0.0001.
 QString FormatGeneral(double value, QChar decimalSeparator);
 
 }  // namespace korvena

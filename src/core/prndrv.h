@@ -144,7 +144,7 @@ public:
     void SaveCurrentFont();
     void RestoreCurrentFont();
 
-    // The object's state, in the order of the original record. Margins and
+    // The object's state, in declaration order. Margins and
     // gutters are device pixels, positions inches. Header and footer line n
     // and column n are held in element n - 1.
     int32_t TopMargin = 0;

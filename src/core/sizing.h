@@ -6,17 +6,31 @@
 #include "hydraulics.h"
 
 #include <QString>
+#include <array>
 #include <span>
 
 namespace korvena {
 
 /// What the calculation found.
+///
+/// A pipe is "invalid" when its Dw is not a positive finite number or any of
+/// x, i, h, v comes out not finite (e.g. L = 1e300 overflows h). An invalid
+/// pipe is never a result: obliczone stays false and rekord -1.
+/// - Oblicz: niepoprawny is true for an invalid pipe (and for a record index
+///   outside the table); ponad300 is then false, so the window shows only
+///   teksty::WynikPozaZakresem.
+/// - Szukaj: invalid pipes are passed over. When a pipe passes, niepoprawny
+///   is false whatever was passed over. When none passes, niepoprawny is true
+///   if any pipe was passed over as invalid (so "no pipe" may be due to the
+///   inputs or the catalogue, which WynikPozaZakresem tells the user), and
+///   ponad300 is the 300 rule on the last pipe evaluated, false when that
+///   pipe was invalid.
 struct Dobor {
     bool obliczone = false;  ///< a result was produced (before the 300 rule)
     int rekord = -1;         ///< rtab index of the pipe shown, -1 when none
-    Ocena ocena;             ///< of the last pipe evaluated
+    Ocena ocena;             ///< of the last pipe evaluated (NaN if it was not)
     bool ponad300 = false;   ///< unit loss of the last pipe evaluated > 300
-    bool niepoprawny = false;///< a result was not finite (Dw <= 0, overflow)
+    bool niepoprawny = false;///< see above
 };
 
 /// Search: evaluates `records` in order and stops at the first whose total

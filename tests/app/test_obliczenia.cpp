@@ -14,8 +14,8 @@ namespace {
 class Obliczenia : public ::testing::Test {
 protected:
     void SetUp() override { o.pokaz(); }
-    TForm1 &f = *o.Form1;
     Okna o;
+    TForm1 &f = *o.Form1;
 
     QStringList wyniki() const
     {

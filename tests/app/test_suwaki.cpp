@@ -85,10 +85,11 @@ TEST(Suwaki, FlowBarAtOneWithoutAFitDoesNotStep)
     Okna o;
     o.pokaz();
     TForm1 &f = *o.Form1;
-    f.E_Q->setText("5");
-    f.E_Smax->setText("1000");
-    f.ScrollBar1->setValue(5);
+    f.E_Q->setText("2");
+    f.E_Smax->setText("300");
+    f.ScrollBar1->setValue(2);
     ASSERT_EQ(o.stan.obliczone, 1);
+    ASSERT_TRUE(o.boxes.shown.empty());
     f.E_Smax->setText("0");
     f.ScrollBar1->setValue(1);
     EXPECT_EQ(o.boxes.texts(), QStringList({teksty::NieMoznaDobrac}));

@@ -4,6 +4,7 @@
 
 #include "core/printerdevice.h"
 #include "platform/recordingprinterdevice.h"
+#include "support/forwardingdevice.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +26,12 @@ protected:
             Okna::kliknij(f.Zapis);
         }
         ASSERT_EQ(o.stan.twind, 4);
-        o.printers.device = [this] {
-            auto d = std::make_unique<RecordingPrinterDevice>();
-            urzadzenie = d.get();
-            return d;
-        };
+        o.printers.device = [this] { return std::make_unique<ForwardingDevice>(urzadzenie); };
     }
 
     Okna o;
     TForm1 &f = *o.Form1;
-    RecordingPrinterDevice *urzadzenie = nullptr;
+    RecordingPrinterDevice urzadzenie;
 };
 
 TEST_F(Wydruk, CancelledDialogPrintsNothing)
@@ -49,12 +46,11 @@ TEST_F(Wydruk, CancelledDialogPrintsNothing)
 TEST_F(Wydruk, TablePrintsOneLandscapeSheetWithEveryEntry)
 {
     Okna::kliknij(o.Form2->TabPrint);
-    ASSERT_NE(urzadzenie, nullptr);
-    EXPECT_EQ(urzadzenie->of(Kind::Begin).size(), 1u);
-    EXPECT_EQ(urzadzenie->of(Kind::End).size(), 1u);
-    EXPECT_TRUE(urzadzenie->of(Kind::NewPage).empty());
-    EXPECT_EQ(urzadzenie->orientation(), Orientation::Landscape);
-    const QStringList t = urzadzenie->texts();
+    EXPECT_EQ(urzadzenie.of(Kind::Begin).size(), 1u);
+    EXPECT_EQ(urzadzenie.of(Kind::End).size(), 1u);
+    EXPECT_TRUE(urzadzenie.of(Kind::NewPage).empty());
+    EXPECT_EQ(urzadzenie.orientation(), Orientation::Landscape);
+    const QStringList t = urzadzenie.texts();
     for (const char *s : {"Strelvik Polska S.A.", "Zadane parametry", "Pion 1", "Pion 2", "Pion 3", "PE-040"})
         EXPECT_TRUE(t.contains(s)) << s;
     EXPECT_EQ(o.Form2->Prn, nullptr);
@@ -63,26 +59,24 @@ TEST_F(Wydruk, TablePrintsOneLandscapeSheetWithEveryEntry)
 TEST_F(Wydruk, TextPrintWritesTheNotepadThroughTheChannel)
 {
     Okna::kliknij(o.Form2->Wydruk);
-    ASSERT_NE(urzadzenie, nullptr);
-    EXPECT_EQ(urzadzenie->of(Kind::End).size(), 1u);
-    const QString wszystko = urzadzenie->texts().join(QString());
+    EXPECT_EQ(urzadzenie.of(Kind::End).size(), 1u);
+    const QString wszystko = urzadzenie.texts().join(QString());
     EXPECT_TRUE(wszystko.contains("Strelvik Polska S.A. - projektowanie instalacji ciśnieniowych"));
     EXPECT_TRUE(wszystko.contains("Nazwa odcinka projektowego : Pion 3"));
     EXPECT_FALSE(wszystko.contains("====="));
 }
 
-TEST_F(Wydruk, PrinterFailurePassesOnAndLeavesTheNotepad)
+TEST_F(Wydruk, PrinterFailureAbandonsTheJobAndLeavesTheNotepad)
 {
     const QStringList przed = o.notatnik();
     for (QAbstractButton *przycisk : {static_cast<QAbstractButton *>(o.Form2->TabPrint),
                                       static_cast<QAbstractButton *>(o.Form2->Wydruk)}) {
-        o.printers.device = [this] {
-            auto d = std::make_unique<RecordingPrinterDevice>();
-            d->failAtOperation = 12;
-            return d;
-        };
+        urzadzenie.operations.clear();
+        urzadzenie.failAtOperation = 12;
         // The window lets the error reach the application's failure box.
         EXPECT_THROW(Okna::kliknij(przycisk), PrintError);
+        EXPECT_EQ(urzadzenie.of(Kind::Abort).size(), 1u);
+        EXPECT_TRUE(urzadzenie.of(Kind::End).empty());
         EXPECT_EQ(o.Form2->Prn, nullptr);
     }
     EXPECT_EQ(o.notatnik(), przed);

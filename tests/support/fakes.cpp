@@ -29,9 +29,12 @@ std::optional<QString> FakeFileDialogs::getSaveFileName(const SaveRequest &reque
     asked.push_back(request);
     if (answers.empty())
         return std::nullopt;
-    auto a = answers.front();
+    const bool chosen = answers.front().has_value();
+    QString path = answers.front().value_or(QString());
     answers.pop_front();
-    return a;
+    if (!chosen)
+        return std::nullopt;
+    return path;
 }
 
 std::unique_ptr<PrinterDevice> FakePrinterChooser::choose(QWidget *)

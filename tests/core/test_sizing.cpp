@@ -1,0 +1,187 @@
+// The calculation's search and chosen pipe: search, chosen pipe, result texts,
+// and the records or inputs that give no numbers.
+#include "core/sizing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace korvena {
+namespace {
+
+std::array<Rura, RTAB_SIZE> Table(const std::vector<std::pair<double, double>> &dzGrub, double k = 0.01)
+{
+    std::array<Rura, RTAB_SIZE> t{};
+    int n = 0;
+    for (const auto &[dz, grub] : dzGrub) {
+        t[n].Typ = QStringLiteral("S");
+        t[n].Dz = dz;
+        t[n].Grub = grub;
+        t[n].Dw = dz - 2 * grub;
+        t[n].k = k;
+        t[n].Nrkat = QStringLiteral("N%1").arg(n);
+        ++n;
+    }
+    return t;
+}
+
+// Dw 16.2, 20.4, 26.2 and 32.6 mm: PE 100 SDR 11, 20 to 40 mm.
+const auto kFour = Table({{20, 1.9}, {25, 2.3}, {32, 2.9}, {40, 3.7}});
+const std::vector<int> kAll = {0, 1, 2, 3};
+
+TEST(Szukaj, PartFourPipeExample)
+{
+    // Q 0.5 l/s, L 100 m, hmax 5 m: the third pipe.
+    const Dobor d = Szukaj(kFour, kAll, 0.0005, 100, 5);
+    ASSERT_TRUE(d.obliczone);
+    EXPECT_EQ(d.rekord, 2);
+    EXPECT_FALSE(d.ponad300);
+    EXPECT_FALSE(d.niepoprawny);
+    const Wyniki w = FormatujWyniki(kFour[2], d.ocena, u'.');
+    EXPECT_EQ(w.E_sjedn, QStringLiteral("44.97"));
+    EXPECT_EQ(w.E_scalk, QStringLiteral("4.50"));
+    EXPECT_EQ(w.E_v, QStringLiteral("0.93"));
+    EXPECT_EQ(w.E_Sred, QStringLiteral("32 / 26"));
+    EXPECT_EQ(w.E_k, QStringLiteral("0.01"));
+    EXPECT_EQ(w.E_Nrkat, QStringLiteral("N2"));
+    // The losses of the first three, about 46.07, 15.02 and 4.50 m.
+    EXPECT_NEAR(EvaluatePipe(kFour[0], 0.0005, 100).h, 46.07, 0.005);
+    EXPECT_NEAR(EvaluatePipe(kFour[1], 0.0005, 100).h, 15.02, 0.005);
+    EXPECT_NEAR(EvaluatePipe(kFour[2], 0.0005, 100).h, 4.50, 0.005);
+}
+
+TEST(Szukaj, FourthPipeIsNotEvaluated)
+{
+    // Were it evaluated, its invalid diameter would show in niepoprawny.
+    auto t = kFour;
+    t[3].Dw = 0;
+    const Dobor d = Szukaj(t, kAll, 0.0005, 100, 5);
+    EXPECT_EQ(d.rekord, 2);
+    EXPECT_FALSE(d.niepoprawny);
+}
+
+TEST(Szukaj, LossEqualToTheLimitIsPassedOver)
+{
+    const double h3 = EvaluatePipe(kFour[2], 0.0005, 100).h;
+    const Dobor d = Szukaj(kFour, kAll, 0.0005, 100, h3);
+    EXPECT_EQ(d.rekord, 3);
+    const Dobor e = Szukaj(kFour, kAll, 0.0005, 100, std::nextafter(h3, 1e9));
+    EXPECT_EQ(e.rekord, 2);
+}
+
+TEST(Szukaj, NoPipePasses)
+{
+    // Nothing under 0.1 m at 3 l/s over 1 km; the last pipe is over 300 per mille.
+    const Dobor d = Szukaj(kFour, kAll, 0.003, 1000, 0.1);
+    EXPECT_FALSE(d.obliczone);
+    EXPECT_EQ(d.rekord, -1);
+    EXPECT_FALSE(d.niepoprawny);
+    EXPECT_EQ(d.ocena.i, EvaluatePipe(kFour[3], 0.003, 1000).i);  // of the last pipe, record stop
+    EXPECT_TRUE(d.ponad300);
+    // At 0.5 l/s the last pipe is under 300: no warning.
+    const Dobor e = Szukaj(kFour, kAll, 0.0005, 1000, 0.1);
+    EXPECT_FALSE(e.obliczone);
+    EXPECT_FALSE(e.ponad300);
+}
+
+TEST(Szukaj, InvalidPipesArePassedOverAndReported)
+{
+    auto t = kFour;
+    t[0].Dw = -3;  // negative: would give a negative, "passing" loss
+    t[1].Dw = 0;
+    const Dobor d = Szukaj(t, kAll, 0.0005, 100, 5);
+    EXPECT_EQ(d.rekord, 2);
+    EXPECT_FALSE(d.niepoprawny);  // a valid pipe passed
+    // Only invalid pipes: no result, niepoprawny, no 300 warning.
+    const std::vector<int> firstTwo = {0, 1};
+    const Dobor e = Szukaj(t, firstTwo, 0.0005, 100, 5);
+    EXPECT_FALSE(e.obliczone);
+    EXPECT_TRUE(e.niepoprawny);
+    EXPECT_FALSE(e.ponad300);
+}
+
+TEST(Szukaj, OverflowingLengthGivesNoResult)
+{
+    const Dobor d = Szukaj(kFour, kAll, 0.0005, 1e308, 5);
+    EXPECT_FALSE(d.obliczone);
+    EXPECT_TRUE(d.niepoprawny);
+    EXPECT_FALSE(d.ponad300);  // the last pipe's i is fine, but its h is not a number
+}
+
+TEST(Szukaj, IndicesOutsideTheTableAreIgnored)
+{
+    const std::vector<int> bad = {-1, 401, 100000, 2};
+    const Dobor d = Szukaj(kFour, bad, 0.0005, 100, 5);
+    EXPECT_EQ(d.rekord, 2);
+}
+
+TEST(Oblicz, PartChosenDiameterExample)
+{
+    // Q 1 l/s, L 1000 m, Dw 20.4 mm, k 0.01 mm: shown, and over 300.
+    const Dobor d = Oblicz(kFour, 1, 0.001, 1000);
+    ASSERT_TRUE(d.obliczone);
+    EXPECT_EQ(d.rekord, 1);
+    EXPECT_TRUE(d.ponad300);
+    EXPECT_FALSE(d.niepoprawny);
+    const Wyniki w = FormatujWyniki(kFour[1], d.ocena, u',');
+    EXPECT_EQ(w.E_sjedn, QStringLiteral("527,34"));
+    EXPECT_EQ(w.E_scalk, QStringLiteral("527,34"));
+    EXPECT_EQ(w.E_v, QStringLiteral("3,06"));
+    EXPECT_EQ(w.E_Sred, QStringLiteral("25 / 20"));
+    EXPECT_EQ(w.E_k, QStringLiteral("0,01"));
+}
+
+TEST(Oblicz, ThreeHundredIsStrict)
+{
+    // Find the flow at which pipe 1's unit loss crosses 300 per mille: just
+    // above it the field shows 300.00 and the warning is due.
+    double lo = 0.0005, hi = 0.001;  // i(lo) < 300 < i(hi)
+    for (int it = 0; it < 200 && std::nextafter(lo, hi) != hi; ++it) {
+        const double mid = lo + (hi - lo) / 2;
+        (EvaluatePipe(kFour[1], mid, 1000).i > 300 ? hi : lo) = mid;
+    }
+    const Dobor above = Oblicz(kFour, 1, hi, 1000);
+    EXPECT_TRUE(above.ponad300);
+    EXPECT_EQ(FormatujWyniki(kFour[1], above.ocena, u'.').E_sjedn, QStringLiteral("300.00"));
+    const Dobor below = Oblicz(kFour, 1, lo, 1000);
+    EXPECT_FALSE(below.ponad300);
+    EXPECT_LE(below.ocena.i, 300);
+}
+
+TEST(Oblicz, InvalidRecordOrOverflow)
+{
+    auto t = kFour;
+    t[0].Dw = 0;
+    t[1].Dw = -1;
+    for (int rec : {0, 1}) {
+        const Dobor d = Oblicz(t, rec, 0.001, 1000);
+        EXPECT_FALSE(d.obliczone) << rec;
+        EXPECT_TRUE(d.niepoprawny) << rec;
+        EXPECT_FALSE(d.ponad300) << rec;
+        EXPECT_EQ(d.rekord, -1);
+    }
+    const Dobor big = Oblicz(kFour, 2, 0.001, 1e308);  // h = i L / 1000 overflows
+    EXPECT_FALSE(big.obliczone);
+    EXPECT_TRUE(big.niepoprawny);
+    EXPECT_FALSE(big.ponad300);
+    for (int rec : {-1, 401}) {
+        const Dobor d = Oblicz(kFour, rec, 0.001, 1000);
+        EXPECT_FALSE(d.obliczone);
+        EXPECT_TRUE(d.niepoprawny);
+    }
+    // A large but finite loss is a result, in the scientific form.
+    const Dobor large = Oblicz(kFour, 0, 0.002, 1e9);
+    ASSERT_TRUE(large.obliczone);
+    EXPECT_TRUE(FormatujWyniki(kFour[0], large.ocena, u'.').E_scalk.contains(u'E'));
+}
+
+TEST(Oblicz, NegativeLengthIsComputedAsGiven)
+{
+    const Dobor d = Oblicz(kFour, 2, 0.0005, -100);
+    ASSERT_TRUE(d.obliczone);
+    EXPECT_EQ(FormatujWyniki(kFour[2], d.ocena, u'.').E_scalk, QStringLiteral("-4.50"));
+}
+
+}  // namespace
+}  // namespace korvena
