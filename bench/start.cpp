@@ -94,17 +94,25 @@ std::string CzytajWszystko(int fd, int ms)
     return out;
 }
 
+/// Waits up to `ms` for a child of ours to end; false when it has not.
+bool Zaczekaj(pid_t pid, int *status, int ms)
+{
+    for (int i = 0; i < ms / 10; ++i) {
+        if (waitpid(pid, status, WNOHANG) == pid)
+            return true;
+        usleep(10'000);
+    }
+    return false;
+}
+
 /// Ends a child of ours and collects it.
 void Zakoncz(pid_t pid)
 {
     if (pid <= 0)
         return;
     kill(pid, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        usleep(10'000);
-    }
+    if (Zaczekaj(pid, nullptr, 2000))
+        return;
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
 }
@@ -167,9 +175,12 @@ void StartPotomnyOffscreen(benchmark::State &state)
         close(rura[1]);
         const std::string wyjscie = CzytajWszystko(rura[0], 120'000);
         close(rura[0]);
-        int status = 0;
-        if (pid > 0)
-            waitpid(pid, &status, 0);
+        // The child has closed its output: it is ending, or hangs after it.
+        int status = -1;
+        if (pid > 0 && !Zaczekaj(pid, &status, 10'000)) {
+            Zakoncz(pid);
+            status = -1;
+        }
         const std::size_t p = wyjscie.find("child:");
         if (pid <= 0 || p == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the child did not show its window or did not end its descent as it must");
