@@ -128,13 +128,20 @@ EOF
     # Jobs reach cups-pdf as PostScript. Poppler's cairo renderer writes the
     # fonts so that the text of the PDFs stays readable for pdftotext (the
     # default Ghostscript stage turns it into unreadable glyph codes).
-    if ! lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$ppd" -o pdftops-renderer-default=pdftocairo \
-        >"$dir/log/lpadmin.out" 2>&1; then
-        echo "cups.sh: could not add queue $queue:" >&2
-        cat "$dir/log/lpadmin.out" "$dir/log/error_log" >&2 2>/dev/null || true
-        stop
-        exit 1
-    fi
+    # A scheduler that has just started may still drop the first admin
+    # connection ("Bad file descriptor"); try a few times before giving up.
+    i=0
+    until lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$ppd" -o pdftops-renderer-default=pdftocairo \
+        >"$dir/log/lpadmin.out" 2>&1; do
+        i=$((i + 1))
+        if [ $i -ge 10 ]; then
+            echo "cups.sh: could not add queue $queue:" >&2
+            cat "$dir/log/lpadmin.out" "$dir/log/error_log" >&2 2>/dev/null || true
+            stop
+            exit 1
+        fi
+        sleep 0.5
+    done
 
     echo "CUPS_SERVER='$dir/cups.sock'"
     echo "KORVENA_CUPS_QUEUE='$queue'"

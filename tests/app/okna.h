@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,6 +35,9 @@ public:
     /// Writes `katalog` as pipe_wod.dat (none when nullopt) into a fresh
     /// working directory and builds both windows there.
     explicit Okna(std::optional<QByteArray> katalog = katalogPrzykladowy);
+    /// The same, with `przygotuj` run on the working directory before the
+    /// windows are built.
+    Okna(std::optional<QByteArray> katalog, const std::function<void(const QDir &)> &przygotuj);
     ~Okna();
 
     /// Shows the main window as the event loop would at start.

@@ -228,17 +228,23 @@ TEST_F(Notatnik, FailedWritesReportTheReasonAndKeepTheOldFile)
     QDir().mkdir(o.sciezka("katalog.txt"));
     // A full disk: the name has an extension, so none is added to it.
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), o.sciezka("pelny.txt")));
-    o.files.answers = {tylkoDoOdczytu, o.sciezka("brak/folderu/x.txt"), o.sciezka("katalog.txt"),
-                       o.sciezka("pelny.txt")};
-    for (int n = 0; n < 4; ++n)
-        Okna::kliknij(o.Form2->Zapisz);
-    ASSERT_EQ(o.boxes.shown.size(), 4u);
-    for (const BoxRequest &b : o.boxes.shown) {
-        EXPECT_EQ(b.kind, BoxKind::Error);
-        EXPECT_TRUE(b.text.startsWith("Nie można zapisać zbioru")) << b.text.toStdString();
+    const QString sciezki[] = {tylkoDoOdczytu, o.sciezka("brak/folderu/x.txt"), o.sciezka("katalog.txt"),
+                               o.sciezka("pelny.txt")};
+    // The notepad's save and the table export share one safe write.
+    for (QAbstractButton *polecenie : {static_cast<QAbstractButton *>(o.Form2->Zapisz),
+                                       static_cast<QAbstractButton *>(o.Form2->TabSave)}) {
+        for (const QString &sciezka : sciezki) {
+            o.boxes.shown.clear();
+            o.files.answers = {sciezka};
+            Okna::kliknij(polecenie);
+            ASSERT_EQ(o.boxes.shown.size(), 1u) << sciezka;
+            EXPECT_EQ(o.boxes.shown[0].kind, BoxKind::Error);
+            EXPECT_TRUE(o.boxes.shown[0].text.startsWith("Nie można zapisać zbioru")) << o.boxes.shown[0].text;
+        }
     }
     EXPECT_EQ(zawartosc(tylkoDoOdczytu), "dawna tresc\r\n");
     EXPECT_FALSE(QFile::exists(o.sciezka("brak")));
+    EXPECT_TRUE(QFileInfo(o.sciezka("katalog.txt")).isDir());
     EXPECT_EQ(o.stan.twind, 2);
     EXPECT_EQ(o.notatnik().size(), 2 + 17);
 }

@@ -18,7 +18,7 @@ CatalogueLoad Load(const std::string &bytes)
     return ParseCatalogue(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-const std::string kSpecExample =
+const std::string kTwoSeriesExample =
     "\"RURTYP\",\"PE 100 SDR 17\"\r\n"
     "32,2.0,0.01,\"300032\"\r\n"
     "40,2.4,0.01,\"300040\"\r\n"
@@ -26,9 +26,9 @@ const std::string kSpecExample =
     "110,3.2,0.01,\"310110\"\r\n"
     "\"END\"\r\n";
 
-TEST(Catalogue, SpecExample)
+TEST(Catalogue, TwoSeriesExample)
 {
-    const CatalogueLoad c = Load(kSpecExample);
+    const CatalogueLoad c = Load(kTwoSeriesExample);
     EXPECT_FALSE(c.error);
     EXPECT_TRUE(c.endLineSeen);
     EXPECT_TRUE(c.userMessage().isEmpty());
