@@ -20,16 +20,6 @@
 
 namespace korvena {
 
-namespace {
-
-QChar separatorDziesietny()
-{
-    const QString p = QLocale().decimalPoint();
-    return p.isEmpty() ? QLatin1Char('.') : p.front();
-}
-
-}  // namespace
-
 TForm1::TForm1(Stan &stan_, Platforma &platforma_, QWidget *parent)
     : QWidget(parent), stan(stan_), platforma(platforma_)
 {
@@ -157,7 +147,7 @@ void TForm1::ObliczClick(QObject *)
     if (wejscie.iter)
         wejscie.hmax = stan.hmax;
     const Obliczenie wynik = ObliczOdcinek(stan.rtab, stan.sred, Combo_Sred->ItemIndex(), wejscie,
-                                           stan.petla == 1, separatorDziesietny());
+                                           stan.petla == 1, SeparatorDziesietny());
     stan.Q = wynik.Q;
     if (wynik.wyniki)
         pokazWyniki(*wynik.wyniki);

@@ -20,12 +20,6 @@ namespace korvena {
 
 namespace {
 
-QChar separatorDziesietny()
-{
-    const QString p = QLocale().decimalPoint();
-    return p.isEmpty() ? QLatin1Char('.') : p.front();
-}
-
 const QColor czerwony(255, 0, 0);
 
 /// Reads the catalogue file's bytes; a failure is described in Polish.
@@ -49,6 +43,12 @@ std::optional<QByteArray> czytajZbior(const QString &path, QString *blad)
 }
 
 }  // namespace
+
+QChar SeparatorDziesietny()
+{
+    const QString p = QLocale().decimalPoint();
+    return p.isEmpty() ? QLatin1Char('.') : p.front();
+}
 
 void DataLoad(TForm1 &form)
 {
@@ -84,7 +84,7 @@ void SredLoad(TForm1 &form)
 {
     Stan &stan = form.stan;
     const QString nazwa = SeriesNameFromEntry(form.Combo_Typ->selectedText());
-    SeriesRecords seria = FindSeries(stan.rtab, stan.rtab_max, nazwa, separatorDziesietny());
+    SeriesRecords seria = FindSeries(stan.rtab, stan.rtab_max, nazwa, SeparatorDziesietny());
     form.Combo_Sred->clear();
     form.Combo_Sred->addItems(seria.diameters);
     // A series without records keeps start/stop of the one before, but its
