@@ -101,9 +101,13 @@ void RejestrujOpadanie()
 {
     // Each descent makes 2000 calculations of 401 pipes; a few suffice for a
     // median. The step-by-step loop takes seconds, so it runs fewer times.
-    Mediana(benchmark::RegisterBenchmark("Descent/Fast", Opadanie, &SetLambdaFast), benchmark::kMillisecond)
+    // Both solvers are overloaded: the casts pick the ones EvaluatePipe calls.
+    Mediana(benchmark::RegisterBenchmark("Descent/Fast", Opadanie, static_cast<SetLambdaFn>(&SetLambdaFast)),
+            benchmark::kMillisecond)
         ->Iterations(3);
-    Mediana(benchmark::RegisterBenchmark("Descent/Literal", Opadanie, &SetLambdaLiteral), benchmark::kMillisecond, 3)
+    Mediana(benchmark::RegisterBenchmark("Descent/Literal", Opadanie,
+                                         static_cast<SetLambdaFn>(&SetLambdaLiteral)),
+            benchmark::kMillisecond, 3)
         ->Iterations(1);
 }
 

@@ -43,6 +43,40 @@ double LambdaX(int k)
     return Xs()[std::clamp(k, 0, kLambdaTableSteps)];
 }
 
+namespace {
+
+/// Half-width of the band of LambdaBand in log10 units. The computed d is
+/// 5.287 - log10(a) within the error of log10 (glibc: 2 ulps, under 4e-15
+/// for a between 1e-9 and 1e3, where the bounds lie) and of the subtraction
+/// (half an ulp of d, under 1e-15); the bounds' own subtraction and pow err
+/// by as little. A margin of 1e-9 exceeds all that together 100,000 times.
+constexpr double kBandLog10 = 1e-9;
+
+using Bands = std::array<LambdaArgBand, kLambdaTableSteps + 1>;
+
+const Bands &ArgBands()
+{
+    static const Bands bands = [] {
+        Bands b{};
+        const XTable &x = Xs();
+        for (int j = 1; j <= kLambdaTableSteps; ++j) {
+            // d > x[j] <=> log10(a) < 5.287 - x[j], give or take the errors.
+            const double edge = 5.287 - x[j];
+            b[j] = {std::pow(10.0, edge - kBandLog10), std::pow(10.0, edge + kBandLog10)};
+        }
+        b[0] = b[1];  // not a step; never used by the search
+        return b;
+    }();
+    return bands;
+}
+
+}  // namespace
+
+LambdaArgBand LambdaBand(int j)
+{
+    return ArgBands()[std::clamp(j, 1, kLambdaTableSteps)];
+}
+
 }  // namespace detail
 
 namespace {
@@ -133,7 +167,12 @@ double SetLambdaLiteral(double Q, double r, double D)
     return x + 0.01;
 }
 
-double SetLambdaFast(double Q, double r, double D)
+double SetLambdaLiteral(double Q, double r, double D, int & /*stopHint*/)
+{
+    return SetLambdaLiteral(Q, r, D);
+}
+
+double SetLambdaFast(double Q, double r, double D, int &stopHint)
 {
     const bool monotone = Q > 0 && D > 0 && r >= 0 && std::isfinite(Q) && std::isfinite(D) &&
                           std::isfinite(r);
@@ -145,22 +184,40 @@ double SetLambdaFast(double Q, double r, double D)
     // when d(X[j-1]) <= X[j]. With Q, D > 0 and r >= 0, d falls as x grows
     // while X rises by 0.01 a step, so goes(j) = d(X[j-1]) > X[j] is true up
     // to some j and false after: the stop is the first j where it is false,
-    // and the result is X[j] + 0.01.
+    // and the result is X[j] + 0.01. Any start in 1..N brackets it exactly;
+    // the start only decides how many evaluations that takes.
     const auto &table = detail::Xs();
     auto X = [&table](int k) { return table[static_cast<std::size_t>(k)]; };
     constexpr int N = detail::kLambdaTableSteps;
-    auto goes = [&](int j) { return LambdaStepD(Q, r, D, X(j - 1)) > X(j); };
+    // d(X[j-1]) > X[j], told from the log10's argument where that is certain
+    // (nearly always). The argument is LambdaStepD's own expression with its
+    // second term hoisted, the same operations and so the same bits (an ulp
+    // or two off would still lie far inside the band). An argument that is
+    // NaN fails both comparisons and takes d.
+    const auto &bands = detail::ArgBands();
+    const double c = 52200 * r / D;
+    auto goes = [&](int j) {
+        const double a = D * X(j - 1) / Q + c;
+        const auto &band = bands[static_cast<std::size_t>(j)];
+        if (a < band.goesBelow)
+            return true;
+        if (a > band.stopsAbove)
+            return false;
+        return LambdaStepD(Q, r, D, X(j - 1)) > X(j);
+    };
 
-    const int guess = GuessStop(Q, r, D);
+    const int start = stopHint >= 1 && stopHint <= N ? stopHint : GuessStop(Q, r, D);
     int lo = 0;  // goes(lo) is true; 0 stands for the first check, d = 100
     int hi = 0;  // goes(hi) is false
-    if (goes(guess)) {
-        lo = guess;
-        // Probes 1, 1, 2, 4, ... further: a guess a step or two off costs
+    if (goes(start)) {
+        lo = start;
+        // Probes 1, 1, 2, 4, ... further: a start a step or two off costs
         // one or two evaluations more, a wild one a logarithmic number.
         for (int k = 0, step = 1;; ++k, step = k < 2 ? 1 : step * 2) {
-            if (lo >= N)  // still going at the table's end: the loop from there
+            if (lo >= N) {  // still going at the table's end: the loop from there
+                stopHint = N;
                 return LoopFrom(Q, r, D, X(N), LambdaStepD(Q, r, D, X(N - 1)));
+            }
             const int probe = std::min(lo + step, N);
             if (goes(probe)) {
                 lo = probe;
@@ -170,7 +227,7 @@ double SetLambdaFast(double Q, double r, double D)
             }
         }
     } else {
-        hi = guess;
+        hi = start;
         for (int k = 0, step = 1; hi > 1; ++k, step = k < 2 ? 1 : step * 2) {
             const int probe = std::max(hi - step, 1);
             if (goes(probe)) {
@@ -187,17 +244,30 @@ double SetLambdaFast(double Q, double r, double D)
         else
             hi = mid;
     }
+    stopHint = hi;
     return X(hi) + 0.01;
 }
 
-SetLambdaFn SetLambdaImpl = &SetLambdaFast;
+double SetLambdaFast(double Q, double r, double D)
+{
+    int hint = kNoStopHint;
+    return SetLambdaFast(Q, r, D, hint);
+}
+
+SetLambdaFn SetLambdaImpl = &SetLambdaFast;  // the hinted one
 
 Ocena EvaluatePipe(const Rura &pipe, double Q, double L)
+{
+    int hint = kNoStopHint;
+    return EvaluatePipe(pipe, Q, L, hint);
+}
+
+Ocena EvaluatePipe(const Rura &pipe, double Q, double L, int &stopHint)
 {
     Ocena o;
     const double D = pipe.Dw / 1000;
     const double r = pipe.k / 1000;
-    o.x = SetLambdaImpl(Q, r, D);
+    o.x = SetLambdaImpl(Q, r, D, stopHint);
     const double qx = Q / o.x;
     o.i = (20.66 / std::pow(D, 5)) * (qx * qx);
     o.v = Q / (std::numbers::pi * D * D / 4);

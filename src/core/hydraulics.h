@@ -14,17 +14,35 @@ double SetLambdaLiteral(double Q, double r, double D);
 /// The same value as SetLambdaLiteral, bit for bit, found without stepping:
 /// the x values of the loop are precomputed by the same repeated addition,
 /// and the step at which the loop stops (d <= x) is found by a search on
-/// that monotone condition, evaluating d with the very same expression.
+/// that monotone condition. Each test computes the argument of d's log10 with
+/// the very same expression and compares it with precomputed bounds
+/// (detail::LambdaBand); only an argument within a hair of the boundary
+/// evaluates d itself, with the very same expression.
 /// Q > 0, D > 0, r >= 0 (finite) take the fast path; anything else runs the
 /// loop itself. The one difference: where the loop would never end (d stays
 /// +inf, e.g. log10 of an underflowed 0), this returns +inf.
 double SetLambdaFast(double Q, double r, double D);
 
-/// The friction-term solver EvaluatePipe calls: SetLambdaFast. The benchmarks
-/// point it at SetLambdaLiteral for one measurement, to compare the two through
-/// the whole program; both give the same bits, so no result depends on it.
-/// Not to be changed by the program itself.
-using SetLambdaFn = double (*)(double Q, double r, double D);
+/// A stop hint that holds no step: the solver starts from its own guess.
+inline constexpr int kNoStopHint = 0;
+
+/// SetLambdaFast starting its search from `stopHint`, the loop's stopping
+/// step as a previous call left it (a pipe of a similar size at the same
+/// flow), and writing back the step where this one stopped. The hint only
+/// speeds the search up: the result is the same bits from any starting
+/// value; one outside 1 .. kLambdaTableSteps (kNoStopHint included) counts
+/// as none. Inputs where the loop itself runs leave the hint as it was.
+double SetLambdaFast(double Q, double r, double D, int &stopHint);
+
+/// SetLambdaLiteral with the signature of the hinted solver; the hint is
+/// neither read nor written.
+double SetLambdaLiteral(double Q, double r, double D, int &stopHint);
+
+/// The friction-term solver EvaluatePipe calls: the hinted SetLambdaFast. The
+/// benchmarks point it at the hinted SetLambdaLiteral for one measurement, to
+/// compare the two through the whole program; both give the same bits, so no
+/// result depends on it. Not to be changed by the program itself.
+using SetLambdaFn = double (*)(double Q, double r, double D, int &stopHint);
 extern SetLambdaFn SetLambdaImpl;
 
 namespace detail {
@@ -36,6 +54,19 @@ double LambdaStepD(double Q, double r, double D, double x);
 inline constexpr int kLambdaTableSteps = 1024;
 /// x after k additions of 0.01 to 3.0, 0 <= k <= kLambdaTableSteps.
 double LambdaX(int k);
+
+/// Bounds on the argument a = D x / Q + 52200 r / D of the log10 in d, for
+/// the test d > LambdaX(j), 1 <= j <= kLambdaTableSteps: a < goesBelow makes
+/// d > LambdaX(j) certain, a > stopsAbove makes d < LambdaX(j) certain, and
+/// only a between them needs log10 itself. They lie 1e-9 in log10 (a
+/// relative 2.3e-9) on either side of 10^(5.287 - LambdaX(j)), 100,000 times
+/// the errors of log10 and of the subtraction together, so the outcome is
+/// always that of evaluating d.
+struct LambdaArgBand {
+    double goesBelow;
+    double stopsAbove;
+};
+LambdaArgBand LambdaBand(int j);
 }  // namespace detail
 
 /// Results of one pipe.
@@ -48,5 +79,10 @@ struct Ocena {
 
 /// Evaluates one catalogue record for flow Q [m3/s] over length L [m].
 Ocena EvaluatePipe(const Rura &pipe, double Q, double L);
+
+/// The same, with the friction term's stop hint carried from one pipe to the
+/// next (see the hinted SetLambdaFast): for a series evaluated in order at
+/// one flow. The same results as without it.
+Ocena EvaluatePipe(const Rura &pipe, double Q, double L, int &stopHint);
 
 }  // namespace korvena

@@ -32,6 +32,10 @@ Dobor Szukaj(const std::array<Rura, RTAB_SIZE> &rtab, std::span<const int> recor
     Dobor out;
     bool anyInvalid = false;
     bool lastInvalid = false;
+    // The series runs through similar pipes at one flow, so each friction
+    // term starts its search where the previous one stopped: fewer steps,
+    // the same results.
+    int stopHint = kNoStopHint;
     for (const int n : records) {
         if (!InTable(n))
             continue;
@@ -41,7 +45,7 @@ Dobor Szukaj(const std::array<Rura, RTAB_SIZE> &rtab, std::span<const int> recor
         Ocena o;
         bool invalid = !(pipe.Dw > 0) || !std::isfinite(pipe.Dw);
         if (!invalid) {
-            o = EvaluatePipe(pipe, Q, L);
+            o = EvaluatePipe(pipe, Q, L, stopHint);
             invalid = Niepoprawna(pipe, o);
         } else {
             o.x = o.i = o.h = o.v = std::numeric_limits<double>::quiet_NaN();

@@ -1,10 +1,12 @@
-// SetLambda (literal and fast) and the evaluation of one pipe.
+// SetLambda (literal, fast, fast from a stop hint) and the evaluation of one pipe.
 #include "core/hydraulics.h"
 #include "core/numbers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -25,6 +27,60 @@ using detail::LambdaX;
     return ::testing::AssertionFailure() << a << " vs " << b << " (diff " << (a - b) << ")";
 }
 
+/// The step k (1 .. kLambdaTableSteps) with LambdaX(k) + 0.01 == x, as the
+/// loop's result is made; 0 when x is no such value (beyond the table, or
+/// inputs outside the domain).
+int StopOf(double x)
+{
+    if (!(x >= 3.0 && x < 3.0 + 0.01 * (detail::kLambdaTableSteps + 2)))
+        return 0;
+    // X(k) is 3 + 0.01 k but for the drift of the additions, far below a step.
+    const int near = static_cast<int>(std::lround((x - 3.01) * 100));
+    for (int k = std::max(near - 2, 1); k <= std::min(near + 2, detail::kLambdaTableSteps); ++k) {
+        if (std::bit_cast<uint64_t>(LambdaX(k) + 0.01) == std::bit_cast<uint64_t>(x))
+            return k;
+    }
+    return 0;
+}
+
+/// Starting points for the hinted solver: none, absurd ones (below 1, far
+/// beyond the table, the ends of int), the table's ends and the steps around
+/// `stop`, where an off-by-one in the search would show.
+std::vector<int> Hints(int stop)
+{
+    constexpr int N = detail::kLambdaTableSteps;
+    std::vector<int> h = {kNoStopHint, -1, -1000, INT_MIN, 1, 2, N / 2, N - 1, N, N + 1, 100000, INT_MAX};
+    for (int d = -4; d <= 4; ++d)
+        h.push_back(stop + d);
+    return h;
+}
+
+/// Q > 0, D > 0, r >= 0, all finite: where the fast solver searches (and
+/// writes its hint); elsewhere it runs the loop.
+bool Searched(double Q, double r, double D)
+{
+    return Q > 0 && r >= 0 && D > 0 && std::isfinite(Q) && std::isfinite(r) && std::isfinite(D);
+}
+
+/// SetLambdaFast from every hint of Hints gives `expected` bit for bit, and
+/// writes back the step where the loop stops when it searched and that step
+/// lies in the table.
+::testing::AssertionResult FastFromEveryHint(double Q, double r, double D, double expected)
+{
+    const int stop = Searched(Q, r, D) ? StopOf(expected) : 0;
+    for (const int start : Hints(stop)) {
+        int hint = start;
+        const double got = SetLambdaFast(Q, r, D, hint);
+        if (!SameBits(got, expected))
+            return ::testing::AssertionFailure()
+                   << "from hint " << start << ": " << got << " vs " << expected;
+        if (stop > 0 && hint != stop)
+            return ::testing::AssertionFailure()
+                   << "from hint " << start << ": wrote " << hint << ", stop " << stop;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 Rura Pipe(double dwMm, double kMm)
 {
     Rura r;
@@ -34,7 +90,7 @@ Rura Pipe(double dwMm, double kMm)
     return r;
 }
 
-TEST(SetLambda, PartFigures)
+TEST(SetLambda, WorkedExample)
 {
     // Q = 1 l/s, Dw = 20.4 mm, k = 0.01 mm: 3.33.
     const double x = SetLambdaLiteral(0.001, 0.00001, 0.0204);
@@ -76,8 +132,10 @@ TEST(SetLambda, FastEqualsLiteralOverADenseGrid)
         for (double dw : dwMm) {
             for (double k : kMm) {
                 const double Q = q * 0.001, D = dw / 1000, r = k / 1000;
-                ASSERT_TRUE(SameBits(SetLambdaFast(Q, r, D), SetLambdaLiteral(Q, r, D)))
+                const double literal = SetLambdaLiteral(Q, r, D);
+                ASSERT_TRUE(SameBits(SetLambdaFast(Q, r, D), literal))
                     << "Q=" << Q << " D=" << D << " r=" << r;
+                ASSERT_TRUE(FastFromEveryHint(Q, r, D, literal)) << "Q=" << Q << " D=" << D << " r=" << r;
                 ++count;
             }
         }
@@ -98,7 +156,7 @@ TEST(SetLambda, BoundaryWhereDEqualsXToTheLastBit)
     // For a table step j, solve d(X[j-1]) = X[j] for Q, then scan Q ulp by
     // ulp around it: log10's output moves by less than an ulp of d per ulp
     // of Q, so some Q gives d == x exactly, and its neighbours d just above
-    // and just below.
+    // and just below. The hinted solver is started at and around j too.
     int exactHits = 0;
     const double dwMm[] = {5, 16.2, 20.4, 110, 630, 2000};
     const double kMm[] = {0, 0.01, 2};
@@ -118,7 +176,10 @@ TEST(SetLambda, BoundaryWhereDEqualsXToTheLastBit)
                 for (int n = 0; n < 300; ++n, Q = std::nextafter(Q, 1e300)) {
                     if (LambdaStepD(Q, r, D, LambdaX(j - 1)) == LambdaX(j))
                         ++exactHits;
-                    ASSERT_TRUE(SameBits(SetLambdaFast(Q, r, D), SetLambdaLiteral(Q, r, D)))
+                    const double literal = SetLambdaLiteral(Q, r, D);
+                    ASSERT_TRUE(SameBits(SetLambdaFast(Q, r, D), literal))
+                        << "Q=" << Q << " D=" << D << " r=" << r << " j=" << j;
+                    ASSERT_TRUE(FastFromEveryHint(Q, r, D, literal))
                         << "Q=" << Q << " D=" << D << " r=" << r << " j=" << j;
                 }
             }
@@ -127,16 +188,44 @@ TEST(SetLambda, BoundaryWhereDEqualsXToTheLastBit)
     EXPECT_GT(exactHits, 50);
 }
 
+TEST(SetLambda, ArgumentBoundsAgreeWithLog10)
+{
+    // The fast search decides d > X[j] from the log10's argument outside a
+    // narrow band; this library's log10 must agree at the band's very edges
+    // (and a little further out) for every step.
+    for (int j = 1; j <= detail::kLambdaTableSteps; ++j) {
+        const auto band = detail::LambdaBand(j);
+        ASSERT_LT(band.goesBelow, band.stopsAbove) << j;
+        for (const double a : {std::nextafter(band.goesBelow, 0.0), band.goesBelow * (1 - 1e-12),
+                               band.goesBelow * (1 - 1e-6)})
+            ASSERT_GT(5.287 - std::log10(a), LambdaX(j)) << "j=" << j << " a=" << a;
+        for (const double a : {std::nextafter(band.stopsAbove, 1e300), band.stopsAbove * (1 + 1e-12),
+                               band.stopsAbove * (1 + 1e-6)})
+            ASSERT_LT(5.287 - std::log10(a), LambdaX(j)) << "j=" << j << " a=" << a;
+        // The band holds the crossing itself, and is no wider than it must be.
+        const double crossing = std::pow(10.0, 5.287 - LambdaX(j));
+        ASSERT_LT(band.goesBelow, crossing);
+        ASSERT_GT(band.stopsAbove, crossing);
+        ASSERT_LT(band.stopsAbove / band.goesBelow, 1 + 1e-8);
+    }
+}
+
 TEST(SetLambda, BeyondTheTable)
 {
     // Tiny diameters push x past the precomputed steps: the loop takes over.
     for (double D : {1e-6, 1e-9, 1e-12, 1e-20}) {
         for (double Q : {0.001, 2.0}) {
-            const double fast = SetLambdaFast(Q, 0.0, D);
-            EXPECT_TRUE(SameBits(fast, SetLambdaLiteral(Q, 0.0, D))) << D;
+            const double literal = SetLambdaLiteral(Q, 0.0, D);
+            EXPECT_TRUE(SameBits(SetLambdaFast(Q, 0.0, D), literal)) << D;
+            EXPECT_TRUE(FastFromEveryHint(Q, 0.0, D, literal)) << D;
         }
     }
     EXPECT_GT(SetLambdaFast(2.0, 0.0, 1e-20), LambdaX(detail::kLambdaTableSteps));
+    // Past the table the hint is left at its end, where the next such pipe
+    // starts its loop at once.
+    int hint = 7;
+    SetLambdaFast(2.0, 0.0, 1e-20, hint);
+    EXPECT_EQ(hint, detail::kLambdaTableSteps);
 }
 
 TEST(SetLambda, OutsideTheDomain)
@@ -150,11 +239,32 @@ TEST(SetLambda, OutsideTheDomain)
         {1e300, 0.00001, 1e-300}, {1e-300, 0.00001, 1e300}, {-2, 0, -0.005},
     };
     for (const auto &c : cases) {
-        EXPECT_TRUE(SameBits(SetLambdaFast(c[0], c[1], c[2]), SetLambdaLiteral(c[0], c[1], c[2])))
-            << c[0] << " " << c[1] << " " << c[2];
+        const double literal = SetLambdaLiteral(c[0], c[1], c[2]);
+        EXPECT_TRUE(SameBits(SetLambdaFast(c[0], c[1], c[2]), literal)) << c[0] << " " << c[1] << " " << c[2];
+        EXPECT_TRUE(FastFromEveryHint(c[0], c[1], c[2], literal)) << c[0] << " " << c[1] << " " << c[2];
+        // Where the loop itself runs, the hint is left for the next pipe.
+        int hint = 250;
+        SetLambdaFast(c[0], c[1], c[2], hint);
+        if (!Searched(c[0], c[1], c[2])) {
+            EXPECT_EQ(hint, 250) << c[0] << " " << c[1] << " " << c[2];
+        }
     }
     // Where the loop would never end (d stays +inf), the fast one says inf.
     EXPECT_EQ(SetLambdaFast(1e300, 0.0, 1e-300), inf);
+    int hint = 3;
+    EXPECT_EQ(SetLambdaFast(1e300, 0.0, 1e-300, hint), inf);
+}
+
+TEST(SetLambda, LiteralIgnoresTheHint)
+{
+    // The hinted signature of the reference, for the benchmarks' hook: the
+    // hint neither changes its result nor is written.
+    for (const int start : {kNoStopHint, -7, 33, 5000}) {
+        int hint = start;
+        EXPECT_TRUE(SameBits(SetLambdaLiteral(0.001, 0.00001, 0.0204, hint),
+                             SetLambdaLiteral(0.001, 0.00001, 0.0204)));
+        EXPECT_EQ(hint, start);
+    }
 }
 
 /// The Colebrook-White solution with the same constants, in long double.
@@ -185,7 +295,7 @@ TEST(SetLambda, WithinOneStepOfTheExactSolution)
     }
 }
 
-TEST(EvaluatePipe, PartFigures)
+TEST(EvaluatePipe, WorkedExample)
 {
     // Q = 1 l/s, L = 1000 m, Dw = 20.4 mm, k = 0.01 mm.
     const Ocena o = EvaluatePipe(Pipe(20.4, 0.01), 0.001, 1000);
@@ -208,6 +318,44 @@ TEST(EvaluatePipe, FormulasAsWritten)
     const double lambda = 1 / (4 * o.x * o.x);
     const double dw = 1000 * 8 * lambda * Q * Q / (std::numbers::pi * std::numbers::pi * 9.81 * std::pow(D, 5));
     EXPECT_NEAR(o.i / dw, 1.0, 0.001);
+}
+
+::testing::AssertionResult SameOcena(const Ocena &a, const Ocena &b)
+{
+    for (const auto field : {&Ocena::x, &Ocena::i, &Ocena::h, &Ocena::v}) {
+        if (!SameBits(a.*field, b.*field))
+            return SameBits(a.*field, b.*field);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(EvaluatePipe, CarriedHintAndLiteralHookChangeNothing)
+{
+    // Pipes one after another at one flow, as a search runs through a series
+    // (rising diameters, then a jump back to a rough small one): with the hint
+    // carried from pipe to pipe, and with the hook pointed at the literal loop
+    // as the benchmarks do, each gives the bits of a fresh evaluation.
+    std::vector<Rura> series;
+    for (int k = 0; k < 60; ++k)
+        series.push_back(Pipe(16.2 + 7.3 * k, 0.01));
+    series.push_back(Pipe(10, 2));
+    series.push_back(Pipe(1500, 0));
+    struct Restore {
+        SetLambdaFn saved = SetLambdaImpl;
+        ~Restore() { SetLambdaImpl = saved; }
+    } restore;
+    for (const double Q : {0.001, 0.05, 2.0}) {
+        for (const SetLambdaFn solver : {static_cast<SetLambdaFn>(&SetLambdaFast),
+                                         static_cast<SetLambdaFn>(&SetLambdaLiteral)}) {
+            int hint = kNoStopHint;
+            for (const Rura &pipe : series) {
+                SetLambdaImpl = restore.saved;
+                const Ocena fresh = EvaluatePipe(pipe, Q, 250);
+                SetLambdaImpl = solver;
+                EXPECT_TRUE(SameOcena(EvaluatePipe(pipe, Q, 250, hint), fresh)) << Q << " " << pipe.Dw;
+            }
+        }
+    }
 }
 
 }  // namespace

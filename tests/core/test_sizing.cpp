@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace korvena {
@@ -30,7 +33,7 @@ std::array<Rura, RTAB_SIZE> Table(const std::vector<std::pair<double, double>> &
 const auto kFour = Table({{20, 1.9}, {25, 2.3}, {32, 2.9}, {40, 3.7}});
 const std::vector<int> kAll = {0, 1, 2, 3};
 
-TEST(Szukaj, PartFourPipeExample)
+TEST(Szukaj, FourPipeExample)
 {
     // Q 0.5 l/s, L 100 m, hmax 5 m: the third pipe.
     const Dobor d = Szukaj(kFour, kAll, 0.0005, 100, 5);
@@ -116,7 +119,55 @@ TEST(Szukaj, IndicesOutsideTheTableAreIgnored)
     EXPECT_EQ(d.rekord, 2);
 }
 
-TEST(Oblicz, PartChosenDiameterExample)
+TEST(Szukaj, CarriedFrictionHintChangesNoResult)
+{
+    // The search carries the friction term's stop hint from pipe to pipe. A
+    // search over the first n records of a series that none passes ends with
+    // the evaluation of record n-1 after all those before it: for every n it
+    // must be the bits of that pipe evaluated afresh. Series of 401 pipes in
+    // a catalogue's order, reversed, and zigzagging between the smallest and
+    // largest with rough, negative-roughness and sub-micron pipes among them
+    // (a hint far off, one the solver leaves alone, one past its table).
+    std::vector<std::pair<double, double>> dzGrub;
+    for (int k = 0; k < RTAB_SIZE; ++k)
+        dzGrub.emplace_back(20 + 5 * k, std::round((20 + 5 * k) / 11.0 * 10) / 10);
+    auto t = Table(dzGrub);
+    t[100].k = 2;
+    t[101].k = -0.5;
+    t[102].Dw = 1e-12;
+    std::vector<int> rising(RTAB_SIZE);
+    for (int k = 0; k < RTAB_SIZE; ++k)
+        rising[k] = k;
+    const std::vector<int> falling(rising.rbegin(), rising.rend());
+    std::vector<int> zigzag;
+    for (int k = 0; k < RTAB_SIZE / 2; ++k) {
+        zigzag.push_back(k);
+        zigzag.push_back(RTAB_SIZE - 1 - k);
+    }
+    zigzag.insert(zigzag.begin() + 7, {100, 101, 102, 300});
+    const double L = 1000, none = -std::numeric_limits<double>::infinity();
+    const std::vector<int> *const orders[] = {&rising, &falling, &zigzag};
+    for (const auto *order : orders) {
+        for (const double Q : {0.001, 0.1, 2.0}) {
+            const std::span<const int> records(*order);
+            for (std::size_t n = 1; n <= records.size(); ++n) {
+                const Rura &last = t[records[n - 1]];
+                const Ocena fresh = EvaluatePipe(last, Q, L);
+                const Dobor d = Szukaj(t, records.first(n), Q, L, none);
+                ASSERT_FALSE(d.obliczone);
+                for (const auto field : {&Ocena::x, &Ocena::i, &Ocena::h, &Ocena::v}) {
+                    ASSERT_EQ(std::bit_cast<uint64_t>(d.ocena.*field), std::bit_cast<uint64_t>(fresh.*field))
+                        << "Q=" << Q << " n=" << n;
+                }
+            }
+        }
+    }
+    // A search that passes stops at the same record as one made pipe by pipe.
+    const double hmax = EvaluatePipe(t[250], 0.1, L).h;
+    EXPECT_EQ(Szukaj(t, rising, 0.1, L, hmax).rekord, 251);
+}
+
+TEST(Oblicz, ChosenDiameterExample)
 {
     // Q 1 l/s, L 1000 m, Dw 20.4 mm, k 0.01 mm: shown, and over 300.
     const Dobor d = Oblicz(kFour, 1, 0.001, 1000);
