@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "core/hydraulics.h"
 #include "core/messages.h"
+#include "core/numbers.h"
 #include "core/obliczenie.h"
 #include "not95.h"
 #include "platform/application.h"
@@ -14,7 +15,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <QScrollBar>
 #include <QTimer>
 

@@ -5,15 +5,15 @@
 #include "controls.h"
 #include "core/catalogue.h"
 #include "core/messages.h"
+#include "core/numbers.h"
 #include "core/validation.h"
+#include "core/zbiory.h"
 #include "not95.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTimer>
 
 namespace korvena {
@@ -22,41 +22,16 @@ namespace {
 
 const QColor czerwony(255, 0, 0);
 
-/// Reads the catalogue file's bytes; a failure is described in Polish.
-std::optional<QByteArray> czytajZbior(const QString &path, QString *blad)
-{
-    if (QFileInfo(path).isDir()) {
-        *blad = QStringLiteral("Nie można odczytać zbioru \"pipe_wod.dat\": to jest katalog, nie plik.");
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *blad = QStringLiteral("Nie można odczytać zbioru \"pipe_wod.dat\": %1").arg(file.errorString());
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *blad = QStringLiteral("Nie można odczytać zbioru \"pipe_wod.dat\": %1").arg(file.errorString());
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 }  // namespace
-
-QChar SeparatorDziesietny()
-{
-    const QString p = QLocale().decimalPoint();
-    return p.isEmpty() ? QLatin1Char('.') : p.front();
-}
 
 void DataLoad(TForm1 &form)
 {
     Stan &stan = form.stan;
     form.Combo_Typ->clear();
 
-    const QString path = QDir::current().filePath(QStringLiteral("pipe_wod.dat"));
-    if (!QFileInfo::exists(path)) {
+    // The file is read from the working directory, where the program started.
+    const QString path = QStringLiteral("pipe_wod.dat");
+    if (!QFileInfo::exists(QDir::current().filePath(path))) {
         form.platforma.boxes.show({BoxKind::Error, teksty::BrakZbioru, {}});
         form.zakonczPrzyStarcie();
         return;
@@ -67,7 +42,7 @@ void DataLoad(TForm1 &form)
     stan.rtab = {};
     stan.rtab_max = -1;
     QString blad;
-    if (const auto bytes = czytajZbior(path, &blad)) {
+    if (const auto bytes = CzytajZbior(path, &blad)) {
         CatalogueLoad wczytany = ParseCatalogue(*bytes);
         stan.rtab = wczytany.rtab;
         stan.rtab_max = wczytany.rtab_max;

@@ -10,9 +10,6 @@ namespace korvena {
 
 class TForm1;
 
-/// The decimal separator of the user's regional settings, for numbers shown.
-QChar SeparatorDziesietny();
-
 /// Reads pipe_wod.dat from the working directory into the catalogue table
 /// and the series list, then builds the diameter list.
 void DataLoad(TForm1 &form);

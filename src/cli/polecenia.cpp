@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/notepad.h"
 #include "core/numbers.h"
+#include "core/zbiory.h"
 #include "odcinek.h"
 #include "pdf.h"
 #include "platform/zapispliku.h"
@@ -15,7 +16,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -27,44 +27,25 @@ namespace t = teksty::cli;
 
 const QString DomyslnyKatalog = QStringLiteral("pipe_wod.dat");
 
-/// Numbers shown use the separator of the user's regional settings.
-QChar separatorDziesietny()
-{
-    const QString p = QLocale::system().decimalPoint();
-    return p.isEmpty() ? QLatin1Char('.') : p.front();
-}
-
 /// A file's bytes; "-" is standard input where `zWejscia` allows it. On a
 /// failure the reason is written to standard error.
 std::optional<QByteArray> czytaj(const QString &path, bool zWejscia = false)
 {
-    QFile plik;
+    QString blad;
+    std::optional<QByteArray> bajty;
     if (zWejscia && path == QLatin1String("-")) {
-        if (!plik.open(stdin, QIODevice::ReadOnly)) {
-            WypiszBlad(t::NieMoznaOdczytac.arg(path, plik.errorString()) + u'\n');
-            return std::nullopt;
-        }
+        QFile plik;
+        if (plik.open(stdin, QIODevice::ReadOnly))
+            bajty = CzytajZbior(plik, path, &blad);
+        else
+            blad = teksty::NieMoznaOdczytac.arg(path, plik.errorString());
+    } else if (!QFileInfo::exists(path)) {
+        blad = t::BrakZbioru.arg(path);
     } else {
-        const QFileInfo info(path);
-        if (!info.exists()) {
-            WypiszBlad(t::BrakZbioru.arg(path) + u'\n');
-            return std::nullopt;
-        }
-        if (info.isDir()) {
-            WypiszBlad(t::NieMoznaOdczytac.arg(path, t::ToKatalog) + u'\n');
-            return std::nullopt;
-        }
-        plik.setFileName(path);
-        if (!plik.open(QIODevice::ReadOnly)) {
-            WypiszBlad(t::NieMoznaOdczytac.arg(path, plik.errorString()) + u'\n');
-            return std::nullopt;
-        }
+        bajty = CzytajZbior(path, &blad);
     }
-    QByteArray bajty = plik.readAll();
-    if (plik.error() != QFileDevice::NoError) {
-        WypiszBlad(t::NieMoznaOdczytac.arg(path, plik.errorString()) + u'\n');
-        return std::nullopt;
-    }
+    if (!bajty)
+        WypiszBlad(blad + u'\n');
     return bajty;
 }
 
@@ -112,7 +93,7 @@ int Size(const Argumenty &a)
     const DaneOdcinka dane{*a.seria,         a.srednica.value_or(QString()),
                            *a.dlugosc,       *a.przeplyw,
                            a.strataMax.value_or(QString()), a.nazwa.value_or(teksty::OdcinekNr + u'1')};
-    const WynikOdcinka wynik = ObliczOdcinekZDanych(*katalog, dane, separatorDziesietny());
+    const WynikOdcinka wynik = ObliczOdcinekZDanych(*katalog, dane, SeparatorDziesietny());
     if (wynik.wyniki) {
         // Shown results are printed also when a 300 per mille warning keeps
         // them out of the notepad.
@@ -136,7 +117,7 @@ int Batch(const Argumenty &a)
     if (!wejscie)
         return KodOdmowa;
 
-    const QChar separator = separatorDziesietny();
+    const QChar separator = SeparatorDziesietny();
     std::vector<Fcis> wpisy;
     bool odrzucony = false;
     // Line 1 is the header. Rows are numbered by their line in the file, which
@@ -183,7 +164,7 @@ int Catalogue(const Argumenty &a)
     if (!bajty)
         return KodOdmowa;
     const CatalogueLoad katalog = ParseCatalogue(*bajty);
-    const QChar separator = separatorDziesietny();
+    const QChar separator = SeparatorDziesietny();
 
     QStringList raport;
     raport << t::RaportZbior.arg(path) << t::RaportSerie.arg(katalog.entries.size()).arg(katalog.rtab_max + 1);

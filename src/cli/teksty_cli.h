@@ -56,8 +56,6 @@ inline const QString BrakWejscia = QStringLiteral("polecenie batch wymaga zbioru
 
 // Files
 inline const QString BrakZbioru = QStringLiteral("Brak zbioru \"%1\"");
-inline const QString NieMoznaOdczytac = QStringLiteral("Nie można odczytać zbioru \"%1\": %2");
-inline const QString ToKatalog = QStringLiteral("to jest katalog, nie plik.");
 inline const QString NieMoznaWypisac = QStringLiteral("Nie można zapisać na standardowe wyjście.");
 
 // Choices the window offers only from its lists

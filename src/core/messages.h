@@ -32,6 +32,10 @@ inline const QString KatPusty = QStringLiteral("Zbiór \"pipe_wod.dat\" jest pus
 inline const QString KatPustyWiersz = QStringLiteral("pusty wiersz");
 inline const QString KatWierszEND = QStringLiteral("wiersz z napisem END (pominięty)");
 
+// Files the user supplies
+inline const QString NieMoznaOdczytac = QStringLiteral("Nie można odczytać zbioru \"%1\": %2");
+inline const QString ToKatalog = QStringLiteral("to jest katalog, nie plik.");
+
 // Input validation
 inline const QString PoleDlugosci = QStringLiteral("Pole długości");
 inline const QString PolePrzeplywu = QStringLiteral("Pole przepływu");

@@ -4,6 +4,8 @@
 // / std::to_chars, which never look at the locale.
 #include "numbers.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -315,6 +317,12 @@ QString FormatGeneral(double value, QChar decimalSeparator)
         return Scientific(d, decimalSeparator);
     const int decimals = std::max(0, static_cast<int>(d.digits.size()) - d.exponent);
     return Plain(d, decimals, decimalSeparator);
+}
+
+QChar SeparatorDziesietny()
+{
+    const QString p = QLocale().decimalPoint();
+    return p.isEmpty() ? QLatin1Char('.') : p.front();
 }
 
 }  // namespace korvena

@@ -9,6 +9,10 @@
 
 namespace korvena {
 
+/// The decimal separator of the user's regional settings (the default
+/// QLocale), for every number shown.
+QChar SeparatorDziesietny();
+
 /// Parses a number typed into an input field. The first comma is taken as
 /// the decimal point; then: leading blanks, an optional sign, digits, an
 /// optional point and digits, an optional exponent (E/e, sign, at least one
