@@ -139,14 +139,8 @@ void TForm1::ObliczClick(QObject *)
     if (!Kontrola_Pol(*this))
         return;
 
-    Kontrola wejscie;
-    wejscie.ok = true;
-    wejscie.L = stan.L;
-    wejscie.Q = stan.Q;
-    wejscie.iter = stan.iter == 1;
-    if (wejscie.iter)
-        wejscie.hmax = stan.hmax;
-    const Obliczenie wynik = ObliczOdcinek(stan.rtab, stan.sred, Combo_Sred->ItemIndex(), wejscie,
+    const DaneObliczenia dane{stan.L, stan.Q, stan.iter == 1 ? std::optional(stan.hmax) : std::nullopt};
+    const Obliczenie wynik = ObliczOdcinek(stan.rtab, stan.sred, Combo_Sred->ItemIndex(), dane,
                                            stan.petla == 1, SeparatorDziesietny());
     stan.Q = wynik.Q;
     if (wynik.wyniki)

@@ -8,19 +8,27 @@ namespace korvena {
 Obliczenie ObliczOdcinek(const std::array<Rura, RTAB_SIZE> &rtab, std::span<const int> sred, int itemIndex,
                          const Kontrola &wejscie, bool petla, QChar decimalSeparator)
 {
-    Obliczenie out;
     if (!wejscie.ok || !wejscie.L || !wejscie.Q || (wejscie.iter && !wejscie.hmax))
-        return out;
+        return {};
+    return ObliczOdcinek(rtab, sred, itemIndex,
+                         {*wejscie.L, *wejscie.Q, wejscie.iter ? wejscie.hmax : std::nullopt}, petla,
+                         decimalSeparator);
+}
+
+Obliczenie ObliczOdcinek(const std::array<Rura, RTAB_SIZE> &rtab, std::span<const int> sred, int itemIndex,
+                         const DaneObliczenia &dane, bool petla, QChar decimalSeparator)
+{
+    Obliczenie out;
     const auto komunikat = [&](RodzajKomunikatu rodzaj, const QString &tekst) {
         if (!petla)
             out.komunikaty.push_back({rodzaj, tekst});
     };
 
-    out.Q = *wejscie.Q * 0.001;  // l/s -> m3/s
-    const double L = *wejscie.L;
+    out.Q = dane.Q * 0.001;  // l/s -> m3/s
+    const double L = dane.L;
 
-    if (wejscie.iter) {
-        out.dobor = Szukaj(rtab, sred, out.Q, L, *wejscie.hmax);
+    if (dane.hmax) {
+        out.dobor = Szukaj(rtab, sred, out.Q, L, *dane.hmax);
     } else {
         // The diameter's text part may have been typed over: then no entry
         // stands for a pipe and nothing may be computed.

@@ -55,6 +55,17 @@ struct Obliczenie {
 Obliczenie ObliczOdcinek(const std::array<Rura, RTAB_SIZE> &rtab, std::span<const int> sred, int itemIndex,
                          const Kontrola &wejscie, bool petla, QChar decimalSeparator);
 
+/// The inputs a passed validation parsed.
+struct DaneObliczenia {
+    double L = 0;                 ///< length [m]
+    double Q = 0;                 ///< flow [l/s]
+    std::optional<double> hmax;   ///< loss limit [m]; set exactly in search mode
+};
+
+/// The same calculation from the parsed values themselves.
+Obliczenie ObliczOdcinek(const std::array<Rura, RTAB_SIZE> &rtab, std::span<const int> sred, int itemIndex,
+                         const DaneObliczenia &dane, bool petla, QChar decimalSeparator);
+
 /// The texts of the input controls that a store copies, as they stand.
 struct TekstyWpisu {
     QString odcinek;     ///< E_nazod

@@ -30,14 +30,8 @@ TEST_P(Decyzje, MessagesAndStorability)
     const Przebieg &p = GetParam();
     const CatalogueLoad katalog = ParseCatalogue(katalogCli);
     const SeriesRecords pe = FindSeries(katalog.rtab, katalog.rtab_max, "PE 100 SDR 11", u'.');
-    Kontrola k;
-    k.ok = true;
-    k.L = p.L;
-    k.Q = p.Q;
-    k.iter = p.itemIndex == 0;
-    if (k.iter)
-        k.hmax = p.hmax;
-    const Obliczenie o = ObliczOdcinek(katalog.rtab, pe.records, p.itemIndex, k, p.petla, u',');
+    const DaneObliczenia dane{p.L, p.Q, p.itemIndex == 0 ? std::optional(p.hmax) : std::nullopt};
+    const Obliczenie o = ObliczOdcinek(katalog.rtab, pe.records, p.itemIndex, dane, p.petla, u',');
     EXPECT_EQ(o.Q, p.Q * 0.001);
     EXPECT_EQ(o.wyniki.has_value(), p.wyniki);
     EXPECT_EQ(o.obliczone, p.obliczone);
