@@ -7,6 +7,7 @@ apt-get update -qq
 apt-get install -y -qq --no-install-recommends \
     build-essential cmake ninja-build pkg-config \
     qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins libgl-dev \
+    qt6-translations-l10n \
     fonts-liberation fontconfig \
     libgtest-dev googletest libgmock-dev libbenchmark-dev \
     xvfb x11-utils xdotool imagemagick libx11-dev \

@@ -56,7 +56,7 @@ void TForm1::FormCreate(QObject *)
 {
     Combo_Typ->setItemIndex(0);
     Combo_Sred->setItemIndex(0);
-    Label_Typ->setText(teksty::LabelTypStart);
+    Label_Typ->setCaption(teksty::LabelTypStart);
     DataLoad(*this);
     for (QLineEdit *e : {E_Q, E_Smax, E_Sred, E_Nrkat, E_sjedn, E_scalk, E_v, E_k})
         e->clear();
@@ -94,7 +94,7 @@ void TForm1::KoniecClick(QObject *)
 void TForm1::Combo_TypChange(QObject *)
 {
     SredLoad(*this);
-    Label_Typ->setText(Combo_Typ->selectedText().contains(QLatin1String("SDR")) ? teksty::LabelTypPE
+    Label_Typ->setCaption(Combo_Typ->selectedText().contains(QLatin1String("SDR")) ? teksty::LabelTypPE
                                                                                  : teksty::LabelTypPVC);
 }
 

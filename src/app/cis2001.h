@@ -19,6 +19,9 @@ namespace korvena {
 
 class TBitBtn;
 class TComboBox;
+class TGroupBox;
+class TLabel;
+class TScrollBar;
 class TForm2;
 
 class TForm1 : public QWidget {
@@ -65,36 +68,36 @@ public:
     TBitBtn *Podglad = nullptr;
     QTimer *Timer1 = nullptr;
 
-    QLabel *Label1 = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
-    QGroupBox *GroupBox2 = nullptr;
-    QGroupBox *GroupBox3 = nullptr;
+    TLabel *Label1 = nullptr;
+    TGroupBox *GroupBox1 = nullptr;
+    TGroupBox *GroupBox2 = nullptr;
+    TGroupBox *GroupBox3 = nullptr;
 
-    QLabel *Label_Typ = nullptr;
-    QLabel *Label5 = nullptr;
+    TLabel *Label_Typ = nullptr;
+    TLabel *Label5 = nullptr;
     TComboBox *Combo_Typ = nullptr;
     TComboBox *Combo_Sred = nullptr;
 
-    QLabel *Label14 = nullptr;
-    QLabel *Label15 = nullptr;
-    QLabel *Label16 = nullptr;
+    TLabel *Label14 = nullptr;
+    TLabel *Label15 = nullptr;
+    TLabel *Label16 = nullptr;
     QLineEdit *E_long = nullptr;
     QLineEdit *E_Q = nullptr;
     QLineEdit *E_Smax = nullptr;
 
-    QGroupBox *GroupBox4 = nullptr;
-    QScrollBar *ScrollBar1 = nullptr;
-    QGroupBox *GroupBox5 = nullptr;
-    QScrollBar *ScrollBar2 = nullptr;
+    TGroupBox *GroupBox4 = nullptr;
+    TScrollBar *ScrollBar1 = nullptr;
+    TGroupBox *GroupBox5 = nullptr;
+    TScrollBar *ScrollBar2 = nullptr;
 
-    QLabel *Label2 = nullptr;
-    QLabel *Label7 = nullptr;
-    QLabel *Label8 = nullptr;
-    QLabel *Label9 = nullptr;
-    QLabel *Label11 = nullptr;
-    QLabel *Label10 = nullptr;
-    QLabel *Label12 = nullptr;
-    QLabel *Label13 = nullptr;
+    TLabel *Label2 = nullptr;
+    TLabel *Label7 = nullptr;
+    TLabel *Label8 = nullptr;
+    TLabel *Label9 = nullptr;
+    TLabel *Label11 = nullptr;
+    TLabel *Label10 = nullptr;
+    TLabel *Label12 = nullptr;
+    TLabel *Label13 = nullptr;
     QLineEdit *E_Sred = nullptr;
     QLineEdit *E_Nrkat = nullptr;
     QLineEdit *E_sjedn = nullptr;

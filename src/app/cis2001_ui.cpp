@@ -23,9 +23,9 @@ QFont czcionkaNaglowka()
     return QFont(QStringLiteral("MS Sans Serif"), 10, QFont::Bold);
 }
 
-QGroupBox *ramka(QWidget *parent, const QString &name, const QString &title, const QRect &geometry)
+TGroupBox *ramka(QWidget *parent, const QString &name, const QString &title, const QRect &geometry)
 {
-    auto *box = new QGroupBox(title, parent);
+    auto *box = new TGroupBox(title, parent);
     box->setObjectName(name);
     box->setGeometry(geometry);
     return box;
@@ -47,9 +47,9 @@ TComboBox *lista(QWidget *parent, const QString &name, const QRect &geometry)
     return combo;
 }
 
-QScrollBar *suwak(QWidget *parent, const QString &name, const QRect &geometry, int min, int max, int pos)
+TScrollBar *suwak(QWidget *parent, const QString &name, const QRect &geometry, int min, int max, int pos)
 {
-    auto *bar = new QScrollBar(Qt::Horizontal, parent);
+    auto *bar = new TScrollBar(Qt::Horizontal, parent);
     bar->setObjectName(name);
     bar->setGeometry(geometry);
     bar->setRange(min, max);
@@ -91,7 +91,7 @@ void TForm1::zbudujOkno()
     // Input side
     Label1 = NowaEtykieta(Panel1, QStringLiteral("Label1"),
                           QStringLiteral("                Parametry  wejściowe               "),
-                          {15, 10, 275, 16}, Zolty);
+                          {15, 10}, Zolty);
     Label1->setFont(czcionkaNaglowka());
     GroupBox1 = ramka(Panel1, QStringLiteral("GroupBox1"), QStringLiteral("Wybór parametrów rury"),
                       {15, 40, 276, 91});
@@ -101,9 +101,9 @@ void TForm1::zbudujOkno()
                       {15, 285, 276, 156});
 
     Label_Typ = NowaEtykieta(GroupBox1, QStringLiteral("Label_Typ"), QStringLiteral("  Typ rury            "),
-                             {15, 25, 80, 13});
+                             {15, 25});
     Label5 = NowaEtykieta(GroupBox1, QStringLiteral("Label5"), QStringLiteral("  Średnica rury   Dz [mm]  "),
-                          {15, 60, 121, 13});
+                          {15, 60});
     Combo_Typ = lista(GroupBox1, QStringLiteral("Combo_Typ"), {105, 20, 161, 21});
     Combo_Sred = lista(GroupBox1, QStringLiteral("Combo_Sred"), {145, 55, 121, 21});
     // Replaced by the catalogue's diameters once it is loaded.
@@ -111,11 +111,11 @@ void TForm1::zbudujOkno()
                           QStringLiteral("32"), QStringLiteral("50")});
 
     Label14 = NowaEtykieta(GroupBox2, QStringLiteral("Label14"),
-                           QStringLiteral(" Długość  L [m]                "), {10, 25, 121, 13});
+                           QStringLiteral(" Długość  L [m]                "), {10, 25});
     Label15 = NowaEtykieta(GroupBox2, QStringLiteral("Label15"),
-                           QStringLiteral(" Przepływ   Q [l/s]            "), {10, 55, 121, 13});
+                           QStringLiteral(" Przepływ   Q [l/s]            "), {10, 55});
     Label16 = NowaEtykieta(GroupBox2, QStringLiteral("Label16"),
-                           QStringLiteral(" Strata max.  hm [m]         "), {10, 85, 120, 13});
+                           QStringLiteral(" Strata max.  hm [m]         "), {10, 85});
     E_long = pole(GroupBox2, QStringLiteral("E_long"), {145, 20, 96, 21});
     E_Q = pole(GroupBox2, QStringLiteral("E_Q"), {145, 50, 96, 21});
     E_Smax = pole(GroupBox2, QStringLiteral("E_Smax"), {145, 80, 96, 21});
@@ -130,22 +130,22 @@ void TForm1::zbudujOkno()
     // Result side
     Label2 = NowaEtykieta(Panel2, QStringLiteral("Label2"),
                           QStringLiteral("                   Wyniki  obliczeń                  "),
-                          {20, 10, 261, 16}, Zielony);
+                          {20, 10}, Zielony);
     Label2->setFont(czcionkaNaglowka());
     Label7 = NowaEtykieta(Panel2, QStringLiteral("Label7"), QStringLiteral(" Średnice rury  Dz/Dw [mm/mm]   "),
-                          {20, 55, 160, 13});
+                          {20, 55});
     Label8 = NowaEtykieta(Panel2, QStringLiteral("Label8"), QStringLiteral("  Nr katalogowy Strelvik     "),
-                          {20, 90, 126, 13});
+                          {20, 90});
     Label9 = NowaEtykieta(Panel2, QStringLiteral("Label9"),
-                          QStringLiteral(" Strata jednostkowa  i [‰]               "), {20, 125, 167, 13});
+                          QStringLiteral(" Strata jednostkowa  i [‰]               "), {20, 125});
     Label11 = NowaEtykieta(Panel2, QStringLiteral("Label11"),
-                           QStringLiteral(" Strata całkowita  h=L* i  [m sł.w.]  "), {20, 160, 166, 13});
+                           QStringLiteral(" Strata całkowita  h=L* i  [m sł.w.]  "), {20, 160});
     Label10 = NowaEtykieta(Panel2, QStringLiteral("Label10"),
-                           QStringLiteral("  Prędkość  v [m/s]                         "), {20, 195, 165, 13});
+                           QStringLiteral("  Prędkość  v [m/s]                         "), {20, 195});
     Label12 = NowaEtykieta(Panel2, QStringLiteral("Label12"),
-                           QStringLiteral(" Chropowatość  k [mm]                   "), {20, 230, 165, 13});
+                           QStringLiteral(" Chropowatość  k [mm]                   "), {20, 230});
     Label13 = NowaEtykieta(Panel2, QStringLiteral("Label13"),
-                           QStringLiteral(" Nazwa odcinka projektowego       "), {20, 265, 165, 13});
+                           QStringLiteral(" Nazwa odcinka projektowego       "), {20, 265});
     E_Sred = pole(Panel2, QStringLiteral("E_Sred"), {190, 50, 91, 21});
     E_Nrkat = pole(Panel2, QStringLiteral("E_Nrkat"), {155, 85, 126, 21});
     E_sjedn = pole(Panel2, QStringLiteral("E_sjedn"), {195, 120, 86, 21});
@@ -172,6 +172,16 @@ void TForm1::zbudujOkno()
                          {507, 415, 135, 28}, QStringLiteral(":/glyph_zapis.png"));
     Podglad = NowyPrzycisk(this, QStringLiteral("Podglad"), QStringLiteral(" Podgląd notatnika"),
                            {340, 415, 135, 28}, QStringLiteral(":/glyph_podglad.png"));
+
+    // Screen readers name each field after the label beside it, and the
+    // bars after their group.
+    for (auto [label, field] : {std::pair<TLabel *, QWidget *>{Label_Typ, Combo_Typ}, {Label5, Combo_Sred},
+                                {Label14, E_long}, {Label15, E_Q}, {Label16, E_Smax}, {Label7, E_Sred},
+                                {Label8, E_Nrkat}, {Label9, E_sjedn}, {Label11, E_scalk}, {Label10, E_v},
+                                {Label12, E_k}, {Label13, E_nazod}})
+        label->setBuddy(field);
+    ScrollBar1->setAccessibleName(GroupBox4->title());
+    ScrollBar2->setAccessibleName(GroupBox5->title());
 
     // Tab order: per parent as laid out, the parents themselves in the
     // window's order (input side, result side, logo, then the buttons).

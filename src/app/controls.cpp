@@ -2,12 +2,18 @@
 #include "controls.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <qdrawutil.h>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleHints>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
@@ -97,10 +103,78 @@ public:
     }
 };
 
+/// What a screen reader is told about a TComboBox: named after its label,
+/// its text as the value, its list and text part as children. Qt's own
+/// interface names a combo box by its current text on Linux.
+class AccessibleComboBox final : public QAccessibleWidget {
+public:
+    explicit AccessibleComboBox(TComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox)
+    {
+        addControllingSignal(QStringLiteral("activated(int)"));
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return combo()->accessibleName();
+        case QAccessible::Value:
+            return combo()->currentText();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    int childCount() const override { return 2; }
+    QAccessibleInterface *child(int index) const override
+    {
+        switch (index) {
+        case 0:
+            return QAccessible::queryAccessibleInterface(combo()->view());
+        case 1:
+            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        default:
+            return nullptr;
+        }
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (child->object() == combo()->view())
+            return 0;
+        if (child->object() == combo()->lineEdit())
+            return 1;
+        return -1;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == showMenuAction())
+            combo()->showPopup();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    TComboBox *combo() const { return static_cast<TComboBox *>(widget()); }
+};
+
+QAccessibleInterface *accessibleComboBox(const QString &, QObject *object)
+{
+    auto *combo = dynamic_cast<TComboBox *>(object);
+    return combo ? new AccessibleComboBox(combo) : nullptr;
+}
+
 }  // namespace
 
 TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
 {
+    // Asked before Qt's own interfaces, which serve every other combo box.
+    static const bool accessibleInstalled = (QAccessible::installFactory(accessibleComboBox), true);
+    Q_UNUSED(accessibleInstalled);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setDuplicatesEnabled(true);
@@ -171,10 +245,129 @@ void TComboBox::clear()
     clearEditText();
 }
 
+void TComboBox::showPopup()
+{
+    // The entries' own width, the list's frame and a scroll bar when the
+    // list holds more entries than it shows.
+    QAbstractItemView *list = view();
+    int wanted = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+    if (count() > maxVisibleItems())
+        wanted += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(qMax(width(), wanted));
+    QComboBox::showPopup();
+}
+
 void TComboBox::zmiana()
 {
     if (onChange)
         onChange();
+}
+
+// ---------------------------------------------------------------- TScrollBar
+
+TScrollBar::TScrollBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(orientation, parent)
+{
+    connect(&m_blink, &QTimer::timeout, this, [this] { setThumbHighlighted(!m_thumbHighlighted); });
+}
+
+bool TScrollBar::event(QEvent *event)
+{
+    // A modal window opening takes the mouse from us: the button's release
+    // will go to that window, so the press ends here. Without this the
+    // repeat timer would go on moving the bar inside the window's own event
+    // loop, and a handler that opens a box would open one after another.
+    if (event->type() == QEvent::WindowBlocked)
+        releaseMouse();
+    return QScrollBar::event(event);
+}
+
+void TScrollBar::releaseMouse()
+{
+    if (repeatAction() == SliderNoAction && !isSliderDown())
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), mapToGlobal(QPointF(-1, -1)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QScrollBar::mouseReleaseEvent(&release);
+}
+
+void TScrollBar::keyPressEvent(QKeyEvent *event)
+{
+    // The bars have no page size: the page keys move by one position too.
+    SliderAction action = SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        action = SliderSingleStepAdd;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        action = SliderSingleStepSub;
+        break;
+    case Qt::Key_Home:
+        action = SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = SliderToMaximum;
+        break;
+    default:
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    triggerAction(action);
+}
+
+void TScrollBar::wheelEvent(QWheelEvent *event)
+{
+    // One notch is 120 eighths of a degree; a fine-grained wheel adds up to
+    // a notch first. Turning away from the user (positive) lowers the value.
+    const QPoint angle = event->angleDelta();
+    m_wheelDelta += angle.y() != 0 ? angle.y() : angle.x();
+    event->accept();
+    if (std::abs(m_wheelDelta) < 120)
+        return;
+    const SliderAction action = m_wheelDelta > 0 ? SliderSingleStepSub : SliderSingleStepAdd;
+    m_wheelDelta = 0;
+    triggerAction(action);
+}
+
+void TScrollBar::focusInEvent(QFocusEvent *event)
+{
+    QScrollBar::focusInEvent(event);
+    setThumbHighlighted(true);
+    // The platform's caret rate; a rate of 0 or less means no blinking.
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (flash > 0)
+        m_blink.start(flash / 2);
+}
+
+void TScrollBar::focusOutEvent(QFocusEvent *event)
+{
+    m_blink.stop();
+    setThumbHighlighted(false);
+    QScrollBar::focusOutEvent(event);
+}
+
+void TScrollBar::setThumbHighlighted(bool on)
+{
+    if (m_thumbHighlighted == on)
+        return;
+    m_thumbHighlighted = on;
+    update();
+}
+
+void TScrollBar::paintEvent(QPaintEvent *event)
+{
+    QScrollBar::paintEvent(event);
+    if (!m_thumbHighlighted)
+        return;
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
+    QPainter p(this);
+    p.fillRect(thumb.adjusted(1, 1, -1, -1), palette().color(QPalette::Highlight));
 }
 
 // ---------------------------------------------------------------- TPanel
@@ -198,18 +391,80 @@ void TPanel::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------- labels
 
-QLabel *NowaEtykieta(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
+TLabel::TLabel(QWidget *parent) : QLabel(parent)
+{
+    // Plain text: the leading and trailing spaces widen the coloured band.
+    setTextFormat(Qt::PlainText);
+    setMargin(0);
+    setIndent(0);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void TLabel::setCaption(const QString &caption)
+{
+    setText(caption);
+    // QLabel's size hint measures every blank of the caption.
+    resize(sizeHint());
+    nameBuddy();
+}
+
+void TLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        resize(sizeHint());
+}
+
+void TLabel::setBuddy(QWidget *field)
+{
+    QLabel::setBuddy(field);
+    nameBuddy();
+}
+
+void TLabel::nameBuddy()
+{
+    if (QWidget *field = buddy())
+        field->setAccessibleName(text().simplified());
+}
+
+TGroupBox::TGroupBox(const QString &title, QWidget *parent) : QGroupBox(title, parent)
+{
+    // The face colour of the panel it stands on.
+    setAutoFillBackground(true);
+}
+
+QRect TGroupBox::captionRect() const
+{
+    const QFontMetrics fm = fontMetrics();
+    // One blank's width of face colour on either side of the text.
+    const int pad = fm.horizontalAdvance(QLatin1Char(' ')) / 2 + 1;
+    return {CaptionLeft, 0, fm.horizontalAdvance(title()) + 2 * pad, fm.height()};
+}
+
+QRect TGroupBox::frameRect() const
+{
+    const int top = fontMetrics().height() / 2;
+    return {0, top, width(), height() - top};
+}
+
+void TGroupBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    // Etched: a dark line with a light one inside, the look of a sunken
+    // one-pixel shade rectangle.
+    qDrawShadeRect(&p, frameRect(), palette(), true, FrameWidth / 2, 0);
+    const QRect caption = captionRect();
+    p.fillRect(caption, palette().color(QPalette::Window));
+    style()->drawItemText(&p, caption, Qt::AlignCenter | Qt::TextSingleLine, palette(), isEnabled(), title(),
+                          QPalette::WindowText);
+}
+
+TLabel *NowaEtykieta(QWidget *parent, const QString &name, const QString &caption, const QPoint &position,
                      const QColor &tlo)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new TLabel(parent);
     label->setObjectName(name);
-    // Plain text: the leading and trailing spaces widen the coloured band.
-    label->setTextFormat(Qt::PlainText);
-    label->setText(caption);
-    label->setMargin(0);
-    label->setIndent(0);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setGeometry(geometry);
+    label->move(position);
     QPalette pal = label->palette();
     if (tlo.isValid()) {
         pal.setColor(QPalette::Window, tlo);
@@ -220,6 +475,9 @@ QLabel *NowaEtykieta(QWidget *parent, const QString &name, const QString &captio
     }
     label->setPalette(pal);
     label->setAutoFillBackground(true);
+    // Sized once its font is known: callers may set a font of their own and
+    // size it again with setCaption.
+    label->setCaption(caption);
     return label;
 }
 
@@ -228,6 +486,8 @@ TBitBtn *NowyPrzycisk(QWidget *parent, const QString &name, const QString &capti
 {
     auto *btn = new TBitBtn(caption, parent);
     btn->setObjectName(name);
+    // The caption's leading blanks only place it beside the glyph.
+    btn->setAccessibleName(caption.trimmed());
     btn->setGeometry(geometry);
     btn->setGlyph(QPixmap(glyph));
     return btn;

@@ -6,10 +6,13 @@
 #include <QColor>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 
 #include <functional>
 #include <initializer_list>
@@ -68,10 +71,50 @@ public:
     /// Runs on the user's choice of an entry and on the user's typing.
     std::function<void()> onChange;
 
+    /// Drops the list down, as wide as its longest entry needs (never
+    /// narrower than the box), so that entries differing only near their
+    /// ends can be told apart; the closed box keeps its size.
+    void showPopup() override;
+
 private:
     void zmiana();
     bool m_bezWyboru = true;  // no entry was selected before rows were added
     QString m_tekstPrzedWstawieniem;
+};
+
+/// A scroll bar that moves as the classic desktop ones do:
+/// - an arrow click or a click beside the thumb moves it by one position;
+///   holding the button repeats, until a modal window opens: the bar then
+///   lets go of the mouse (a box opened by its own handler must not be
+///   followed by another move once it is closed);
+/// - keys: Right/Down/Page Down one position up, Left/Up/Page Up one down,
+///   Home to the lowest and End to the highest position;
+/// - a wheel notch moves it by at most one position;
+/// - while it has the focus its thumb blinks at the text cursor's rate.
+class TScrollBar : public QScrollBar {
+public:
+    explicit TScrollBar(Qt::Orientation orientation, QWidget *parent = nullptr);
+
+    /// True while the focus blink shows the thumb highlighted.
+    bool thumbHighlighted() const { return m_thumbHighlighted; }
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    /// Ends a press on an arrow, the trough or the thumb as a button release
+    /// would: no further repeat, no drag.
+    void releaseMouse();
+    void setThumbHighlighted(bool on);
+
+    QTimer m_blink;
+    bool m_thumbHighlighted = false;
+    int m_wheelDelta = 0;  ///< eighths of a degree not yet turned into a move
 };
 
 /// A panel: a raised outer and a lowered inner bevel, 2 px each, on the
@@ -86,9 +129,48 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-/// A label of fixed geometry on a coloured band; the caption keeps its
-/// spaces. Without a colour the band has the system tooltip colour.
-QLabel *NowaEtykieta(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
+/// A label that sizes itself to its caption, on a coloured band; the
+/// caption's leading and trailing spaces widen the band. When it labels a
+/// field (its buddy), the field is named after the caption for screen
+/// readers, without the padding blanks.
+class TLabel : public QLabel {
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    /// Sets the caption and sizes the label to it.
+    void setCaption(const QString &caption);
+    /// Makes this label the one that names `field`.
+    void setBuddy(QWidget *field);
+
+protected:
+    void changeEvent(QEvent *event) override;  // a new font: sized again
+
+private:
+    void nameBuddy();
+};
+
+/// A group box drawn as the classic desktop draws one: an etched frame whose
+/// top line runs through the middle of the caption, the caption on the face
+/// colour a few pixels from the left edge, and the face colour inside.
+class TGroupBox : public QGroupBox {
+public:
+    static constexpr int CaptionLeft = 8;  ///< px from the box's left edge
+    static constexpr int FrameWidth = 2;   ///< the etched line: dark and light
+
+    TGroupBox(const QString &title, QWidget *parent = nullptr);
+
+    /// The outer edge of the etched frame.
+    QRect frameRect() const;
+    /// Where the caption is drawn, its background included.
+    QRect captionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+/// A label at a fixed position on a coloured band, sized to its caption.
+/// Without a colour the band has the system tooltip colour.
+TLabel *NowaEtykieta(QWidget *parent, const QString &name, const QString &caption, const QPoint &position,
                      const QColor &tlo = QColor());
 
 /// A bitmap button of fixed geometry with the glyph picture `glyph` (a

@@ -9,6 +9,7 @@
 #include "platform/messageboxes.h"
 #include "platform/printerchooser.h"
 #include "platform/stack.h"
+#include "platform/translations.h"
 
 #include <QTimer>
 
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(teksty::TytulAplikacji);
     QApplication::setWindowIcon(IkonaProgramu());
     InstallFontSubstitutions();
+    InstallPolishTranslations(app);
 
     QtFileDialogs files;
     QtPrinterChooser printers;

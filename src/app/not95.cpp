@@ -84,7 +84,8 @@ namespace {
 /// and gets the default suffix when it has no extension.
 std::optional<QString> zapytajOSciezke(TForm2 &form, const QString &title, const QString &suffix)
 {
-    const auto path = form.platforma.files.getSaveFileName({title, suffix, suffix, form.SaveDialog1Path}, &form);
+    const auto path = form.platforma.files.getSaveFileName(
+        {title, suffix, suffix, OfferedSavePath(form.SaveDialog1Path, suffix)}, &form);
     if (!path)
         return std::nullopt;
     form.SaveDialog1Path = ZDomyslnymRozszerzeniem(*path, suffix);

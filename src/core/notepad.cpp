@@ -3,6 +3,7 @@
 
 #include "codepage.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace korvena {
@@ -71,6 +72,17 @@ QString ZDomyslnymRozszerzeniem(const QString &path, const QString &suffix)
     if (QFileInfo(path).suffix().isEmpty() && !QFileInfo(path).fileName().endsWith(QLatin1Char('.')))
         return path + QLatin1Char('.') + suffix;
     return path;
+}
+
+QString OfferedSavePath(const QString &keptPath, const QString &suffix)
+{
+    if (keptPath.isEmpty())
+        return {};
+    const QFileInfo kept(keptPath);
+    // A kept name always has an extension: the dialog adds the default one.
+    const int dot = int(kept.fileName().lastIndexOf(QLatin1Char('.')));
+    const QString base = dot > 0 ? kept.fileName().left(dot) : kept.fileName();
+    return kept.dir().filePath(base + QLatin1Char('.') + suffix);
 }
 
 }  // namespace korvena

@@ -55,4 +55,11 @@ QByteArray BajtyTabeli(std::span<const Fcis> wpisy);
 /// Adds ".<suffix>" to a file name that has no extension.
 QString ZDomyslnymRozszerzeniem(const QString &path, const QString &suffix);
 
+/// The path the shared save dialog offers: the folder and base name kept
+/// from its last confirmed use, with this command's extension, so that
+/// accepting the offer never writes the notepad over the table or the other
+/// way round ("/w/odcinki.txt" offered to the export is "/w/odcinki.csv").
+/// Empty when nothing is kept.
+QString OfferedSavePath(const QString &keptPath, const QString &suffix);
+
 }  // namespace korvena

@@ -4,12 +4,62 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace korvena {
 
+namespace {
+
+/// The size a window manager adds around a top-level window, read off a
+/// window that is already shown; nothing when no manager decorates them.
+QSize decorationSize()
+{
+    for (const QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !w->isMinimized()) {
+            const QSize extra = w->frameGeometry().size() - w->geometry().size();
+            if (extra.isValid())
+                return extra;
+        }
+    }
+    return {0, 0};
+}
+
+/// A message box that places itself once its final size is known: with its
+/// frame's top-left corner at a given point, or centred on the screen.
+/// Qt's own centring guesses the frame when no window manager reports one
+/// and ends up off centre.
+class PlacedMessageBox final : public QMessageBox {
+public:
+    explicit PlacedMessageBox(std::optional<QPoint> topLeft) : m_topLeft(topLeft) {}
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        // QMessageBox settles its size here, before the window is mapped.
+        QMessageBox::showEvent(event);
+        if (m_topLeft) {
+            move(*m_topLeft);
+            return;
+        }
+        // The screen of the window the user works in.
+        const QWidget *active = QApplication::activeWindow();
+        QScreen *screen = active ? active->screen() : QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        const QRect area = screen->availableGeometry();
+        const QSize frame = size() + decorationSize();
+        move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+    }
+
+private:
+    std::optional<QPoint> m_topLeft;
+};
+
+}  // namespace
+
 BoxAnswer QtMessageBoxes::show(const BoxRequest &request)
 {
-    QMessageBox box;
+    PlacedMessageBox box(request.topLeft);
     switch (request.kind) {
     case BoxKind::Error:
         box.setIcon(QMessageBox::Critical);
@@ -32,15 +82,12 @@ BoxAnswer QtMessageBoxes::show(const BoxRequest &request)
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
-    // The texts carry CR LF line breaks; the box breaks on LF.
+    // The texts carry CR LF line breaks; the box breaks on LF. They may
+    // quote a catalogue line or a series name: never read as markup.
     QString text = request.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    if (request.topLeft) {
-        box.ensurePolished();
-        box.adjustSize();
-        box.move(*request.topLeft);
-    }
     const int result = box.exec();
     if (request.kind == BoxKind::Confirmation)
         return result == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;

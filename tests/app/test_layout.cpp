@@ -2,6 +2,10 @@
 // and colour, the tab order, and the windows' own settings.
 #include "okna.h"
 
+#include "core/messages.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -185,8 +189,18 @@ void sprawdzKontrolki(QWidget &okno, const Kontrolka (&tabela)[N])
         EXPECT_TRUE(rodzajZgodny(w, k.kind));
         ASSERT_NE(w->parentWidget(), nullptr);
         EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(k.parent));
-        EXPECT_EQ(w->geometry(), k.geometry);
         EXPECT_EQ(napis(w, k.kind), QString::fromUtf8(k.caption));
+        if (k.kind == K::Label) {
+            // A label stands where the layout puts it and sizes itself to
+            // its whole caption, blanks included.
+            EXPECT_EQ(w->pos(), k.geometry.topLeft());
+            const int text = w->fontMetrics().horizontalAdvance(QString::fromUtf8(k.caption));
+            EXPECT_GE(w->width(), text);
+            EXPECT_LE(w->width(), text + 1);
+            EXPECT_GE(w->height(), w->fontMetrics().height());
+        } else {
+            EXPECT_EQ(w->geometry(), k.geometry);
+        }
 
         // Every control resolves to the substituted sans font; no fallback.
         EXPECT_EQ(w->fontInfo().family(), "Liberation Sans");
@@ -289,6 +303,112 @@ TEST(Uklad, PanelsHaveARaisedOuterAndALoweredInnerBevel)
     EXPECT_EQ(QColor(img.pixel(2, h / 2)), kolor(QPalette::Dark));
     EXPECT_EQ(QColor(img.pixel(w - 2, h / 2)), kolor(QPalette::Light));
     EXPECT_EQ(QColor(img.pixel(w / 2, h - 3)), kolor(QPalette::Light));
+}
+
+TEST(Uklad, NoControlTouchesAFrame)
+{
+    Okna o;
+    o.pokaz();
+    // Every label takes its PVC caption too, the longest the program sets.
+    o.Form1->Label_Typ->setCaption(teksty::LabelTypPVC);
+    for (const QWidget *w : o.Form1->findChildren<QWidget *>()) {
+        const QWidget *parent = w->parentWidget();
+        if (!w->isVisibleTo(o.Form1.get()) || w->isWindow())
+            continue;
+        SCOPED_TRACE(w->objectName().toStdString() + " in " + parent->objectName().toStdString());
+        if (const auto *box = dynamic_cast<const TGroupBox *>(parent)) {
+            const int f = TGroupBox::FrameWidth;
+            EXPECT_TRUE(box->frameRect().adjusted(f, f, -f, -f).contains(w->geometry()));
+            EXPECT_FALSE(box->captionRect().intersects(w->geometry()));
+        } else if (dynamic_cast<const TPanel *>(parent)) {
+            const int f = 2 * TPanel::BevelWidth;
+            EXPECT_TRUE(parent->rect().adjusted(f, f, -f, -f).contains(w->geometry()));
+        }
+    }
+}
+
+TEST(Uklad, GroupBoxCaptionSitsOnTheFrameLine)
+{
+    Okna o;
+    o.pokaz();
+    TGroupBox *box = o.Form1->GroupBox2;
+    const QImage img = box->grab().toImage();
+    const QPalette pal = box->palette();
+    const QColor face(pal.color(QPalette::Window).rgb());
+    const QRect frame = box->frameRect();
+    const QRect caption = box->captionRect();
+    // The frame's top line runs at the caption's middle height...
+    EXPECT_NEAR(frame.top(), caption.top() + caption.height() / 2, 1);
+    EXPECT_EQ(QColor(img.pixel(caption.right() + 10, frame.top())), QColor(pal.color(QPalette::Dark).rgb()));
+    // ...and is broken where the caption stands: face colour behind the text.
+    EXPECT_EQ(QColor(img.pixel(caption.left() + 1, frame.top())), face);
+    // Inside, the face colour of the panel.
+    EXPECT_EQ(QColor(img.pixel(frame.center())), face);
+    EXPECT_EQ(face, QColor(o.Form1->Panel1->palette().color(QPalette::Window).rgb()));
+}
+
+TEST(Uklad, OpenSeriesListShowsWholeNames)
+{
+    const QByteArray katalog = "\"RURTYP\",\"PVC - PVC-U SPN 10  (uszcz. tr\xf3jw.) \"\r\n"
+                               "110,3.2,0.01,\"PVC-110\"\r\n"
+                               "\"RURTYP\",\"PVC - PVC-U SPN 16  (uszcz. tr\xf3jw.) \"\r\n"
+                               "110,5.3,0.01,\"PVC-110-16\"\r\n"
+                               "\"END\"\r\n";
+    Okna o(katalog);
+    o.pokaz();
+    TComboBox *combo = o.Form1->Combo_Typ;
+    const QSize closed = combo->size();
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    for (int i = 0; i < combo->count(); ++i) {
+        SCOPED_TRACE(combo->itemText(i).toStdString());
+        const QRect item = list->visualRect(combo->model()->index(i, 0));
+        EXPECT_GE(list->viewport()->width(), list->fontMetrics().horizontalAdvance(combo->itemText(i)));
+        EXPECT_GE(item.width(), list->sizeHintForColumn(0));
+    }
+    combo->hidePopup();
+    EXPECT_EQ(combo->size(), closed);
+}
+
+TEST(Uklad, FieldsAreNamedAfterTheirLabelsForScreenReaders)
+{
+    Okna o;
+    o.pokaz();
+    TForm1 &f = *o.Form1;
+    const std::pair<QWidget *, const char *> names[] = {
+        {f.Combo_Typ, "Typ rury (PE)"},
+        {f.Combo_Sred, "Średnica rury Dz [mm]"},
+        {f.E_long, "Długość L [m]"},
+        {f.E_Q, "Przepływ Q [l/s]"},
+        {f.E_Smax, "Strata max. hm [m]"},
+        {f.ScrollBar1, "Zmiana przepływu Q [l/s]"},
+        {f.ScrollBar2, "Zmiana straty max. hm [m]"},
+        {f.E_Sred, "Średnice rury Dz/Dw [mm/mm]"},
+        {f.E_Nrkat, "Nr katalogowy Strelvik"},
+        {f.E_sjedn, "Strata jednostkowa i [‰]"},
+        {f.E_scalk, "Strata całkowita h=L* i [m sł.w.]"},
+        {f.E_v, "Prędkość v [m/s]"},
+        {f.E_k, "Chropowatość k [mm]"},
+        {f.E_nazod, "Nazwa odcinka projektowego"},
+        {f.Oblicz, "Obliczenia"},
+        {f.Zapis, "Zapis do notatnika"},
+    };
+    for (const auto &[widget, name] : names) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(name));
+    }
+    // The series label follows the series; its list is renamed with it.
+    Okna::wybierz(f.Combo_Typ, 1);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.Combo_Typ)->text(QAccessible::Name), "Typ rury (PVC)");
+    // The labels name their fields: the relation a screen reader follows.
+    QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(f.E_Q);
+    const auto labelledBy = edit->relations(QAccessible::Label);
+    EXPECT_TRUE(std::any_of(labelledBy.begin(), labelledBy.end(),
+                            [&](const auto &relation) { return relation.first->object() == f.Label15; }));
+    // The captions themselves are unchanged.
+    EXPECT_EQ(f.Label15->text(), " Przepływ   Q [l/s]            ");
 }
 
 TEST(Uklad, DiameterListKeepsItsBuiltEntriesWithoutACatalogue)

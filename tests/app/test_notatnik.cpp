@@ -184,8 +184,9 @@ TEST_F(Notatnik, TextAndTableFilesMatchTheirGoldenBytes)
     EXPECT_EQ(o.files.asked[0].filter, "txt");
     EXPECT_EQ(o.files.asked[1].title, teksty::TytulZapisTabeli);
     EXPECT_EQ(o.files.asked[1].filter, "csv");
-    // The export offers the notepad's file, extension and all.
-    EXPECT_EQ(o.files.asked[1].initialPath, o.sciezka("notatnik.txt"));
+    // The export offers the notepad's folder and name with its own
+    // extension: accepting the offer never replaces the notepad text.
+    EXPECT_EQ(o.files.asked[1].initialPath, o.sciezka("notatnik.csv"));
 }
 
 TEST_F(Notatnik, EmptyNotepadSavesHeaderOnly)
@@ -209,9 +210,36 @@ TEST_F(Notatnik, SaveDialogRemembersOnlyConfirmedPaths)
     Okna::kliknij(o.Form2->Zapisz);
     ASSERT_EQ(o.files.asked.size(), 3u);
     EXPECT_EQ(o.files.asked[0].initialPath, "");
-    EXPECT_EQ(o.files.asked[1].initialPath, o.sciezka("a.csv"));
-    EXPECT_EQ(o.files.asked[2].initialPath, o.sciezka("a.csv"));
+    EXPECT_EQ(o.files.asked[1].initialPath, o.sciezka("a.txt"));
+    EXPECT_EQ(o.files.asked[2].initialPath, o.sciezka("a.txt"));
     EXPECT_FALSE(QFile::exists(o.sciezka("a.csv.txt")));
+}
+
+TEST_F(Notatnik, AcceptingTheOfferedPathNeverReplacesTheOtherCommandsFile)
+{
+    oblicz();
+    Okna::kliknij(f.Zapis);
+    // The user saves the notepad, then accepts whatever the export offers.
+    o.files.answers = {o.sciezka("odcinki.txt")};
+    Okna::kliknij(o.Form2->Zapisz);
+    o.files.answerWithOffer = true;
+    Okna::kliknij(o.Form2->TabSave);
+    EXPECT_EQ(zawartosc(o.sciezka("odcinki.txt")).left(9), "Strelvik ");
+    EXPECT_EQ(zawartosc(o.sciezka("odcinki.csv")).left(8), "Odcinek;");
+}
+
+TEST_F(Notatnik, ANameTypedWithTheOtherExtensionIsUsedAsTyped)
+{
+    oblicz();
+    Okna::kliknij(f.Zapis);
+    const QString typed = o.sciezka("wyniki.txt");
+    { QFile old(typed); ASSERT_TRUE(old.open(QIODevice::WriteOnly)); old.write("stare\r\n"); }
+    o.files.answers = {typed};
+    Okna::kliknij(o.Form2->TabSave);
+    // No question, the file the user picked is replaced by the table.
+    EXPECT_TRUE(o.boxes.shown.empty());
+    EXPECT_EQ(zawartosc(typed).left(8), "Odcinek;");
+    EXPECT_FALSE(QFile::exists(o.sciezka("wyniki.csv")));
 }
 
 TEST_F(Notatnik, FailedWritesReportTheReasonAndKeepTheOldFile)

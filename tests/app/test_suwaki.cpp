@@ -6,6 +6,9 @@
 #include "core/messages.h"
 
 #include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace korvena::test {
@@ -145,6 +148,119 @@ TEST(Suwaki, ChosenDiameterAbove300BecomesStorableOneStepFurther)
     EXPECT_EQ(f.E_sjedn->text(), "527.34");
     EXPECT_EQ(o.stan.obliczone, 1);
     EXPECT_EQ(o.stan.petla, 0);
+}
+
+}  // namespace
+}  // namespace korvena::test
+
+namespace korvena::test {
+namespace {
+
+struct KeyCase {
+    Qt::Key key;
+    int from;
+    int to;
+};
+
+class SuwakKlawisze : public testing::TestWithParam<KeyCase> {};
+
+// With a definite diameter and a small flow every position of the loss bar
+// gives a storable result, so the bar stays where the key puts it.
+TEST_P(SuwakKlawisze, MoveTheFocusedBarOnePositionOrToAnEnd)
+{
+    const KeyCase &c = GetParam();
+    Okna o(jednaRura);
+    o.pokaz();
+    TForm1 &f = *o.Form1;
+    Okna::wybierz(f.Combo_Sred, 1);
+    f.E_Q->setText("5");
+    f.ScrollBar2->setValue(c.from);
+    QTest::keyClick(f.ScrollBar2, c.key);
+    EXPECT_EQ(f.ScrollBar2->value(), c.to);
+    EXPECT_EQ(f.E_Smax->text(), QString::number(c.to));
+    EXPECT_TRUE(o.boxes.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SuwakKlawisze,
+                         testing::Values(KeyCase{Qt::Key_Right, 10, 11}, KeyCase{Qt::Key_Down, 10, 11},
+                                         KeyCase{Qt::Key_PageDown, 10, 11}, KeyCase{Qt::Key_Left, 10, 9},
+                                         KeyCase{Qt::Key_Up, 10, 9}, KeyCase{Qt::Key_PageUp, 10, 9},
+                                         KeyCase{Qt::Key_Home, 10, 1}, KeyCase{Qt::Key_End, 10, 300}));
+
+TEST(Suwaki, AWheelNotchMovesAtMostOnePosition)
+{
+    Okna o(jednaRura);
+    o.pokaz();
+    TForm1 &f = *o.Form1;
+    Okna::wybierz(f.Combo_Sred, 1);
+    f.E_Q->setText("5");
+    f.ScrollBar1->setValue(10);
+    auto turn = [&](int delta) {
+        QWheelEvent wheel(QPointF(5, 5), f.ScrollBar1->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f.ScrollBar1, &wheel);
+    };
+    turn(-120);  // towards the user
+    EXPECT_EQ(f.ScrollBar1->value(), 11);
+    turn(120);
+    EXPECT_EQ(f.ScrollBar1->value(), 10);
+    turn(-360);  // a fast spin reported as one event
+    EXPECT_EQ(f.ScrollBar1->value(), 11);
+    turn(-60);  // half a notch of a fine wheel: not yet
+    EXPECT_EQ(f.ScrollBar1->value(), 11);
+    turn(-60);
+    EXPECT_EQ(f.ScrollBar1->value(), 12);
+}
+
+// A box opened by the bar's own handler while the button is held on an
+// arrow: once it is closed, the held button must move nothing further.
+TEST(Suwaki, AModalWindowEndsThePressOnAnArrow)
+{
+    Okna o;
+    o.pokaz();
+    TForm1 &f = *o.Form1;
+    TScrollBar *bar = f.ScrollBar1;
+    // The real box's modal loop tells every blocked window so; the recorded
+    // box does the same while it is "open".
+    o.boxes.whileOpen = [&](const BoxRequest &) {
+        QEvent blocked(QEvent::WindowBlocked);
+        QApplication::sendEvent(&f, &blocked);
+    };
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = Qt::Horizontal;
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.subControls = QStyle::SC_All;
+    const QRect addLine = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, bar);
+    ASSERT_TRUE(addLine.isValid());
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, addLine.center());
+    EXPECT_EQ(o.boxes.texts(), QStringList({"Pole przepływu nie może zostać puste !"}));
+    // Even long after, with the button never released, nothing repeats.
+    QTest::qWait(1200);
+    EXPECT_EQ(o.boxes.shown.size(), 1u);
+    EXPECT_EQ(bar->value(), 2);
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, addLine.center());
+}
+
+TEST(Suwaki, TheFocusedBarShowsItsFocus)
+{
+    Okna o;
+    o.pokaz();
+    TForm1 &f = *o.Form1;
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const QImage before = f.ScrollBar2->grab().toImage();
+    f.ScrollBar2->setFocus();
+    // The thumb shows the focus at once, then blinks.
+    EXPECT_TRUE(f.ScrollBar2->thumbHighlighted());
+    EXPECT_NE(f.ScrollBar2->grab().toImage(), before);
+    f.E_long->setFocus();
+    EXPECT_FALSE(f.ScrollBar2->thumbHighlighted());
+    EXPECT_EQ(f.ScrollBar2->grab().toImage(), before);
 }
 
 }  // namespace

@@ -33,8 +33,10 @@ public:
     std::optional<QString> getSaveFileName(const SaveRequest &request, QWidget *parent) override;
 
     std::vector<SaveRequest> asked;
-    /// Answers in order; nothing (cancel) when the queue is empty.
+    /// Answers in order; when the queue is empty, the offered path if
+    /// `answerWithOffer` (the user just presses Enter), else cancel.
     std::deque<std::optional<QString>> answers;
+    bool answerWithOffer = false;
 };
 
 class FakePrinterChooser final : public PrinterChooser {
