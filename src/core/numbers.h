@@ -34,11 +34,13 @@ std::optional<double> ParseCatalogueNumber(QStringView field);
 /// whichever is coarser, `precision` significant digits or `digits`
 /// decimals; writes exactly `digits` decimals with `decimalSeparator`, or
 /// the scientific form (1.2346E5) when the integer part has more than
-/// `precision` digits. Like Delphi's FloatToStrF, the rounding works on the
-/// value's first 18 significant decimal digits (so 1.55 -> 1.60, since
-/// 1.55 is 1.55000000000000004...). A value that rounds to zero has no
-/// minus sign. precision is clamped to 1..18, digits to 0..18. NaN and
-/// infinities give "NAN", "INF", "-INF" (never shown to a user).
+/// `precision` digits. The rounding works on the double's exact binary
+/// value, so a half is a half only when the value is one: 1.55 -> 1.60
+/// (1.55 is 1.55000000000000004...), 2.675 -> 2.67 (2.67499999999999982...)
+/// and 1.85e24 -> 1.8E24 with 2 digits (it is 1.8499999999999999958...e24).
+/// A value that rounds to zero has no minus sign. precision is clamped to
+/// 1..18, digits to 0..18. NaN and infinities give "NAN", "INF", "-INF"
+/// (never shown to a user).
 QString FormatFixed(double value, int precision, int digits, QChar decimalSeparator);
 
 /// The general format (Delphi's FloatToStr): up to 15 significant digits, no

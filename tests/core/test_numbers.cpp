@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cstdint>
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <optional>
 #include <string>
@@ -166,12 +167,12 @@ struct FixedCase {
 
 void PrintTo(const FixedCase &c, std::ostream *os)
 {
-    *os << c.value << " (" << c.precision << "," << c.digits << ")";
+    *os << std::setprecision(17) << c.value << " (" << c.precision << "," << c.digits << ")";
 }
 
 class FormatFixedTest : public ::testing::TestWithParam<FixedCase> {};
 
-TEST_P(FormatFixedTest, RoundsHalvesAwayOnTheDecimalDigits)
+TEST_P(FormatFixedTest, RoundsTheExactValueHalvesAway)
 {
     const FixedCase &c = GetParam();
     EXPECT_EQ(FormatFixed(c.value, c.precision, c.digits, u'.'), QString::fromUtf8(c.expected));
@@ -221,6 +222,30 @@ const FixedCase kFixedCases[] = {
     {12345.0, 4, 0, "1.235E4"},
     {16.2, 4, 0, "16"},
     {103.6, 4, 0, "104"},
+    // Only the exact binary value tells these from a half: their first 18
+    // digits end in a 5 followed by zeros, the rest lies below it.
+    {1.85e24, 2, 2, "1.8E24"},         // 1.8499999999999999958e24
+    {-1.85e24, 2, 2, "-1.8E24"},
+    {1.00265e23, 5, 2, "1.0026E23"},   // 1.00264999999999999974e23
+    {1.00625e300, 5, 2, "1.0062E300"},
+    {1.00005e300, 5, 2, "1E300"},      // the kept digits' zeros are dropped
+    {1.00075e307, 5, 2, "1.0007E307"},
+    {9.9995e22, 4, 2, "1E23"},         // 9.9995000000000000076e22: up, with a carry
+    // Exact halves go away from zero, also where the even neighbour is
+    // nearer in digits.
+    {2.5, 4, 0, "3"},
+    {-2.5, 4, 0, "-3"},
+    {1.00005e20, 5, 2, "1.0001E20"},   // exactly 100005 x 10^15
+    {-1.00005e20, 5, 2, "-1.0001E20"},
+    // One step of the double below and above an exact half.
+    {20.499999999999996, 4, 0, "20"},
+    {20.500000000000004, 4, 0, "21"},
+    {0.12499999999999999, 5, 2, "0.12"},
+    {0.015, 5, 2, "0.01"},             // 0.01499999999999999944...
+    {0.025, 5, 2, "0.03"},             // 0.02500000000000000138...
+    // The longest exact expansions: subnormals and the smallest normal.
+    {-5e-324, 5, 2, "0.00"},
+    {2.2250738585072009e-308, 5, 2, "0.00"},
     // Out-of-range arguments are clamped, not trusted.
     {1.5, 0, 2, "2.00"},
     {1.5, 40, 40, "1.500000000000000000"},
