@@ -289,6 +289,53 @@ QString Plain(const Decimal &d, int decimals, QChar sep)
     return out;
 }
 
+/// A text in the fixed format's scientific form, as written.
+struct ScientificText {
+    Decimal decimal;
+    QChar separator = u'.';
+};
+
+/// Reads `-? [1-9] (separator digits+)? E -? digits`, the separator being
+/// any character but a digit, a sign or E, the exponent of at most 9 digits.
+std::optional<ScientificText> ReadScientific(QStringView t)
+{
+    ScientificText out;
+    Decimal &d = out.decimal;
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    const auto digit = [&](qsizetype k) { return k < n && IsDigit(t[k].unicode()); };
+    if (i < n && t[i] == u'-') {
+        d.negative = true;
+        ++i;
+    }
+    if (!digit(i) || t[i] == u'0')
+        return std::nullopt;
+    d.digits.push_back(static_cast<char>(t[i++].unicode()));
+    if (i < n && t[i] != u'E') {
+        if (digit(i) || t[i] == u'-' || t[i] == u'+')
+            return std::nullopt;
+        out.separator = t[i++];
+        if (!digit(i))
+            return std::nullopt;
+        while (digit(i))
+            d.digits.push_back(static_cast<char>(t[i++].unicode()));
+    }
+    if (i == n || t[i] != u'E')
+        return std::nullopt;
+    ++i;
+    const bool negativeExponent = i < n && t[i] == u'-';
+    if (negativeExponent)
+        ++i;
+    const qsizetype from = i;
+    int exponent = 0;
+    while (digit(i) && i - from < 9)
+        exponent = exponent * 10 + (t[i++].unicode() - u'0');
+    if (i == from || i != n)
+        return std::nullopt;
+    d.exponent = (negativeExponent ? -exponent : exponent) + 1;
+    return out;
+}
+
 }  // namespace
 
 std::optional<double> ParseInput(QStringView text)
@@ -331,6 +378,22 @@ QString FormatFixed(double value, int precision, int digits, QChar decimalSepara
     if (!d.digits.empty() && d.exponent > precision)
         return Scientific(d, decimalSeparator);
     return Plain(d, digits, decimalSeparator);
+}
+
+QString FitResultText(const QString &text, int width)
+{
+    if (text.size() <= width)
+        return text;
+    if (const auto scientific = ReadScientific(text)) {
+        for (auto keep = static_cast<int>(scientific->decimal.digits.size()); keep >= 1; --keep) {
+            Decimal d = scientific->decimal;
+            RoundDigits(d, keep);
+            QString shorter = Scientific(d, scientific->separator);
+            if (shorter.size() <= width)
+                return shorter;
+        }
+    }
+    return text.left(width);
 }
 
 QString FormatGeneral(double value, QChar decimalSeparator)

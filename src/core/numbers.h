@@ -43,6 +43,20 @@ std::optional<double> ParseCatalogueNumber(QStringView field);
 /// (never shown to a user).
 QString FormatFixed(double value, int precision, int digits, QChar decimalSeparator);
 
+/// A result text for a field of `width` characters, as a notepad entry
+/// stores it. A text that fits is kept. A longer one in the fixed format's
+/// scientific form (7.2644E22, with any separator) keeps its exponent: its
+/// mantissa is rounded, halves away from zero, to as many digits as fit
+/// (7.3E22), down to a bare digit (7E123, -7E-123), and a carry moves the
+/// exponent (9.96E22 -> 1E23, 9.9996E99 -> 1E100). The rounding works on the
+/// digits the text writes: an entry holds texts, and a field may have been
+/// typed over. So a value just below a half of the shorter mantissa can
+/// round up twice (7.24996e22 shows as 7.25E22 and is stored as 7.3E22).
+/// Any other text, and a scientific one whose sign and exponent leave no
+/// room for a digit, is cut to its first `width` characters
+/// (12346.00 -> 12346.).
+QString FitResultText(const QString &text, int width);
+
 /// The general format (Delphi's FloatToStr): up to 15 significant digits, no
 /// trailing zeros, no separator for a whole number (110, 12,5); the
 /// scientific form (1E15, 1,5E-7) for 16 or more integer digits or a value

@@ -288,6 +288,70 @@ TEST(FormatFixed, RoundTripsThroughTheParser)
     }
 }
 
+struct FitCase {
+    const char *text;  // UTF-8
+    int width;
+    const char *expected;
+};
+
+void PrintTo(const FitCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << "\" in " << c.width;
+}
+
+class FitResultTextTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FitResultTextTest, KeepsTheExponentOfATooLongNumber)
+{
+    const FitCase &c = GetParam();
+    const QString fitted = FitResultText(QString::fromUtf8(c.text), c.width);
+    EXPECT_EQ(fitted, QString::fromUtf8(c.expected));
+    EXPECT_LE(fitted.size(), c.width);
+}
+
+const FitCase kFitCases[] = {
+    // Texts that fit are kept, whatever they hold.
+    {"1.2346E5", 8, "1.2346E5"},
+    {"1.23E5", 6, "1.23E5"},
+    {"527.34", 6, "527.34"},
+    {"", 6, ""},
+    // The mantissa gives up digits, rounding halves away from zero.
+    {"7.2644E22", 6, "7.3E22"},
+    {"1.2346E5", 6, "1.23E5"},
+    {"1.2346E5", 7, "1.235E5"},
+    {"1.225E5", 6, "1.23E5"},      // a half goes up
+    {"1.2249E5", 6, "1.22E5"},     // the text's digits decide: 1.2249 -> 1.22
+    {"-7.2644E5", 6, "-7.3E5"},
+    {"-2.5E22", 6, "-3E22"},       // away from zero also below it
+    {"7,2644E22", 6, "7,3E22"},    // the text's own separator
+    {"1.2996E5", 6, "1.3E5"},      // zeros the rounding leaves are dropped
+    // No room for a digit after the separator.
+    {"7.2644E123", 6, "7E123"},
+    {"7.2644E-123", 6, "7E-123"},
+    {"-7.2644E22", 6, "-7E22"},
+    {"-1.7977E308", 6, "-2E308"},
+    // A carry moves the exponent, also to one more digit.
+    {"9.96E22", 6, "1E23"},
+    {"9.9996E99", 6, "1E100"},
+    {"-9.6E99", 6, "-1E100"},
+    {"9.95E-10", 6, "1E-9"},
+    // Too long even for one digit: cut like any text.
+    {"-7.2E-123", 6, "-7.2E-"},
+    {"-9.6E999", 6, "-9.6E9"},     // the carry would need 7 characters
+    // Not the scientific form: the first characters are kept.
+    {"12346.00", 6, "12346."},
+    {"-527.34", 6, "-527.3"},
+    {"1.2346e22", 6, "1.2346"},    // the format writes a capital E
+    {"12.346E5", 6, "12.346"},     // one digit before the separator
+    {"0.1234E5", 6, "0.1234"},
+    {"1.2346E+22", 6, "1.2346"},
+    {"1.E22000", 6, "1.E220"},
+    {"1.2346E1234567890", 6, "1.2346"},  // an exponent beyond 9 digits
+    {"Ala ma kota", 6, "Ala ma"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, FitResultTextTest, ::testing::ValuesIn(kFitCases));
+
 struct GeneralCase {
     double value;
     const char *expected;  // with ',' as the separator
