@@ -14,7 +14,8 @@
 namespace korvena {
 
 /// One stored design section: the texts the main window showed when it was
-/// stored, each cut to its capacity in Windows-1250 characters.
+/// stored, each cut to its capacity in Windows-1250 characters (a result
+/// number in scientific form keeps its exponent: NowyWpis).
 struct Fcis {
     ShortString<15> odcinek;
     ShortString<50> typ_rury;

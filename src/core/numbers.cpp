@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace korvena {
@@ -144,41 +146,67 @@ std::optional<double> Convert(const Lexed &lx)
 }
 
 /// A finite, non-zero magnitude as its decimal digits: value = 0.digits x
-/// 10^exponent (Delphi's FloatToDecimal convention), 18 significant digits,
-/// correctly rounded, trailing zeros kept.
+/// 10^exponent (Delphi's FloatToDecimal convention), trailing zeros dropped.
 struct Decimal {
     std::string digits;  // empty for zero
     int exponent = 0;
     bool negative = false;
 };
 
-Decimal Decompose(double value)
+/// The longest exact decimal expansion of a double, in significant digits (the
+/// expansion always ends: a double is an integer times a power of 2).
+constexpr int kMaxExactDigits = 767;
+
+/// At least as many significant digits as the exact expansion of `a` (finite,
+/// positive) has. With a = m x 2^q, m odd, it has -q decimals when q < 0;
+/// a < 2^e2 bounds the digits before the point, and for a < 1 the zeros
+/// right after it. A bound this close keeps the expansion short: some 50
+/// digits for the values a calculation shows instead of 767.
+int ExactDigits(double a)
+{
+    int e2 = 0;
+    const double f = std::frexp(a, &e2);                             // a = f x 2^e2, 0.5 <= f < 1
+    const auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));  // a = m x 2^(e2 - 53)
+    const int q = e2 - 53 + std::countr_zero(m);
+    const int decimals = q < 0 ? -q : 0;
+    // log10(2) = 0.30102999566...: rounded up for the integer digits, down
+    // for the zeros, so both err on the long side.
+    const int integerDigits = e2 > 0 ? e2 * 30103 / 100000 + 1 : 0;
+    const int leadingZeros = e2 < 0 ? -e2 * 30102 / 100000 : 0;
+    return std::min(integerDigits + decimals - leadingZeros + 1, kMaxExactDigits);
+}
+
+/// The magnitude's first `significant` digits, correctly rounded by
+/// std::to_chars; with ExactDigits() of the magnitude, its exact value.
+Decimal Decompose(double value, int significant)
 {
     Decimal d;
     d.negative = std::signbit(value);
     const double a = std::fabs(value);
     if (a == 0)
         return d;
-    std::array<char, 64> buf{};
-    // "d.ddddddddddddddddde±X": 18 significant digits.
+    // "d.ddd...de±X": the digits, a point, 'e', a sign and at most 3 digits.
+    std::array<char, kMaxExactDigits + 8> buf{};
     const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), a,
-                                   std::chars_format::scientific, 17);
-    const char *p = buf.data();
-    d.digits.push_back(*p++);
-    if (*p == '.')
-        ++p;
-    while (p < res.ptr && *p != 'e')
-        d.digits.push_back(*p++);
-    ++p;  // 'e'
-    int e = 0;
-    std::from_chars(p[0] == '+' ? p + 1 : p, res.ptr, e);
-    d.exponent = e + 1;
+                                   std::chars_format::scientific, significant - 1);
+    const char *const first = buf.data();
+    const char *const e = std::find(first, static_cast<const char *>(res.ptr), 'e');
+    const char *last = e;  // trailing zeros are dropped
+    while (last[-1] == '0')
+        --last;
+    d.digits.push_back(*first);
+    if (last > first + 2)
+        d.digits.append(first + 2, last);  // after the point
+    int exponent = 0;
+    std::from_chars(e[1] == '+' ? e + 2 : e + 1, res.ptr, exponent);
+    d.exponent = exponent + 1;
     return d;
 }
 
 /// Keeps `keep` leading digits, rounding halves away from zero on the digit
-/// string (as Delphi's FloatToDecimal does on its 18 digits), then drops
-/// trailing zeros. keep <= 0 rounds to the digit position before the first.
+/// string, then drops trailing zeros. keep <= 0 rounds to the digit position
+/// before the first. The rounding is the value's own only when the digits
+/// are exact.
 void RoundDigits(Decimal &d, int keep)
 {
     if (d.digits.empty())
@@ -261,6 +289,53 @@ QString Plain(const Decimal &d, int decimals, QChar sep)
     return out;
 }
 
+/// A text in the fixed format's scientific form, as written.
+struct ScientificText {
+    Decimal decimal;
+    QChar separator = u'.';
+};
+
+/// Reads `-? [1-9] (separator digits+)? E -? digits`, the separator being
+/// any character but a digit, a sign or E, the exponent of at most 9 digits.
+std::optional<ScientificText> ReadScientific(QStringView t)
+{
+    ScientificText out;
+    Decimal &d = out.decimal;
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    const auto digit = [&](qsizetype k) { return k < n && IsDigit(t[k].unicode()); };
+    if (i < n && t[i] == u'-') {
+        d.negative = true;
+        ++i;
+    }
+    if (!digit(i) || t[i] == u'0')
+        return std::nullopt;
+    d.digits.push_back(static_cast<char>(t[i++].unicode()));
+    if (i < n && t[i] != u'E') {
+        if (digit(i) || t[i] == u'-' || t[i] == u'+')
+            return std::nullopt;
+        out.separator = t[i++];
+        if (!digit(i))
+            return std::nullopt;
+        while (digit(i))
+            d.digits.push_back(static_cast<char>(t[i++].unicode()));
+    }
+    if (i == n || t[i] != u'E')
+        return std::nullopt;
+    ++i;
+    const bool negativeExponent = i < n && t[i] == u'-';
+    if (negativeExponent)
+        ++i;
+    const qsizetype from = i;
+    int exponent = 0;
+    while (digit(i) && i - from < 9)
+        exponent = exponent * 10 + (t[i++].unicode() - u'0');
+    if (i == from || i != n)
+        return std::nullopt;
+    d.exponent = (negativeExponent ? -exponent : exponent) + 1;
+    return out;
+}
+
 }  // namespace
 
 std::optional<double> ParseInput(QStringView text)
@@ -291,7 +366,10 @@ QString FormatFixed(double value, int precision, int digits, QChar decimalSepara
         return NonFinite(value);
     precision = std::clamp(precision, 1, 18);
     digits = std::clamp(digits, 0, 18);
-    Decimal d = Decompose(value);
+    // Rounded from the exact binary value: a copy rounded to fewer digits
+    // could itself end in a half that the value lies below (1.85e24 is
+    // 1.8499999999999999958e24 and gives 1.8E24, not 1.9E24).
+    Decimal d = Decompose(value, ExactDigits(std::fabs(value)));
     if (!d.digits.empty()) {
         // The coarser of p significant digits and d decimals: fewer digits kept.
         const long long byDecimals = static_cast<long long>(d.exponent) + digits;
@@ -302,12 +380,29 @@ QString FormatFixed(double value, int precision, int digits, QChar decimalSepara
     return Plain(d, digits, decimalSeparator);
 }
 
+QString FitResultText(const QString &text, int width)
+{
+    if (text.size() <= width)
+        return text;
+    if (const auto scientific = ReadScientific(text)) {
+        for (auto keep = static_cast<int>(scientific->decimal.digits.size()); keep >= 1; --keep) {
+            Decimal d = scientific->decimal;
+            RoundDigits(d, keep);
+            QString shorter = Scientific(d, scientific->separator);
+            if (shorter.size() <= width)
+                return shorter;
+        }
+    }
+    return text.left(width);
+}
+
 QString FormatGeneral(double value, QChar decimalSeparator)
 {
     if (!std::isfinite(value))
         return NonFinite(value);
     constexpr int kPrecision = 15;
-    Decimal d = Decompose(value);
+    // Delphi's FloatToStr rounds a copy of 18 significant digits.
+    Decimal d = Decompose(value, 18);
     RoundDigits(d, kPrecision);
     if (d.digits.empty())
         return QStringLiteral("0");

@@ -34,12 +34,28 @@ std::optional<double> ParseCatalogueNumber(QStringView field);
 /// whichever is coarser, `precision` significant digits or `digits`
 /// decimals; writes exactly `digits` decimals with `decimalSeparator`, or
 /// the scientific form (1.2346E5) when the integer part has more than
-/// `precision` digits. Like Delphi's FloatToStrF, the rounding works on the
-/// value's first 18 significant decimal digits (so 1.55 -> 1.60, since
-/// 1.55 is 1.55000000000000004...). A value that rounds to zero has no
-/// minus sign. precision is clamped to 1..18, digits to 0..18. NaN and
-/// infinities give "NAN", "INF", "-INF" (never shown to a user).
+/// `precision` digits. The rounding works on the double's exact binary
+/// value, so a half is a half only when the value is one: 1.55 -> 1.60
+/// (1.55 is 1.55000000000000004...), 2.675 -> 2.67 (2.67499999999999982...)
+/// and 1.85e24 -> 1.8E24 with 2 digits (it is 1.8499999999999999958...e24).
+/// A value that rounds to zero has no minus sign. precision is clamped to
+/// 1..18, digits to 0..18. NaN and infinities give "NAN", "INF", "-INF"
+/// (never shown to a user).
 QString FormatFixed(double value, int precision, int digits, QChar decimalSeparator);
+
+/// A result text for a field of `width` characters, as a notepad entry
+/// stores it. A text that fits is kept. A longer one in the fixed format's
+/// scientific form (7.2644E22, with any separator) keeps its exponent: its
+/// mantissa is rounded, halves away from zero, to as many digits as fit
+/// (7.3E22), down to a bare digit (7E123, -7E-123), and a carry moves the
+/// exponent (9.96E22 -> 1E23, 9.9996E99 -> 1E100). The rounding works on the
+/// digits the text writes: an entry holds texts, and a field may have been
+/// typed over. So a value just below a half of the shorter mantissa can
+/// round up twice (7.24996e22 shows as 7.25E22 and is stored as 7.3E22).
+/// Any other text, and a scientific one whose sign and exponent leave no
+/// room for a digit, is cut to its first `width` characters
+/// (12346.00 -> 12346.).
+QString FitResultText(const QString &text, int width);
 
 /// The general format (Delphi's FloatToStr): up to 15 significant digits, no
 /// trailing zeros, no separator for a whole number (110, 12,5); the

@@ -2,6 +2,7 @@
 #include "obliczenie.h"
 
 #include "messages.h"
+#include "numbers.h"
 
 namespace korvena {
 
@@ -73,10 +74,12 @@ Fcis NowyWpis(const TekstyWpisu &zadane, const Wyniki &wyniki)
     w.strata_max = zadane.strata_max;
     w.nr_kat = wyniki.E_Nrkat;
     w.srednice = wyniki.E_Sred;
-    w.strata_jedn = wyniki.E_sjedn;
-    w.strata_calk = wyniki.E_scalk;
-    w.predkosc = wyniki.E_v;
-    w.chropowatosc = wyniki.E_k;
+    // A number too long for its field keeps its exponent.
+    const auto storeResult = [](auto &field, const QString &text) { field = FitResultText(text, field.capacity); };
+    storeResult(w.strata_jedn, wyniki.E_sjedn);
+    storeResult(w.strata_calk, wyniki.E_scalk);
+    storeResult(w.predkosc, wyniki.E_v);
+    storeResult(w.chropowatosc, wyniki.E_k);
     return w;
 }
 

@@ -77,7 +77,9 @@ struct TekstyWpisu {
 };
 
 /// A notepad entry from the input texts and the texts of the six result
-/// fields, each cut to its field's capacity.
+/// fields, each cut to its field's capacity; the four number fields of six
+/// characters are fitted by FitResultText, so a scientific text keeps its
+/// exponent (7.2644E22 -> 7.3E22).
 Fcis NowyWpis(const TekstyWpisu &zadane, const Wyniki &wyniki);
 
 }  // namespace korvena

@@ -189,6 +189,26 @@ TEST_F(Notatnik, TextAndTableFilesMatchTheirGoldenBytes)
     EXPECT_EQ(o.files.asked[1].initialPath, o.sciezka("notatnik.csv"));
 }
 
+TEST_F(Notatnik, ALossTooLongForItsFieldKeepsItsExponent)
+{
+    // The 40 mm pipe of the golden files over 10^24 m: i stays 54.12, h does not fit.
+    Okna::wybierz(f.Combo_Sred, 4);
+    f.E_long->setText("1e24");
+    f.E_Q->setText("1");
+    Okna::kliknij(f.Oblicz);
+    ASSERT_EQ(o.stan.obliczone, 1);
+    EXPECT_EQ(f.E_scalk->text(), "5.4117E22");
+    Okna::kliknij(f.Zapis);
+    EXPECT_EQ(o.stan.tc[0].strata_calk.str(), "5.4E22");
+    EXPECT_TRUE(o.notatnik().contains(QStringLiteral("Strata całkowita : 5.4E22 [m sł.w.]")));
+    o.files.answers = {o.sciezka("duzy.csv")};
+    Okna::kliknij(o.Form2->TabSave);
+    const QByteArray tabela = wzorzec("tabela.csv");
+    EXPECT_EQ(zawartosc(o.sciezka("duzy.csv")),
+              tabela.left(tabela.indexOf("\r\n") + 2) +
+                  "Odcinek nr 1;PE   - PE 100 SDR 11 ;40;1e24;1;;PE-040;40 / 33;54.12;5.4E22;1.20;0.01\r\n");
+}
+
 TEST_F(Notatnik, EmptyNotepadSavesHeaderOnly)
 {
     o.files.answers = {o.sciezka("pusty.txt"), o.sciezka("pusta.csv")};

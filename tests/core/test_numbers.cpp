@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cstdint>
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <optional>
 #include <string>
@@ -166,12 +167,12 @@ struct FixedCase {
 
 void PrintTo(const FixedCase &c, std::ostream *os)
 {
-    *os << c.value << " (" << c.precision << "," << c.digits << ")";
+    *os << std::setprecision(17) << c.value << " (" << c.precision << "," << c.digits << ")";
 }
 
 class FormatFixedTest : public ::testing::TestWithParam<FixedCase> {};
 
-TEST_P(FormatFixedTest, RoundsHalvesAwayOnTheDecimalDigits)
+TEST_P(FormatFixedTest, RoundsTheExactValueHalvesAway)
 {
     const FixedCase &c = GetParam();
     EXPECT_EQ(FormatFixed(c.value, c.precision, c.digits, u'.'), QString::fromUtf8(c.expected));
@@ -221,6 +222,30 @@ const FixedCase kFixedCases[] = {
     {12345.0, 4, 0, "1.235E4"},
     {16.2, 4, 0, "16"},
     {103.6, 4, 0, "104"},
+    // Only the exact binary value tells these from a half: their first 18
+    // digits end in a 5 followed by zeros, the rest lies below it.
+    {1.85e24, 2, 2, "1.8E24"},         // 1.8499999999999999958e24
+    {-1.85e24, 2, 2, "-1.8E24"},
+    {1.00265e23, 5, 2, "1.0026E23"},   // 1.00264999999999999974e23
+    {1.00625e300, 5, 2, "1.0062E300"},
+    {1.00005e300, 5, 2, "1E300"},      // the kept digits' zeros are dropped
+    {1.00075e307, 5, 2, "1.0007E307"},
+    {9.9995e22, 4, 2, "1E23"},         // 9.9995000000000000076e22: up, with a carry
+    // Exact halves go away from zero, also where the even neighbour is
+    // nearer in digits.
+    {2.5, 4, 0, "3"},
+    {-2.5, 4, 0, "-3"},
+    {1.00005e20, 5, 2, "1.0001E20"},   // exactly 100005 x 10^15
+    {-1.00005e20, 5, 2, "-1.0001E20"},
+    // One step of the double below and above an exact half.
+    {20.499999999999996, 4, 0, "20"},
+    {20.500000000000004, 4, 0, "21"},
+    {0.12499999999999999, 5, 2, "0.12"},
+    {0.015, 5, 2, "0.01"},             // 0.01499999999999999944...
+    {0.025, 5, 2, "0.03"},             // 0.02500000000000000138...
+    // The longest exact expansions: subnormals and the smallest normal.
+    {-5e-324, 5, 2, "0.00"},
+    {2.2250738585072009e-308, 5, 2, "0.00"},
     // Out-of-range arguments are clamped, not trusted.
     {1.5, 0, 2, "2.00"},
     {1.5, 40, 40, "1.500000000000000000"},
@@ -262,6 +287,70 @@ TEST(FormatFixed, RoundTripsThroughTheParser)
         EXPECT_LE(std::abs(*back - v), unit / 2 * (1 + 1e-9)) << v << " -> " << text.toStdString();
     }
 }
+
+struct FitCase {
+    const char *text;  // UTF-8
+    int width;
+    const char *expected;
+};
+
+void PrintTo(const FitCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << "\" in " << c.width;
+}
+
+class FitResultTextTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FitResultTextTest, KeepsTheExponentOfATooLongNumber)
+{
+    const FitCase &c = GetParam();
+    const QString fitted = FitResultText(QString::fromUtf8(c.text), c.width);
+    EXPECT_EQ(fitted, QString::fromUtf8(c.expected));
+    EXPECT_LE(fitted.size(), c.width);
+}
+
+const FitCase kFitCases[] = {
+    // Texts that fit are kept, whatever they hold.
+    {"1.2346E5", 8, "1.2346E5"},
+    {"1.23E5", 6, "1.23E5"},
+    {"527.34", 6, "527.34"},
+    {"", 6, ""},
+    // The mantissa gives up digits, rounding halves away from zero.
+    {"7.2644E22", 6, "7.3E22"},
+    {"1.2346E5", 6, "1.23E5"},
+    {"1.2346E5", 7, "1.235E5"},
+    {"1.225E5", 6, "1.23E5"},      // a half goes up
+    {"1.2249E5", 6, "1.22E5"},     // the text's digits decide: 1.2249 -> 1.22
+    {"-7.2644E5", 6, "-7.3E5"},
+    {"-2.5E22", 6, "-3E22"},       // away from zero also below it
+    {"7,2644E22", 6, "7,3E22"},    // the text's own separator
+    {"1.2996E5", 6, "1.3E5"},      // zeros the rounding leaves are dropped
+    // No room for a digit after the separator.
+    {"7.2644E123", 6, "7E123"},
+    {"7.2644E-123", 6, "7E-123"},
+    {"-7.2644E22", 6, "-7E22"},
+    {"-1.7977E308", 6, "-2E308"},
+    // A carry moves the exponent, also to one more digit.
+    {"9.96E22", 6, "1E23"},
+    {"9.9996E99", 6, "1E100"},
+    {"-9.6E99", 6, "-1E100"},
+    {"9.95E-10", 6, "1E-9"},
+    // Too long even for one digit: cut like any text.
+    {"-7.2E-123", 6, "-7.2E-"},
+    {"-9.6E999", 6, "-9.6E9"},     // the carry would need 7 characters
+    // Not the scientific form: the first characters are kept.
+    {"12346.00", 6, "12346."},
+    {"-527.34", 6, "-527.3"},
+    {"1.2346e22", 6, "1.2346"},    // the format writes a capital E
+    {"12.346E5", 6, "12.346"},     // one digit before the separator
+    {"0.1234E5", 6, "0.1234"},
+    {"1.2346E+22", 6, "1.2346"},
+    {"1.E22000", 6, "1.E220"},
+    {"1.2346E1234567890", 6, "1.2346"},  // an exponent beyond 9 digits
+    {"Ala ma kota", 6, "Ala ma"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, FitResultTextTest, ::testing::ValuesIn(kFitCases));
 
 struct GeneralCase {
     double value;
