@@ -102,7 +102,9 @@ QString PictureDifference(const QImage &seen, const QImage &expected)
         .arg(first.y());
 }
 
-DesktopSession::DesktopSession(const QString &shotsDir) : m_input(m_x.display()), m_shotsDir(shotsDir)
+DesktopSession::DesktopSession(const QString &testName)
+    : m_input(m_x.display()),
+      m_shotsDir(QStringLiteral(KORVENA_BINARY_DIR "/e2e-screens/") + QString(testName).replace(u'/', u'.'))
 {
     QDir(m_shotsDir).removeRecursively();
     QDir().mkpath(m_shotsDir);

@@ -26,8 +26,9 @@ QRect ControlRect(const QString &control);
 
 class DesktopSession {
 public:
-    /// Starts the X server; `shotsDir` receives the screenshots.
-    explicit DesktopSession(const QString &shotsDir);
+    /// Starts the X server. The screenshots go into a fresh directory named
+    /// after `testName` below the build tree's e2e-screens.
+    explicit DesktopSession(const QString &testName);
     ~DesktopSession();
     DesktopSession(const DesktopSession &) = delete;
     DesktopSession &operator=(const DesktopSession &) = delete;

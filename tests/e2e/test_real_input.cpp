@@ -59,12 +59,9 @@ class RealHands : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The screenshots go under the test's name.
         const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const QString shots = QStringLiteral(KORVENA_BINARY_DIR "/e2e-screens/%1.%2")
-                                  .arg(QString::fromLatin1(info->test_suite_name()), QString::fromLatin1(info->name()))
-                                  .replace(u'/', u'.');
-        desk = std::make_unique<DesktopSession>(shots);
+        desk = std::make_unique<DesktopSession>(QString::fromLatin1(info->test_suite_name()) + u'.' +
+                                                QString::fromLatin1(info->name()));
         ASSERT_TRUE(desk->problem().isEmpty()) << desk->problem();
     }
 
