@@ -10,7 +10,7 @@ apt-get install -y -qq --no-install-recommends \
     qt6-translations-l10n \
     fonts-liberation fontconfig \
     libgtest-dev googletest libgmock-dev libbenchmark-dev \
-    xvfb x11-utils xdotool imagemagick libx11-dev \
+    xvfb x11-utils xdotool imagemagick libx11-dev libxtst-dev \
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils \
     clang libclang-rt-14-dev \
     >/dev/null

@@ -1,0 +1,309 @@
+// The program on a private X server, driven by XTEST input.
+#include "desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+
+namespace korvena::test {
+namespace {
+
+const QString program = QStringLiteral(KORVENA_BINARY_DIR "/bin/korvena");
+const QString referenceBox = QStringLiteral(KORVENA_BINARY_DIR "/bin/korvena_reference_box");
+const QString boxTitle = QStringLiteral("Korvena");
+const QString mainTitlePart = QStringLiteral("Korvena  V2.07");
+
+/// The window layout: each control's rectangle in its window's client area,
+/// built up from the containers it sits in.
+const QHash<QString, QRect> &layout()
+{
+    static const QHash<QString, QRect> table = [] {
+        const QPoint panel1(15, 10), panel2(340, 110);
+        const QPoint groupBox1 = panel1 + QPoint(15, 40);
+        const QPoint groupBox2 = panel1 + QPoint(15, 145);
+        const QPoint groupBox3 = panel1 + QPoint(15, 285);
+        const QPoint groupBox4 = groupBox3 + QPoint(10, 25);
+        const QPoint groupBox5 = groupBox3 + QPoint(15, 95);
+        auto at = [](QPoint parent, int x, int y, int w, int h) { return QRect(parent + QPoint(x, y), QSize(w, h)); };
+        QHash<QString, QRect> t;
+        // Main window
+        t.insert(QStringLiteral("Combo_Typ"), at(groupBox1, 105, 20, 161, 21));
+        t.insert(QStringLiteral("Combo_Sred"), at(groupBox1, 145, 55, 121, 21));
+        t.insert(QStringLiteral("E_long"), at(groupBox2, 145, 20, 96, 21));
+        t.insert(QStringLiteral("E_Q"), at(groupBox2, 145, 50, 96, 21));
+        t.insert(QStringLiteral("E_Smax"), at(groupBox2, 145, 80, 96, 21));
+        t.insert(QStringLiteral("ScrollBar1"), at(groupBox4, 15, 20, 231, 16));
+        t.insert(QStringLiteral("ScrollBar2"), at(groupBox5, 15, 20, 226, 16));
+        t.insert(QStringLiteral("E_Sred"), at(panel2, 190, 50, 91, 21));
+        t.insert(QStringLiteral("E_Nrkat"), at(panel2, 155, 85, 126, 21));
+        t.insert(QStringLiteral("E_sjedn"), at(panel2, 195, 120, 86, 21));
+        t.insert(QStringLiteral("E_scalk"), at(panel2, 195, 155, 86, 21));
+        t.insert(QStringLiteral("E_v"), at(panel2, 195, 190, 86, 21));
+        t.insert(QStringLiteral("E_k"), at(panel2, 195, 225, 86, 21));
+        t.insert(QStringLiteral("E_nazod"), at(panel2, 195, 260, 86, 21));
+        t.insert(QStringLiteral("Oblicz"), at({}, 340, 450, 135, 28));
+        t.insert(QStringLiteral("Zapis"), at({}, 507, 415, 135, 28));
+        t.insert(QStringLiteral("Podglad"), at({}, 340, 415, 135, 28));
+        t.insert(QStringLiteral("Koniec"), at({}, 507, 450, 135, 28));
+        // Notepad window
+        t.insert(QStringLiteral("TabPrint"), at({}, 415, 40, 130, 26));
+        t.insert(QStringLiteral("TabSave"), at({}, 415, 80, 130, 26));
+        t.insert(QStringLiteral("Wydruk"), at({}, 415, 145, 130, 26));
+        t.insert(QStringLiteral("Zapisz"), at({}, 415, 185, 130, 26));
+        t.insert(QStringLiteral("Memzer"), at({}, 415, 235, 130, 26));
+        t.insert(QStringLiteral("Powrot"), at({}, 415, 275, 130, 26));
+        return t;
+    }();
+    return table;
+}
+
+/// A point on a box's left margin, beside its icon: a click there only
+/// activates the box.
+QPoint boxMargin(const OknoX &box)
+{
+    return box.geometria.topLeft() + QPoint(4, box.geometria.height() / 2);
+}
+
+}  // namespace
+
+QRect ControlRect(const QString &control)
+{
+    const auto it = layout().constFind(control);
+    Q_ASSERT(it != layout().constEnd());
+    return it == layout().constEnd() ? QRect() : *it;
+}
+
+QString PictureDifference(const QImage &seen, const QImage &expected)
+{
+    if (seen.isNull() || expected.isNull())
+        return QStringLiteral("a picture is missing");
+    if (seen.size() != expected.size())
+        return QStringLiteral("sizes %1x%2 and %3x%4")
+            .arg(seen.width())
+            .arg(seen.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    const QImage a = seen.convertToFormat(QImage::Format_RGB32);
+    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
+    qsizetype differing = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && differing++ == 0)
+                first = QPoint(x, y);
+    if (differing == 0)
+        return {};
+    return QStringLiteral("%1 of %2 pixels differ, the first at (%3, %4)")
+        .arg(differing)
+        .arg(qsizetype(a.width()) * a.height())
+        .arg(first.x())
+        .arg(first.y());
+}
+
+DesktopSession::DesktopSession(const QString &testName)
+    : m_input(m_x.display()),
+      m_shotsDir(QStringLiteral(KORVENA_BINARY_DIR "/e2e-screens/") + QString(testName).replace(u'/', u'.'))
+{
+    QDir(m_shotsDir).removeRecursively();
+    QDir().mkpath(m_shotsDir);
+}
+
+DesktopSession::~DesktopSession()
+{
+    stop();
+}
+
+QString DesktopSession::problem() const
+{
+    if (!m_x.dziala())
+        return m_x.blad();
+    if (!m_input.ready())
+        return m_input.error();
+    if (!m_dir.isValid())
+        return QStringLiteral("no temporary directory");
+    for (const QString &built : {program, referenceBox})
+        if (!QFile::exists(built))
+            return built + QStringLiteral(" is not built");
+    return {};
+}
+
+QByteArray DesktopSession::sampleCatalogue()
+{
+    QFile f(QStringLiteral(KORVENA_SOURCE_DIR "/data/pipe_wod.dat"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString DesktopSession::start(const QByteArray &catalogue)
+{
+    QFile f(QDir(m_dir.path()).filePath(QStringLiteral("pipe_wod.dat")));
+    if (!f.open(QIODevice::WriteOnly) || f.write(catalogue) != catalogue.size())
+        return QStringLiteral("cannot write the catalogue into ") + m_dir.path();
+    f.close();
+    m_program = std::make_unique<ProgramWTle>(program, QStringList(), m_dir.path(), m_x.srodowisko());
+    return m_program->uruchomiony() ? QString() : QStringLiteral("the program did not start");
+}
+
+QString DesktopSession::waitForMainWindow(std::chrono::milliseconds limit)
+{
+    if (const auto w = m_x.czekajNaOkno(mainTitlePart, limit)) {
+        m_main = *w;
+        return {};
+    }
+    QStringList seen;
+    for (const OknoX &o : m_x.okna())
+        seen << QLatin1Char('"') + o.nazwa + QLatin1Char('"');
+    return QStringLiteral("no main window; windows: %1").arg(seen.join(QStringLiteral(", ")));
+}
+
+std::string DesktopSession::programOutput()
+{
+    return m_program ? m_program->wyjscie().toStdString() : std::string();
+}
+
+void DesktopSession::stop()
+{
+    m_program.reset();
+}
+
+QRect DesktopSession::screenRect(const QString &control) const
+{
+    return ControlRect(control).translated(m_main.geometria.topLeft());
+}
+
+QPoint DesktopSession::centre(const QString &control) const
+{
+    return screenRect(control).center();
+}
+
+std::optional<QString> DesktopSession::readField(const QString &control, std::chrono::milliseconds limit)
+{
+    m_input.click(centre(control));
+    if (!m_input.keys(QStringLiteral("ctrl+a")))
+        return std::nullopt;
+    return m_input.copy(limit);
+}
+
+bool DesktopSession::typeInto(const QString &control, const QString &text)
+{
+    m_input.click(centre(control));
+    return m_input.keys(QStringLiteral("ctrl+a")) && m_input.type(text);
+}
+
+std::vector<OknoX> DesktopSession::boxes() const
+{
+    std::vector<OknoX> found;
+    for (const OknoX &o : m_x.okna())
+        if (o.nazwa == boxTitle)
+            found.push_back(o);
+    return found;
+}
+
+std::optional<OknoX> DesktopSession::waitForBox(std::chrono::milliseconds limit)
+{
+    std::optional<OknoX> box;
+    CzekajNa(
+        [&] {
+            const auto b = boxes();
+            if (!b.empty())
+                box = b.back();
+            return box.has_value();
+        },
+        limit);
+    return box;
+}
+
+
+bool DesktopSession::closeBox(const OknoX &box, std::chrono::milliseconds limit)
+{
+    m_input.click(boxMargin(box));
+    return m_input.keys(QStringLiteral("Return")) && waitUntilGone(box, limit);
+}
+
+bool DesktopSession::waitUntilGone(const OknoX &window, std::chrono::milliseconds limit) const
+{
+    return CzekajNa(
+        [&] {
+            const std::vector<OknoX> mapped = m_x.okna();
+            return std::none_of(mapped.begin(), mapped.end(), [&](const OknoX &o) { return o.id == window.id; });
+        },
+        limit);
+}
+
+QImage DesktopSession::shot(const QString &label)
+{
+    const QString file =
+        QDir(m_shotsDir).filePath(QStringLiteral("%1-%2.png").arg(++m_shots, 2, 10, QLatin1Char('0')).arg(label));
+    const WynikProgramu w = Uruchom(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file},
+                                    30s, m_x.srodowisko());
+    return w.udany() ? QImage(file) : QImage();
+}
+
+QImage DesktopSession::settledPicture(const OknoX &window, const QString &label, std::chrono::milliseconds limit)
+{
+    const QString file =
+        QDir(m_shotsDir).filePath(QStringLiteral("%1-%2.png").arg(++m_shots, 2, 10, QLatin1Char('0')).arg(label));
+    QImage previous;
+    QImage settled;
+    CzekajNa(
+        [&] {
+            const QImage now = m_x.zrzut(window, file);
+            if (!now.isNull() && now == previous)
+                settled = now;
+            previous = now;
+            return !settled.isNull();
+        },
+        limit, 150ms);
+    return settled;
+}
+
+QImage DesktopSession::boxPicture(const OknoX &box, const QString &label)
+{
+    m_input.click(boxMargin(box));
+    return settledPicture(box, label);
+}
+
+QImage DesktopSession::referenceBoxPicture(const QString &text, const QString &label)
+{
+    QFile f(QDir(m_dir.path()).filePath(QStringLiteral("reference-box.txt")));
+    if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0)
+        return {};
+    f.close();
+    std::vector<unsigned long> before;
+    for (const OknoX &o : boxes())
+        before.push_back(o.id);
+    ProgramWTle helper(referenceBox, {f.fileName()}, m_dir.path(), m_x.srodowisko());
+    if (!helper.uruchomiony())
+        return {};
+    std::optional<OknoX> box;
+    CzekajNa(
+        [&] {
+            for (const OknoX &o : boxes())
+                if (std::find(before.begin(), before.end(), o.id) == before.end())
+                    box = o;
+            return box.has_value();
+        },
+        30s);
+    if (!box)
+        return {};
+    // The pointer rests where it does over the program's boxes, off the button.
+    m_input.moveTo(boxMargin(*box));
+    return settledPicture(*box, label);
+}
+
+bool DesktopSession::fieldLooksEmpty(const QImage &screen, const QString &control) const
+{
+    // Inside the 2 px frame, away from the text margin's edge.
+    const QRect inside = screenRect(control).adjusted(3, 3, -3, -3);
+    if (screen.isNull() || !screen.rect().contains(inside))
+        return false;
+    const QRgb first = screen.pixel(inside.topLeft());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (screen.pixel(x, y) != first)
+                return false;
+    return true;
+}
+
+}  // namespace korvena::test

@@ -1,0 +1,114 @@
+// The built program on a private X server, worked only as a person works it:
+// the mouse and keyboard (XTEST) go in, and what comes back is what a person
+// can see or take away: the texts copied out of fields and boxes, the mapped
+// windows and their titles, screenshots and the files written.
+#pragma once
+
+#include "realinput.h"
+#include "serwerx.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace korvena::test {
+
+/// Where a control stands in the client area of its window (no window
+/// manager runs, so a top-level window's position is its client area's).
+/// Names are the controls' own: main window controls ("E_Q", "ScrollBar1",
+/// "Oblicz") and the notepad window's buttons ("Zapisz", "Powrot").
+QRect ControlRect(const QString &control);
+
+class DesktopSession {
+public:
+    /// Starts the X server. The screenshots go into a fresh directory named
+    /// after `testName` below the build tree's e2e-screens.
+    explicit DesktopSession(const QString &testName);
+    ~DesktopSession();
+    DesktopSession(const DesktopSession &) = delete;
+    DesktopSession &operator=(const DesktopSession &) = delete;
+
+    /// Empty when the server and the input are ready, else why not.
+    QString problem() const;
+    /// The program's working directory, where the catalogue goes.
+    QString workDir() const { return m_dir.path(); }
+    SerwerX &server() { return m_x; }
+    RealInput &input() { return m_input; }
+
+    /// Writes `catalogue` as pipe_wod.dat and starts the program; empty when
+    /// it started, else why not.
+    QString start(const QByteArray &catalogue);
+    /// The catalogue that ships with the program.
+    static QByteArray sampleCatalogue();
+    /// Waits for the main window; empty when it came, else what was seen.
+    QString waitForMainWindow(std::chrono::milliseconds limit = 30s);
+    const OknoX &mainWindow() const { return m_main; }
+    /// All the program printed so far, for failure messages.
+    std::string programOutput();
+    /// Ends the program (it is killed if it does not end by itself).
+    void stop();
+
+    /// The centre of a main window control on the screen.
+    QPoint centre(const QString &control) const;
+    /// A point given in the client area of `window`, on the screen.
+    static QPoint onScreen(const OknoX &window, QPoint inWindow) { return window.geometria.topLeft() + inWindow; }
+    /// A main window control's rectangle on the screen.
+    QRect screenRect(const QString &control) const;
+
+    /// Clicks into a main window text field (or a combo box's text part),
+    /// selects all and copies it: its text, or nothing when it is empty or
+    /// the copy did not come.
+    std::optional<QString> readField(const QString &control, std::chrono::milliseconds limit = 10s);
+    /// Clicks into a main window text field, selects all and types `text`
+    /// over it.
+    bool typeInto(const QString &control, const QString &text);
+
+    /// The mapped message boxes (top-level windows titled "Korvena").
+    std::vector<OknoX> boxes() const;
+    /// Waits up to `limit` for a message box.
+    std::optional<OknoX> waitForBox(std::chrono::milliseconds limit);
+    /// Activates the box with a click on its margin, presses Enter and waits
+    /// until it is gone.
+    bool closeBox(const OknoX &box, std::chrono::milliseconds limit = 10s);
+    /// Waits up to `limit` until `window` is no longer mapped.
+    bool waitUntilGone(const OknoX &window, std::chrono::milliseconds limit = 10s) const;
+
+    /// A screenshot of the whole screen, kept as NN-label.png in the shots
+    /// directory.
+    QImage shot(const QString &label);
+    /// The picture of a window's client area once its drawing has settled
+    /// (two captures alike), kept like a screenshot; null when it did not
+    /// settle within `limit`.
+    QImage settledPicture(const OknoX &window, const QString &label, std::chrono::milliseconds limit = 10s);
+    /// Activates a message box with a click on its margin, as a person
+    /// reading it might, and takes its settled picture.
+    QImage boxPicture(const OknoX &box, const QString &label);
+    /// The picture of an error box dressed as the program's boxes are, with
+    /// `text` shown as plain text: what a box showing `text` verbatim looks
+    /// like. The box is shown on this server by a helper program and closed
+    /// again; null when it could not be shown.
+    QImage referenceBoxPicture(const QString &text, const QString &label);
+    /// Whether a main window text field shows no text: inside its frame all
+    /// pixels have one colour.
+    bool fieldLooksEmpty(const QImage &screen, const QString &control) const;
+
+private:
+    SerwerX m_x;
+    RealInput m_input;
+    QTemporaryDir m_dir;
+    QString m_shotsDir;
+    int m_shots = 0;
+    std::unique_ptr<ProgramWTle> m_program;  // goes before the server
+    OknoX m_main;
+};
+
+/// How two pictures differ, for a failure message; empty when they are alike
+/// pixel for pixel.
+QString PictureDifference(const QImage &seen, const QImage &expected);
+
+}  // namespace korvena::test
