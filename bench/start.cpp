@@ -2,7 +2,7 @@
 // shown offscreen), in a fresh child process offscreen (which then also makes
 // the worst descent, for the running window's peak memory), and the real
 // program on a private X server, timed to its window being mapped.
-#include "pomiary.h"
+#include "measure.h"
 
 #include "app/cis2001.h"
 #include "app/not95.h"
@@ -35,15 +35,15 @@ namespace korvena::bench {
 namespace {
 
 /// A working directory holding the 401-pipe catalogue as pipe_wod.dat.
-class KatalogRoboczy {
+class WorkingDirectory {
 public:
-    KatalogRoboczy()
+    WorkingDirectory()
     {
         QFile f(m_dir.filePath(QStringLiteral("pipe_wod.dat")));
-        m_ok = m_dir.isValid() && f.open(QIODevice::WriteOnly) && f.write(KatalogSerii(DlugaSeria)) > 0;
+        m_ok = m_dir.isValid() && f.open(QIODevice::WriteOnly) && f.write(SeriesCatalogue(kLongSeries)) > 0;
     }
     bool ok() const { return m_ok; }
-    QString sciezka() const { return m_dir.path(); }
+    QString path() const { return m_dir.path(); }
 
 private:
     QTemporaryDir m_dir;
@@ -51,18 +51,18 @@ private:
 };
 
 /// The platform seams of the windows, answered without ever blocking.
-struct Atrapy {
+struct Fakes {
     test::FakeBoxes boxes;
     test::FakeFileDialogs files;
     test::FakePrinterChooser printers;
-    Platforma platforma{boxes, files, printers};
+    Platform platform{boxes, files, printers};
 };
 
 /// Both windows, built in the order start-up builds them.
-struct DwaOkna {
-    DwaOkna(Stan &stan, Platforma &platforma)
-        : Form1(std::make_unique<TForm1>(stan, platforma)),
-          Form2(std::make_unique<TForm2>(stan, platforma, *Form1))
+struct TwoWindows {
+    TwoWindows(SharedState &shared, Platform &platform)
+        : Form1(std::make_unique<TForm1>(shared, platform)),
+          Form2(std::make_unique<TForm2>(shared, platform, *Form1))
     {
         Form1->setForm2(Form2.get());
     }
@@ -71,17 +71,17 @@ struct DwaOkna {
 };
 
 /// Reads everything `fd` delivers until the writer closes it; at most `ms`.
-std::string CzytajWszystko(int fd, int ms)
+std::string ReadAllFrom(int fd, int ms)
 {
     std::string out;
-    const std::int64_t koniec = TerazNs() + std::int64_t(ms) * 1'000'000;
+    const std::int64_t end = NowNs() + std::int64_t(ms) * 1'000'000;
     char buf[4096];
     for (;;) {
-        const std::int64_t zostalo = (koniec - TerazNs()) / 1'000'000;
-        if (zostalo <= 0)
+        const std::int64_t remaining = (end - NowNs()) / 1'000'000;
+        if (remaining <= 0)
             break;
         pollfd p{fd, POLLIN, 0};
-        const int r = poll(&p, 1, static_cast<int>(zostalo));
+        const int r = poll(&p, 1, static_cast<int>(remaining));
         if (r < 0 && errno == EINTR)
             continue;
         if (r <= 0)
@@ -95,7 +95,7 @@ std::string CzytajWszystko(int fd, int ms)
 }
 
 /// Waits up to `ms` for a child of ours to end; false when it has not.
-bool Zaczekaj(pid_t pid, int *status, int ms)
+bool WaitForExit(pid_t pid, int *status, int ms)
 {
     for (int i = 0; i < ms / 10; ++i) {
         if (waitpid(pid, status, WNOHANG) == pid)
@@ -106,12 +106,12 @@ bool Zaczekaj(pid_t pid, int *status, int ms)
 }
 
 /// Ends a child of ours and collects it.
-void Zakoncz(pid_t pid)
+void StopChild(pid_t pid)
 {
     if (pid <= 0)
         return;
     kill(pid, SIGTERM);
-    if (Zaczekaj(pid, nullptr, 2000))
+    if (WaitForExit(pid, nullptr, 2000))
         return;
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
@@ -122,75 +122,75 @@ std::string TenProgram()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toStdString();
 }
 
-void StartWProcesie(benchmark::State &state)
+void StartInProcess(benchmark::State &state)
 {
-    KatalogRoboczy katalog;
-    const QString poprzedni = QDir::currentPath();
-    if (!katalog.ok() || !QDir::setCurrent(katalog.sciezka())) {
+    WorkingDirectory catalogue;
+    const QString previous = QDir::currentPath();
+    if (!catalogue.ok() || !QDir::setCurrent(catalogue.path())) {
         state.SkipWithError("no working directory with a catalogue");
         return;
     }
-    Atrapy atrapy;
+    Fakes fakes;
     for (auto _ : state) {
-        const std::int64_t t0 = TerazNs();
-        auto stan = std::make_unique<Stan>();
-        auto okna = std::make_unique<DwaOkna>(*stan, atrapy.platforma);
-        const bool pokazane = PokazIPoczekaj(*okna->Form1);
-        state.SetIterationTime(double(TerazNs() - t0) * 1e-9);
-        okna.reset();
+        const std::int64_t t0 = NowNs();
+        auto shared = std::make_unique<SharedState>();
+        auto windows = std::make_unique<TwoWindows>(*shared, fakes.platform);
+        const bool shown = ShowAndWait(*windows->Form1);
+        state.SetIterationTime(double(NowNs() - t0) * 1e-9);
+        windows.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!pokazane || !atrapy.boxes.shown.empty()) {
+        if (!shown || !fakes.boxes.shown.empty()) {
             state.SkipWithError("the main window was not shown, or a box was");
             break;
         }
     }
-    QDir::setCurrent(poprzedni);
-    state.counters["peak_rss_mib"] = SzczytPamieciMiB();
+    QDir::setCurrent(previous);
+    state.counters["peak_rss_mib"] = PeakMemoryMiB();
 }
 
 /// Reads "name=value" out of the child's line.
-double Wartosc(const std::string &linia, const std::string &nazwa)
+double ValueOf(const std::string &line, const std::string &name)
 {
-    const std::size_t p = linia.find(" " + nazwa + "=");
-    return p == std::string::npos ? -1.0 : std::strtod(linia.c_str() + p + nazwa.size() + 2, nullptr);
+    const std::size_t p = line.find(" " + name + "=");
+    return p == std::string::npos ? -1.0 : std::strtod(line.c_str() + p + name.size() + 2, nullptr);
 }
 
-void StartPotomnyOffscreen(benchmark::State &state)
+void StartChildOffscreen(benchmark::State &state)
 {
-    KatalogRoboczy katalog;
-    if (!katalog.ok()) {
+    WorkingDirectory catalogue;
+    if (!catalogue.ok()) {
         state.SkipWithError("no working directory with a catalogue");
         return;
     }
     const std::string program = TenProgram();
     for (auto _ : state) {
-        int rura[2];
-        if (pipe2(rura, O_CLOEXEC) != 0) {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) {
             state.SkipWithError("pipe failed");
             break;
         }
-        const std::int64_t t0 = TerazNs();
-        const pid_t pid = Uruchom({program, "--window-child", katalog.sciezka().toStdString(), std::to_string(t0)},
-                                  "", {"QT_QPA_PLATFORM=offscreen"}, rura[1]);
-        close(rura[1]);
-        const std::string wyjscie = CzytajWszystko(rura[0], 120'000);
-        close(rura[0]);
+        const std::int64_t t0 = NowNs();
+        const pid_t pid = Launch({program, "--window-child", catalogue.path().toStdString(), std::to_string(t0)},
+                                 "", {"QT_QPA_PLATFORM=offscreen"}, fds[1]);
+        close(fds[1]);
+        const std::string output = ReadAllFrom(fds[0], 120'000);
+        close(fds[0]);
         // The child has closed its output: it is ending, or hangs after it.
         int status = -1;
-        if (pid > 0 && !Zaczekaj(pid, &status, 10'000)) {
-            Zakoncz(pid);
+        if (pid > 0 && !WaitForExit(pid, &status, 10'000)) {
+            StopChild(pid);
             status = -1;
         }
-        const std::size_t p = wyjscie.find("child:");
+        const std::size_t p = output.find("child:");
         if (pid <= 0 || p == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the child did not show its window or did not end its descent as it must");
             break;
         }
-        const std::string linia = wyjscie.substr(p);
-        state.SetIterationTime(Wartosc(linia, "startup_ns") * 1e-9);
-        state.counters["rss_startup_mib"] = Wartosc(linia, "rss_startup_mib");
-        state.counters["descent_ms"] = Wartosc(linia, "descent_ns") * 1e-6;
-        state.counters["rss_descent_mib"] = Wartosc(linia, "rss_descent_mib");
+        const std::string line = output.substr(p);
+        state.SetIterationTime(ValueOf(line, "startup_ns") * 1e-9);
+        state.counters["rss_startup_mib"] = ValueOf(line, "rss_startup_mib");
+        state.counters["descent_ms"] = ValueOf(line, "descent_ns") * 1e-6;
+        state.counters["rss_descent_mib"] = ValueOf(line, "rss_descent_mib");
     }
 }
 
@@ -198,31 +198,31 @@ void StartPotomnyOffscreen(benchmark::State &state)
 
 /// A private X server (Xvfb) and a connection that watches the top-level
 /// windows being mapped.
-class SerwerX {
+class XServer {
 public:
-    SerwerX()
+    XServer()
     {
-        int rura[2];
-        if (pipe(rura) != 0)  // inherited by Xvfb: it writes the display number there
+        int fds[2];
+        if (pipe(fds) != 0)  // inherited by Xvfb: it writes the display number there
             return;
-        m_pid = Uruchom({"/usr/bin/Xvfb", "-displayfd", std::to_string(rura[1]), "-screen", "0", "1280x1024x24",
-                         "-nolisten", "tcp"},
+        m_pid = Launch({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
+                        "-nolisten", "tcp"},
                         "", {}, -1, true);
-        close(rura[1]);
-        std::string numer;
-        const std::int64_t koniec = TerazNs() + 10'000'000'000;
-        while (numer.find('\n') == std::string::npos && TerazNs() < koniec) {
-            const std::string czesc = CzytajWszystko(rura[0], 200);
-            numer += czesc;
-            if (czesc.empty() && waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+        close(fds[1]);
+        std::string number;
+        const std::int64_t end = NowNs() + 10'000'000'000;
+        while (number.find('\n') == std::string::npos && NowNs() < end) {
+            const std::string chunk = ReadAllFrom(fds[0], 200);
+            number += chunk;
+            if (chunk.empty() && waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
                 m_pid = -1;
                 break;
             }
         }
-        close(rura[0]);
-        if (numer.find('\n') == std::string::npos)
+        close(fds[0]);
+        if (number.find('\n') == std::string::npos)
             return;
-        m_display = numer.substr(0, numer.find('\n'));
+        m_display = number.substr(0, number.find('\n'));
         m_display.insert(0, 1, ':');
         m_dpy = XOpenDisplay(m_display.c_str());
         if (m_dpy) {
@@ -230,39 +230,39 @@ public:
             XSync(m_dpy, True);
         }
     }
-    ~SerwerX()
+    ~XServer()
     {
         if (m_dpy)
             XCloseDisplay(m_dpy);
-        Zakoncz(m_pid);
+        StopChild(m_pid);
     }
-    SerwerX(const SerwerX &) = delete;
-    SerwerX &operator=(const SerwerX &) = delete;
+    XServer(const XServer &) = delete;
+    XServer &operator=(const XServer &) = delete;
 
-    bool dziala() const { return m_dpy != nullptr; }
+    bool running() const { return m_dpy != nullptr; }
     const std::string &display() const { return m_display; }
 
     /// Waits up to `ms` for a top-level window to be mapped; the clock then.
-    std::optional<std::int64_t> czekajNaOkno(int ms)
+    std::optional<std::int64_t> waitForWindow(int ms)
     {
-        const std::int64_t koniec = TerazNs() + std::int64_t(ms) * 1'000'000;
+        const std::int64_t end = NowNs() + std::int64_t(ms) * 1'000'000;
         for (;;) {
             while (XPending(m_dpy) > 0) {
                 XEvent e;
                 XNextEvent(m_dpy, &e);
                 if (e.type == MapNotify && !e.xmap.override_redirect)
-                    return TerazNs();
+                    return NowNs();
             }
-            const std::int64_t zostalo = (koniec - TerazNs()) / 1'000'000;
-            if (zostalo <= 0)
+            const std::int64_t remaining = (end - NowNs()) / 1'000'000;
+            if (remaining <= 0)
                 return std::nullopt;
             pollfd p{ConnectionNumber(m_dpy), POLLIN, 0};
-            poll(&p, 1, static_cast<int>(zostalo));
+            poll(&p, 1, static_cast<int>(remaining));
         }
     }
 
     /// Drops the events of a program that has ended.
-    void zapomnij() { XSync(m_dpy, True); }
+    void forget() { XSync(m_dpy, True); }
 
 private:
     pid_t m_pid = -1;
@@ -270,31 +270,31 @@ private:
     Display *m_dpy = nullptr;
 };
 
-void StartProgramuPodX(benchmark::State &state)
+void StartProgramUnderX(benchmark::State &state)
 {
     const std::string program = KORVENA_EXE;
-    KatalogRoboczy katalog;
+    WorkingDirectory catalogue;
     if (!QFileInfo(QString::fromStdString(program)).isExecutable() || !QFileInfo::exists("/usr/bin/Xvfb") ||
-        !katalog.ok()) {
+        !catalogue.ok()) {
         state.SkipWithError("the program, Xvfb or a working directory is missing");
         return;
     }
-    SerwerX x;
-    if (!x.dziala()) {
+    XServer x;
+    if (!x.running()) {
         state.SkipWithError("Xvfb did not start");
         return;
     }
     for (auto _ : state) {
         // The program as a user starts it: on the X server, with the stack
         // limit this benchmark was started with (so it raises it itself).
-        const std::int64_t t0 = TerazNs();
-        const pid_t pid = Uruchom({program}, katalog.sciezka().toStdString(),
-                                  {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb", "KORVENA_BENCH_STACK"}, -1,
-                                  true, StosPoczatkowy());
-        const auto t1 = pid > 0 ? x.czekajNaOkno(30'000) : std::nullopt;
-        const double rss = pid > 0 ? SzczytPamieciMiB(pid) : 0;
-        Zakoncz(pid);
-        x.zapomnij();
+        const std::int64_t t0 = NowNs();
+        const pid_t pid = Launch({program}, catalogue.path().toStdString(),
+                                 {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb", "KORVENA_BENCH_STACK"}, -1,
+                                 true, InitialStack());
+        const auto t1 = pid > 0 ? x.waitForWindow(30'000) : std::nullopt;
+        const double rss = pid > 0 ? PeakMemoryMiB(pid) : 0;
+        StopChild(pid);
+        x.forget();
         if (!t1) {
             state.SkipWithError("the program's window was not mapped");
             break;
@@ -308,12 +308,12 @@ void StartProgramuPodX(benchmark::State &state)
 
 }  // namespace
 
-int OknoPotomne(int argc, char **argv)
+int ChildWindow(int argc, char **argv)
 {
     if (argc < 4)
         return 2;
     const std::int64_t t0 = std::strtoll(argv[3], nullptr, 10);
-    const QString katalog = QString::fromLocal8Bit(argv[2]);
+    const QString catalogue = QString::fromLocal8Bit(argv[2]);
     // As the program starts: the application, its name, the fonts, then the
     // windows in the working directory with the catalogue.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -322,42 +322,42 @@ int OknoPotomne(int argc, char **argv)
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvena"));
     InstallFontSubstitutions();
-    if (!QDir::setCurrent(katalog))
+    if (!QDir::setCurrent(catalogue))
         return 3;
-    Atrapy atrapy;
-    auto stan = std::make_unique<Stan>();
-    DwaOkna okna(*stan, atrapy.platforma);
-    if (!PokazIPoczekaj(*okna.Form1))
+    Fakes fakes;
+    auto shared = std::make_unique<SharedState>();
+    TwoWindows windows(*shared, fakes.platform);
+    if (!ShowAndWait(*windows.Form1))
         return 4;
-    const std::int64_t t1 = TerazNs();
-    const double rssStart = SzczytPamieciMiB();
+    const std::int64_t t1 = NowNs();
+    const double rssStart = PeakMemoryMiB();
 
-    PrzygotujOpadanie(*okna.Form1);
-    const std::int64_t d0 = TerazNs();
-    const bool dobrze = Opadaj(*okna.Form1);
-    const std::int64_t d1 = TerazNs();
-    const double rssOpadanie = SzczytPamieciMiB();
+    PrepareDescent(*windows.Form1);
+    const std::int64_t d0 = NowNs();
+    const bool ok = Descend(*windows.Form1);
+    const std::int64_t d1 = NowNs();
+    const double rssDescent = PeakMemoryMiB();
     std::printf("child: startup_ns=%lld rss_startup_mib=%.2f descent_ns=%lld rss_descent_mib=%.2f\n",
-                static_cast<long long>(t1 - t0), rssStart, static_cast<long long>(d1 - d0), rssOpadanie);
+                static_cast<long long>(t1 - t0), rssStart, static_cast<long long>(d1 - d0), rssDescent);
     std::fflush(stdout);
-    return dobrze ? 0 : 5;
+    return ok ? 0 : 5;
 }
 
-void RejestrujOkno()
+void RegisterWindow()
 {
-    Mediana(benchmark::RegisterBenchmark("Startup/InProcess", StartWProcesie), benchmark::kMillisecond)
+    Median(benchmark::RegisterBenchmark("Startup/InProcess", StartInProcess), benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(5);
 }
 
-void RejestrujProcesy()
+void RegisterProcesses()
 {
     // One process start per repetition.
-    Mediana(benchmark::RegisterBenchmark("Startup/ChildOffscreen", StartPotomnyOffscreen), benchmark::kMillisecond)
+    Median(benchmark::RegisterBenchmark("Startup/ChildOffscreen", StartChildOffscreen), benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(1);
 #ifdef KORVENA_BENCH_X11
-    Mediana(benchmark::RegisterBenchmark("Startup/ProgramX11", StartProgramuPodX), benchmark::kMillisecond)
+    Median(benchmark::RegisterBenchmark("Startup/ProgramX11", StartProgramUnderX), benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(1);
 #endif

@@ -1,6 +1,6 @@
 // Fuzz target: the catalogue loader over arbitrary bytes, and the list rules
 // over whatever it loaded. Checks the promises of catalogue.h.
-#include "core/catalogue.h"
+#include "core/catalogue/catalogue.h"
 
 #include <cmath>
 #include <cstdint>
@@ -32,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const CatalogueLoad c =
         ParseCatalogue(QByteArrayView(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
 
-    Require(c.rtab_max >= -1 && c.rtab_max < RTAB_SIZE);
+    Require(c.rtab_max >= -1 && c.rtab_max < kRtabSize);
     Require(c.droppedRecords >= 0);
-    Require(c.droppedRecords == 0 || c.rtab_max == RTAB_SIZE - 1);
+    Require(c.droppedRecords == 0 || c.rtab_max == kRtabSize - 1);
     Require(c.lastLine >= 0 && (size == 0) == (c.lastLine == 0));
     Require(c.skipped.size() <= 100);
     for (int n = 0; n <= c.rtab_max; ++n) {
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Require(NoControlCharacters(r.Typ.str()) && NoControlCharacters(r.Nrkat.str()));
         Require(r.Dw == r.Dz - 2 * r.Grub || std::isnan(r.Dw));
     }
-    for (int n = c.rtab_max + 1; n < RTAB_SIZE; ++n)
+    for (int n = c.rtab_max + 1; n < kRtabSize; ++n)
         Require(c.rtab[static_cast<size_t>(n)].Typ.isEmpty() && c.rtab[static_cast<size_t>(n)].Dz == 0);
 
     const QString message = c.userMessage();

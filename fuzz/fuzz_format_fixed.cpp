@@ -2,7 +2,7 @@
 // format). Input: 8 bytes of a double, precision, decimals, separator flag.
 // Checks the shape of the text and that it parses back to within half a
 // unit of its last kept digit.
-#include "core/numbers.h"
+#include "core/catalogue/numbers.h"
 
 #include <cmath>
 #include <cstdint>

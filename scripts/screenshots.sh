@@ -63,7 +63,7 @@ echo "wrote docs/main-window.png"
 eval "$("$root/scripts/cups.sh" start "$tmp/cups" "$queue")"
 export CUPS_SERVER KORVENA_CUPS_QUEUE KORVENA_CUPS_PDF_DIR KORVENA_CUPS_LOG_DIR
 QT_QPA_PLATFORM=offscreen KORVENA_KEEP_PRINTS=1 "$build/bin/korvena_e2e_tests" \
-    --gtest_filter='WydrukNaSerwerze.ResultsTable*' >"$tmp/print.log" 2>&1 ||
+    --gtest_filter='PrintOnServer.ResultsTable*' >"$tmp/print.log" 2>&1 ||
     { cat "$tmp/print.log" >&2; exit 1; }
 pdf=$(ls "$KORVENA_CUPS_PDF_DIR"/*.pdf | head -n 1)
 pdftoppm -png -r 90 -singlefile "$pdf" "$tmp/table"

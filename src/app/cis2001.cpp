@@ -1,14 +1,14 @@
 // The main window's handlers: start-up defaults, the series and diameter
 // lists, the calculation, the scroll bars' stepping and the notepad store.
-#include "cis2001.h"
+#include "app/cis2001.h"
 
-#include "cis_extra.h"
-#include "controls.h"
-#include "core/hydraulics.h"
+#include "app/cis_extra.h"
+#include "app/controls.h"
+#include "app/not95.h"
+#include "core/catalogue/numbers.h"
 #include "core/messages.h"
-#include "core/numbers.h"
-#include "core/obliczenie.h"
-#include "not95.h"
+#include "core/sizing/calculation.h"
+#include "core/sizing/hydraulics.h"
 #include "platform/application.h"
 #include "platform/cp1250validator.h"
 
@@ -20,11 +20,11 @@
 
 namespace korvena {
 
-TForm1::TForm1(Stan &stan_, Platforma &platforma_, QWidget *parent)
-    : QWidget(parent), stan(stan_), platforma(platforma_)
+TForm1::TForm1(SharedState &shared_, Platform &platform_, QWidget *parent)
+    : QWidget(parent), shared(shared_), platform(platform_)
 {
-    zbudujOkno();
-    polacz();
+    buildWindow();
+    connectHandlers();
     // Every text typed here ends up in a Windows-1250 file or on paper.
     for (QLineEdit *e : findChildren<QLineEdit *>())
         e->setValidator(new Cp1250Validator(e));
@@ -33,13 +33,13 @@ TForm1::TForm1(Stan &stan_, Platforma &platforma_, QWidget *parent)
     try {
         FormCreate(this);
     } catch (...) {
-        platforma.boxes.show({BoxKind::Failure, OpisWyjatku(std::current_exception()), {}});
+        platform.boxes.show({BoxKind::Failure, DescribeException(std::current_exception()), {}});
     }
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::polacz()
+void TForm1::connectHandlers()
 {
     Combo_Typ->onChange = [this] { Combo_TypChange(Combo_Typ); };
     Combo_Sred->onChange = [this] { Combo_SredChange(Combo_Sred); };
@@ -56,20 +56,20 @@ void TForm1::FormCreate(QObject *)
 {
     Combo_Typ->setItemIndex(0);
     Combo_Sred->setItemIndex(0);
-    Label_Typ->setCaption(teksty::LabelTypStart);
+    Label_Typ->setCaption(texts::kTypeCaptionStart);
     DataLoad(*this);
     for (QLineEdit *e : {E_Q, E_Smax, E_Sred, E_Nrkat, E_sjedn, E_scalk, E_v, E_k})
         e->clear();
     E_long->setText(QStringLiteral("1000"));
-    stan.petla = 0;
+    shared.petla = 0;
 }
 
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // The window is shown once, when the event loop starts.
-    if (!m_pokazane) {
-        m_pokazane = true;
+    if (!m_shown) {
+        m_shown = true;
         FormShow(this);
     }
 }
@@ -94,8 +94,8 @@ void TForm1::KoniecClick(QObject *)
 void TForm1::Combo_TypChange(QObject *)
 {
     SredLoad(*this);
-    Label_Typ->setCaption(Combo_Typ->selectedText().contains(QLatin1String("SDR")) ? teksty::LabelTypPE
-                                                                                 : teksty::LabelTypPVC);
+    Label_Typ->setCaption(Combo_Typ->selectedText().contains(QLatin1String("SDR")) ? texts::kTypeCaptionPE
+                                                                                 : texts::kTypeCaptionPVC);
 }
 
 void TForm1::Combo_SredChange(QObject *)
@@ -110,13 +110,13 @@ double TForm1::SetLambda(double Q, double r, double D)
     return SetLambdaFast(Q, r, D);
 }
 
-void TForm1::komunikat(BoxKind kind, const QString &text)
+void TForm1::message(BoxKind kind, const QString &text)
 {
-    if (stan.petla == 0)
-        platforma.boxes.show({kind, text, {}});
+    if (shared.petla == 0)
+        platform.boxes.show({kind, text, {}});
 }
 
-void TForm1::pokazWyniki(const Wyniki &w)
+void TForm1::showResults(const ResultTexts &w)
 {
     E_Sred->setText(w.E_Sred);
     E_Nrkat->setText(w.E_Nrkat);
@@ -126,7 +126,7 @@ void TForm1::pokazWyniki(const Wyniki &w)
     E_k->setText(w.E_k);
 }
 
-void TForm1::wyczyscWyniki()
+void TForm1::clearResults()
 {
     for (QLineEdit *e : {E_Sred, E_Nrkat, E_sjedn, E_scalk, E_v, E_k})
         e->clear();
@@ -134,68 +134,68 @@ void TForm1::wyczyscWyniki()
 
 void TForm1::ObliczClick(QObject *)
 {
-    stan.obliczone = 0;
-    stan.iter = 0;
+    shared.obliczone = 0;
+    shared.iter = 0;
     if (!Kontrola_Pol(*this))
         return;
 
-    const DaneObliczenia dane{stan.L, stan.Q, stan.iter == 1 ? std::optional(stan.hmax) : std::nullopt};
-    const Obliczenie wynik = ObliczOdcinek(stan.rtab, stan.sred, Combo_Sred->ItemIndex(), dane,
-                                           stan.petla == 1, SeparatorDziesietny());
-    stan.Q = wynik.Q;
-    if (wynik.wyniki)
-        pokazWyniki(*wynik.wyniki);
+    const CalculationInputs inputs{shared.L, shared.Q, shared.iter == 1 ? std::optional(shared.hmax) : std::nullopt};
+    const Calculation result = CalculateSection(shared.rtab, shared.diameterRecords, Combo_Sred->ItemIndex(), inputs,
+                                                shared.petla == 1, DecimalSeparator());
+    shared.Q = result.Q;
+    if (result.results)
+        showResults(*result.results);
     else
-        wyczyscWyniki();
+        clearResults();
     // A shown result counts as computed until a 300 per mille warning, shown
     // after it, withdraws it.
-    stan.obliczone = wynik.wyniki ? 1 : 0;
-    for (const Komunikat &k : wynik.komunikaty)
-        komunikat(k.rodzaj == RodzajKomunikatu::Informacja ? BoxKind::Information : BoxKind::Error, k.tekst);
-    stan.obliczone = wynik.obliczone ? 1 : 0;
+    shared.obliczone = result.results ? 1 : 0;
+    for (const Message &k : result.messages)
+        message(k.kind == MessageKind::Information ? BoxKind::Information : BoxKind::Error, k.text);
+    shared.obliczone = result.obliczone ? 1 : 0;
 }
 
-void TForm1::krokuj(QScrollBar *bar, QLineEdit *pole, int krok, int koniec)
+void TForm1::stepBar(QScrollBar *bar, QLineEdit *field, int step, int end)
 {
     if (!Kontrola_Pol(*this))
         return;
-    pole->setText(QString::number(bar->value()));
+    field->setText(QString::number(bar->value()));
     Oblicz->click();
-    if (stan.obliczone == 1)
+    if (shared.obliczone == 1)
         return;
-    stan.petla = 1;
-    while (stan.obliczone == 0) {
+    shared.petla = 1;
+    while (shared.obliczone == 0) {
         // Moving the bar runs this handler again, nested, for the new position.
-        bar->setValue(bar->value() + krok);
-        if (bar->value() == koniec)
+        bar->setValue(bar->value() + step);
+        if (bar->value() == end)
             break;
         Oblicz->click();
     }
-    stan.petla = 0;
+    shared.petla = 0;
 }
 
 void TForm1::ScrollBar1Change(QObject *)
 {
-    krokuj(ScrollBar1, E_Q, -1, 1);
+    stepBar(ScrollBar1, E_Q, -1, 1);
 }
 
 void TForm1::ScrollBar2Change(QObject *)
 {
-    krokuj(ScrollBar2, E_Smax, +1, 300);
+    stepBar(ScrollBar2, E_Smax, +1, 300);
 }
 
 void TForm1::ZapisClick(QObject *)
 {
-    if (stan.twind > TC_SIZE) {
-        platforma.boxes.show({BoxKind::Error, teksty::PojemnoscWyczerpana, {}});
+    if (shared.twind > kTcSize) {
+        platform.boxes.show({BoxKind::Error, texts::kNotepadFull, {}});
         return;
     }
-    if (stan.obliczone == 0) {
-        platforma.boxes.show({BoxKind::Error, teksty::BrakNowychObliczen, {}});
+    if (shared.obliczone == 0) {
+        platform.boxes.show({BoxKind::Error, texts::kNoNewCalculation, {}});
         return;
     }
-    Fcis &w = stan.tc[static_cast<size_t>(stan.twind - 1)];
-    w = NowyWpis({E_nazod->text(), Combo_Typ->selectedText(), Combo_Sred->selectedText(), E_long->text(),
+    Fcis &w = shared.tc[static_cast<size_t>(shared.twind - 1)];
+    w = NewEntry({E_nazod->text(), Combo_Typ->selectedText(), Combo_Sred->selectedText(), E_long->text(),
                   E_Q->text(), E_Smax->text()},
                  {.E_Sred = E_Sred->text(),
                   .E_Nrkat = E_Nrkat->text(),
@@ -203,9 +203,9 @@ void TForm1::ZapisClick(QObject *)
                   .E_scalk = E_scalk->text(),
                   .E_v = E_v->text(),
                   .E_k = E_k->text()});
-    Form2->dopisz(BlokWpisu(w, Combo_Sred->ItemIndex() == 0, !E_Smax->text().isEmpty()));
-    ++stan.twind;
-    stan.obliczone = 0;
+    Form2->append(EntryBlock(w, Combo_Sred->ItemIndex() == 0, !E_Smax->text().isEmpty()));
+    ++shared.twind;
+    shared.obliczone = 0;
     Form2->show();
     Form2->raise();
     Form2->activateWindow();
@@ -213,8 +213,8 @@ void TForm1::ZapisClick(QObject *)
 
 void TForm1::PodgladClick(QObject *)
 {
-    if (stan.twind == 1) {
-        platforma.boxes.show({BoxKind::Error, teksty::NotatnikPusty, {}});
+    if (shared.twind == 1) {
+        platform.boxes.show({BoxKind::Error, texts::kNotepadEmpty, {}});
         return;
     }
     Form2->show();
@@ -224,7 +224,7 @@ void TForm1::PodgladClick(QObject *)
 
 void TForm1::Timer1Timer(QObject *)
 {
-    UstawCzerwony(ex, !JestCzerwony(ex));
+    SetRed(ex, !IsRed(ex));
 }
 
 }  // namespace korvena

@@ -1,10 +1,10 @@
 // The main window: pipe choice, design data, parametric adjustment, results.
 #pragma once
 
-#include "core/sizing.h"
+#include "app/platform.h"
+#include "app/sharedstate.h"
+#include "core/sizing/search.h"
 #include "platform/messageboxes.h"
-#include "platforma.h"
-#include "stan.h"
 
 #include <QWidget>
 
@@ -26,9 +26,9 @@ class TForm2;
 
 class TForm1 : public QWidget {
 public:
-    /// Builds the window and runs FormCreate. `stan` and `platforma` outlive
+    /// Builds the window and runs FormCreate. `shared` and `platform` outlive
     /// the window.
-    TForm1(Stan &stan, Platforma &platforma, QWidget *parent = nullptr);
+    TForm1(SharedState &shared, Platform &platform, QWidget *parent = nullptr);
     ~TForm1() override;
 
     /// The notepad window; set by start-up once both windows exist.
@@ -51,11 +51,11 @@ public:
     double SetLambda(double Q, double r, double D);
 
     /// True when the program must end at once (the catalogue is missing).
-    bool koniecPrzyStarcie() const { return m_koniecPrzyStarcie; }
-    void zakonczPrzyStarcie() { m_koniecPrzyStarcie = true; }
+    bool endAtStart() const { return m_endAtStart; }
+    void endAtStartUp() { m_endAtStart = true; }
 
-    Stan &stan;
-    Platforma &platforma;
+    SharedState &shared;
+    Platform &platform;
     TForm2 *Form2 = nullptr;
 
     // Controls, named as in the window's layout
@@ -116,18 +116,18 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void zbudujOkno();  // lays out the controls (cis2001_ui.cpp)
-    void polacz();      // binds events to handlers
-    /// The scroll bars' common handler: writes the position into `pole`,
-    /// recalculates, and steps the bar by `krok` until a result is storable
-    /// or the bar stands at `koniec`.
-    void krokuj(QScrollBar *bar, QLineEdit *pole, int krok, int koniec);
-    void pokazWyniki(const Wyniki &wyniki);
-    void wyczyscWyniki();
+    void buildWindow();  // lays out the controls (cis2001_ui.cpp)
+    void connectHandlers();      // binds events to handlers
+    /// The scroll bars' common handler: writes the position into `field`,
+    /// recalculates, and steps the bar by `step` until a result is storable
+    /// or the bar stands at `end`.
+    void stepBar(QScrollBar *bar, QLineEdit *field, int step, int end);
+    void showResults(const ResultTexts &results);
+    void clearResults();
     /// A box of the calculation, held back while a scroll bar steps.
-    void komunikat(BoxKind kind, const QString &text);
-    bool m_koniecPrzyStarcie = false;
-    bool m_pokazane = false;
+    void message(BoxKind kind, const QString &text);
+    bool m_endAtStart = false;
+    bool m_shown = false;
 };
 
 }  // namespace korvena

@@ -1,8 +1,8 @@
 // The main window's layout: every control with its place, size, caption,
 // colours and tab order. Positions are pixels in the parent's client area.
-#include "cis2001.h"
+#include "app/cis2001.h"
 
-#include "controls.h"
+#include "app/controls.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,16 +14,16 @@ namespace korvena {
 
 namespace {
 
-const QColor Granat(0, 0, 128);
-const QColor Zolty(255, 255, 0);
-const QColor Zielony(0, 255, 0);
+const QColor kNavy(0, 0, 128);
+const QColor kYellow(255, 255, 0);
+const QColor kGreen(0, 255, 0);
 
-QFont czcionkaNaglowka()
+QFont headingFont()
 {
     return QFont(QStringLiteral("MS Sans Serif"), 10, QFont::Bold);
 }
 
-TGroupBox *ramka(QWidget *parent, const QString &name, const QString &title, const QRect &geometry)
+TGroupBox *newGroupBox(QWidget *parent, const QString &name, const QString &title, const QRect &geometry)
 {
     auto *box = new TGroupBox(title, parent);
     box->setObjectName(name);
@@ -31,7 +31,7 @@ TGroupBox *ramka(QWidget *parent, const QString &name, const QString &title, con
     return box;
 }
 
-QLineEdit *pole(QWidget *parent, const QString &name, const QRect &geometry)
+QLineEdit *newEdit(QWidget *parent, const QString &name, const QRect &geometry)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(name);
@@ -39,7 +39,7 @@ QLineEdit *pole(QWidget *parent, const QString &name, const QRect &geometry)
     return edit;
 }
 
-TComboBox *lista(QWidget *parent, const QString &name, const QRect &geometry)
+TComboBox *newCombo(QWidget *parent, const QString &name, const QRect &geometry)
 {
     auto *combo = new TComboBox(parent);
     combo->setObjectName(name);
@@ -47,7 +47,7 @@ TComboBox *lista(QWidget *parent, const QString &name, const QRect &geometry)
     return combo;
 }
 
-TScrollBar *suwak(QWidget *parent, const QString &name, const QRect &geometry, int min, int max, int pos)
+TScrollBar *newScrollBar(QWidget *parent, const QString &name, const QRect &geometry, int min, int max, int pos)
 {
     auto *bar = new TScrollBar(Qt::Horizontal, parent);
     bar->setObjectName(name);
@@ -65,14 +65,14 @@ TScrollBar *suwak(QWidget *parent, const QString &name, const QRect &geometry, i
 
 }  // namespace
 
-void TForm1::zbudujOkno()
+void TForm1::buildWindow()
 {
     setObjectName(QStringLiteral("Form1"));
     // Fixed single border: minimise and close, no maximise, no resizing.
-    UstawOkno(*this,
-              QStringLiteral("   Strelvik Polska  S.A.                Projektowanie instalacji ciśnieniowych"
-                             "   Korvena  V2.07"),
-              IkonaProgramu(), Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint, {655, 488}, Granat);
+    SetUpWindow(*this,
+                QStringLiteral("   Strelvik Polska  S.A.                Projektowanie instalacji ciśnieniowych"
+                               "   Korvena  V2.07"),
+              ProgramIcon(), Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint, {655, 488}, kNavy);
 
     auto panel = [](QWidget *parent, const QString &name, const QRect &geometry) {
         auto *p = new TPanel(parent);
@@ -89,70 +89,70 @@ void TForm1::zbudujOkno()
     Timer1->setInterval(500);
 
     // Input side
-    Label1 = NowaEtykieta(Panel1, QStringLiteral("Label1"),
-                          QStringLiteral("                Parametry  wejściowe               "),
-                          {15, 10}, Zolty);
-    Label1->setFont(czcionkaNaglowka());
-    GroupBox1 = ramka(Panel1, QStringLiteral("GroupBox1"), QStringLiteral("Wybór parametrów rury"),
-                      {15, 40, 276, 91});
-    GroupBox2 = ramka(Panel1, QStringLiteral("GroupBox2"), QStringLiteral("Dane obliczeniowe"),
-                      {15, 145, 276, 116});
-    GroupBox3 = ramka(Panel1, QStringLiteral("GroupBox3"), QStringLiteral("Dobór parametryczny"),
-                      {15, 285, 276, 156});
+    Label1 = NewLabel(Panel1, QStringLiteral("Label1"),
+                      QStringLiteral("                Parametry  wejściowe               "),
+                      {15, 10}, kYellow);
+    Label1->setFont(headingFont());
+    GroupBox1 = newGroupBox(Panel1, QStringLiteral("GroupBox1"), QStringLiteral("Wybór parametrów rury"),
+                            {15, 40, 276, 91});
+    GroupBox2 = newGroupBox(Panel1, QStringLiteral("GroupBox2"), QStringLiteral("Dane obliczeniowe"),
+                            {15, 145, 276, 116});
+    GroupBox3 = newGroupBox(Panel1, QStringLiteral("GroupBox3"), QStringLiteral("Dobór parametryczny"),
+                            {15, 285, 276, 156});
 
-    Label_Typ = NowaEtykieta(GroupBox1, QStringLiteral("Label_Typ"), QStringLiteral("  Typ rury            "),
-                             {15, 25});
-    Label5 = NowaEtykieta(GroupBox1, QStringLiteral("Label5"), QStringLiteral("  Średnica rury   Dz [mm]  "),
-                          {15, 60});
-    Combo_Typ = lista(GroupBox1, QStringLiteral("Combo_Typ"), {105, 20, 161, 21});
-    Combo_Sred = lista(GroupBox1, QStringLiteral("Combo_Sred"), {145, 55, 121, 21});
+    Label_Typ = NewLabel(GroupBox1, QStringLiteral("Label_Typ"), QStringLiteral("  Typ rury            "),
+                         {15, 25});
+    Label5 = NewLabel(GroupBox1, QStringLiteral("Label5"), QStringLiteral("  Średnica rury   Dz [mm]  "),
+                      {15, 60});
+    Combo_Typ = newCombo(GroupBox1, QStringLiteral("Combo_Typ"), {105, 20, 161, 21});
+    Combo_Sred = newCombo(GroupBox1, QStringLiteral("Combo_Sred"), {145, 55, 121, 21});
     // Replaced by the catalogue's diameters once it is loaded.
     Combo_Sred->addItems({QStringLiteral("dowolna"), QStringLiteral("20"), QStringLiteral("25"),
                           QStringLiteral("32"), QStringLiteral("50")});
 
-    Label14 = NowaEtykieta(GroupBox2, QStringLiteral("Label14"),
-                           QStringLiteral(" Długość  L [m]                "), {10, 25});
-    Label15 = NowaEtykieta(GroupBox2, QStringLiteral("Label15"),
-                           QStringLiteral(" Przepływ   Q [l/s]            "), {10, 55});
-    Label16 = NowaEtykieta(GroupBox2, QStringLiteral("Label16"),
-                           QStringLiteral(" Strata max.  hm [m]         "), {10, 85});
-    E_long = pole(GroupBox2, QStringLiteral("E_long"), {145, 20, 96, 21});
-    E_Q = pole(GroupBox2, QStringLiteral("E_Q"), {145, 50, 96, 21});
-    E_Smax = pole(GroupBox2, QStringLiteral("E_Smax"), {145, 80, 96, 21});
+    Label14 = NewLabel(GroupBox2, QStringLiteral("Label14"),
+                       QStringLiteral(" Długość  L [m]                "), {10, 25});
+    Label15 = NewLabel(GroupBox2, QStringLiteral("Label15"),
+                       QStringLiteral(" Przepływ   Q [l/s]            "), {10, 55});
+    Label16 = NewLabel(GroupBox2, QStringLiteral("Label16"),
+                       QStringLiteral(" Strata max.  hm [m]         "), {10, 85});
+    E_long = newEdit(GroupBox2, QStringLiteral("E_long"), {145, 20, 96, 21});
+    E_Q = newEdit(GroupBox2, QStringLiteral("E_Q"), {145, 50, 96, 21});
+    E_Smax = newEdit(GroupBox2, QStringLiteral("E_Smax"), {145, 80, 96, 21});
 
-    GroupBox4 = ramka(GroupBox3, QStringLiteral("GroupBox4"), QStringLiteral("Zmiana przepływu Q [l/s]"),
-                      {10, 25, 256, 51});
-    ScrollBar1 = suwak(GroupBox4, QStringLiteral("ScrollBar1"), {15, 20, 231, 16}, 1, 2000, 1);
-    GroupBox5 = ramka(GroupBox3, QStringLiteral("GroupBox5"), QStringLiteral("Zmiana straty max. hm [m]"),
-                      {15, 95, 251, 46});
-    ScrollBar2 = suwak(GroupBox5, QStringLiteral("ScrollBar2"), {15, 20, 226, 16}, 1, 300, 300);
+    GroupBox4 = newGroupBox(GroupBox3, QStringLiteral("GroupBox4"), QStringLiteral("Zmiana przepływu Q [l/s]"),
+                            {10, 25, 256, 51});
+    ScrollBar1 = newScrollBar(GroupBox4, QStringLiteral("ScrollBar1"), {15, 20, 231, 16}, 1, 2000, 1);
+    GroupBox5 = newGroupBox(GroupBox3, QStringLiteral("GroupBox5"), QStringLiteral("Zmiana straty max. hm [m]"),
+                            {15, 95, 251, 46});
+    ScrollBar2 = newScrollBar(GroupBox5, QStringLiteral("ScrollBar2"), {15, 20, 226, 16}, 1, 300, 300);
 
     // Result side
-    Label2 = NowaEtykieta(Panel2, QStringLiteral("Label2"),
-                          QStringLiteral("                   Wyniki  obliczeń                  "),
-                          {20, 10}, Zielony);
-    Label2->setFont(czcionkaNaglowka());
-    Label7 = NowaEtykieta(Panel2, QStringLiteral("Label7"), QStringLiteral(" Średnice rury  Dz/Dw [mm/mm]   "),
-                          {20, 55});
-    Label8 = NowaEtykieta(Panel2, QStringLiteral("Label8"), QStringLiteral("  Nr katalogowy Strelvik     "),
-                          {20, 90});
-    Label9 = NowaEtykieta(Panel2, QStringLiteral("Label9"),
-                          QStringLiteral(" Strata jednostkowa  i [‰]               "), {20, 125});
-    Label11 = NowaEtykieta(Panel2, QStringLiteral("Label11"),
-                           QStringLiteral(" Strata całkowita  h=L* i  [m sł.w.]  "), {20, 160});
-    Label10 = NowaEtykieta(Panel2, QStringLiteral("Label10"),
-                           QStringLiteral("  Prędkość  v [m/s]                         "), {20, 195});
-    Label12 = NowaEtykieta(Panel2, QStringLiteral("Label12"),
-                           QStringLiteral(" Chropowatość  k [mm]                   "), {20, 230});
-    Label13 = NowaEtykieta(Panel2, QStringLiteral("Label13"),
-                           QStringLiteral(" Nazwa odcinka projektowego       "), {20, 265});
-    E_Sred = pole(Panel2, QStringLiteral("E_Sred"), {190, 50, 91, 21});
-    E_Nrkat = pole(Panel2, QStringLiteral("E_Nrkat"), {155, 85, 126, 21});
-    E_sjedn = pole(Panel2, QStringLiteral("E_sjedn"), {195, 120, 86, 21});
-    E_v = pole(Panel2, QStringLiteral("E_v"), {195, 190, 86, 21});
-    E_scalk = pole(Panel2, QStringLiteral("E_scalk"), {195, 155, 86, 21});
-    E_k = pole(Panel2, QStringLiteral("E_k"), {195, 225, 86, 21});
-    E_nazod = pole(Panel2, QStringLiteral("E_nazod"), {195, 260, 86, 21});
+    Label2 = NewLabel(Panel2, QStringLiteral("Label2"),
+                      QStringLiteral("                   Wyniki  obliczeń                  "),
+                      {20, 10}, kGreen);
+    Label2->setFont(headingFont());
+    Label7 = NewLabel(Panel2, QStringLiteral("Label7"), QStringLiteral(" Średnice rury  Dz/Dw [mm/mm]   "),
+                      {20, 55});
+    Label8 = NewLabel(Panel2, QStringLiteral("Label8"), QStringLiteral("  Nr katalogowy Strelvik     "),
+                      {20, 90});
+    Label9 = NewLabel(Panel2, QStringLiteral("Label9"),
+                      QStringLiteral(" Strata jednostkowa  i [‰]               "), {20, 125});
+    Label11 = NewLabel(Panel2, QStringLiteral("Label11"),
+                       QStringLiteral(" Strata całkowita  h=L* i  [m sł.w.]  "), {20, 160});
+    Label10 = NewLabel(Panel2, QStringLiteral("Label10"),
+                       QStringLiteral("  Prędkość  v [m/s]                         "), {20, 195});
+    Label12 = NewLabel(Panel2, QStringLiteral("Label12"),
+                       QStringLiteral(" Chropowatość  k [mm]                   "), {20, 230});
+    Label13 = NewLabel(Panel2, QStringLiteral("Label13"),
+                       QStringLiteral(" Nazwa odcinka projektowego       "), {20, 265});
+    E_Sred = newEdit(Panel2, QStringLiteral("E_Sred"), {190, 50, 91, 21});
+    E_Nrkat = newEdit(Panel2, QStringLiteral("E_Nrkat"), {155, 85, 126, 21});
+    E_sjedn = newEdit(Panel2, QStringLiteral("E_sjedn"), {195, 120, 86, 21});
+    E_v = newEdit(Panel2, QStringLiteral("E_v"), {195, 190, 86, 21});
+    E_scalk = newEdit(Panel2, QStringLiteral("E_scalk"), {195, 155, 86, 21});
+    E_k = newEdit(Panel2, QStringLiteral("E_k"), {195, 225, 86, 21});
+    E_nazod = newEdit(Panel2, QStringLiteral("E_nazod"), {195, 260, 86, 21});
 
     // Logo, stretched into the panel inside its bevels
     Image1 = new QLabel(Panel3);
@@ -164,14 +164,14 @@ void TForm1::zbudujOkno()
     // The buttons come after the panels in the tab order; creating them
     // last puts them there in the window's focus chain, whose start is where
     // Tab begins.
-    Koniec = NowyPrzycisk(this, QStringLiteral("Koniec"), QStringLiteral("   Koniec programu"),
-                          {507, 450, 135, 28}, QStringLiteral(":/glyph_koniec.png"));
-    Oblicz = NowyPrzycisk(this, QStringLiteral("Oblicz"), QStringLiteral("            Obliczenia"),
-                          {340, 450, 135, 28}, QStringLiteral(":/glyph_oblicz.png"));
-    Zapis = NowyPrzycisk(this, QStringLiteral("Zapis"), QStringLiteral(" Zapis do notatnika"),
-                         {507, 415, 135, 28}, QStringLiteral(":/glyph_zapis.png"));
-    Podglad = NowyPrzycisk(this, QStringLiteral("Podglad"), QStringLiteral(" Podgląd notatnika"),
-                           {340, 415, 135, 28}, QStringLiteral(":/glyph_podglad.png"));
+    Koniec = NewButton(this, QStringLiteral("Koniec"), QStringLiteral("   Koniec programu"),
+                       {507, 450, 135, 28}, QStringLiteral(":/glyph_koniec.png"));
+    Oblicz = NewButton(this, QStringLiteral("Oblicz"), QStringLiteral("            Obliczenia"),
+                       {340, 450, 135, 28}, QStringLiteral(":/glyph_oblicz.png"));
+    Zapis = NewButton(this, QStringLiteral("Zapis"), QStringLiteral(" Zapis do notatnika"),
+                      {507, 415, 135, 28}, QStringLiteral(":/glyph_zapis.png"));
+    Podglad = NewButton(this, QStringLiteral("Podglad"), QStringLiteral(" Podgląd notatnika"),
+                        {340, 415, 135, 28}, QStringLiteral(":/glyph_podglad.png"));
 
     // Screen readers name each field after the label beside it, and the
     // bars after their group.
@@ -185,8 +185,8 @@ void TForm1::zbudujOkno()
 
     // Tab order: per parent as laid out, the parents themselves in the
     // window's order (input side, result side, logo, then the buttons).
-    UstawKolejnoscTab({Combo_Typ, Combo_Sred, E_long, E_Q, E_Smax, ScrollBar1, ScrollBar2, E_Sred, E_Nrkat,
-                       E_sjedn, E_v, E_scalk, E_k, E_nazod, Koniec, Oblicz, Zapis, Podglad});
+    SetTabChain({Combo_Typ, Combo_Sred, E_long, E_Q, E_Smax, ScrollBar1, ScrollBar2, E_Sred, E_Nrkat,
+                 E_sjedn, E_v, E_scalk, E_k, E_nazod, Koniec, Oblicz, Zapis, Podglad});
 }
 
 }  // namespace korvena

@@ -28,8 +28,8 @@ void Numeric_Error(TForm1 &form, QString msg, QLineEdit *edit);
 void Puste_Pole_Error(TForm1 &form, QString msg, QLineEdit *edit);
 
 /// Colours an edit field pure red, or gives it its window background again.
-void UstawCzerwony(QLineEdit *edit, bool czerwony);
-bool JestCzerwony(const QLineEdit *edit);
+void SetRed(QLineEdit *edit, bool red);
+bool IsRed(const QLineEdit *edit);
 
 /// Empties the notepad: header lines, twind = 1, section name "Odcinek nr 1".
 void Notatnik_init(TForm1 &form);

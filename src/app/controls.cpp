@@ -1,5 +1,5 @@
 // Bitmap buttons, drop-down combo boxes, bevelled panels and coloured labels.
-#include "controls.h"
+#include "app/controls.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -31,18 +31,18 @@ void TBitBtn::setGlyph(const QPixmap &twoImages)
     update();
 }
 
-QPixmap TBitBtn::obrazek(bool enabled) const
+QPixmap TBitBtn::glyphPixmap(bool enabled) const
 {
     if (m_glyph.isNull())
         return {};
     // Work in device pixels so that a picture made for a high-density screen
     // is cut at the same place as a plain one.
     const qreal dpr = m_glyph.devicePixelRatio();
-    const int bok = qRound(GlyphSize * dpr);
-    if (m_glyph.width() >= 2 * bok) {
-        QPixmap pol = m_glyph.copy(enabled ? 0 : bok, 0, bok, qMin(bok, m_glyph.height()));
-        pol.setDevicePixelRatio(dpr);
-        return pol;
+    const int side = qRound(kGlyphSize * dpr);
+    if (m_glyph.width() >= 2 * side) {
+        QPixmap half = m_glyph.copy(enabled ? 0 : side, 0, side, qMin(side, m_glyph.height()));
+        half.setDevicePixelRatio(dpr);
+        return half;
     }
     if (enabled)
         return m_glyph;
@@ -63,28 +63,28 @@ void TBitBtn::paintEvent(QPaintEvent *)
     p.drawControl(QStyle::CE_PushButton, opt);
 
     // A pressed button shows its face sunk by one pixel.
-    const int wcisniecie = (isDown() || isChecked()) ? 1 : 0;
-    const int x = GlyphLeft + wcisniecie;
-    const QPixmap img = obrazek(isEnabled());
+    const int pressed = (isDown() || isChecked()) ? 1 : 0;
+    const int x = kGlyphLeft + pressed;
+    const QPixmap img = glyphPixmap(isEnabled());
     if (!img.isNull())
-        p.drawPixmap(QRect(x, (height() - GlyphSize) / 2 + wcisniecie, GlyphSize, GlyphSize), img);
+        p.drawPixmap(QRect(x, (height() - kGlyphSize) / 2 + pressed, kGlyphSize, kGlyphSize), img);
 
-    const int tekstX = x + GlyphSize + GlyphSpacing;
-    const int miejsce = width() - tekstX - CaptionMargin;
-    const int szerokosc = fontMetrics().horizontalAdvance(text());
+    const int textX = x + kGlyphSize + kGlyphSpacing;
+    const int room = width() - textX - kCaptionMargin;
+    const int textWidth = fontMetrics().horizontalAdvance(text());
     // No mnemonic handling: an ampersand in a caption is shown as it is.
-    const int flagi = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-    if (szerokosc > miejsce && miejsce > 0) {
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    if (textWidth > room && room > 0) {
         // The substitute font runs a little wider than the one the buttons
         // were sized for: narrow the caption rather than lose its end.
         p.save();
-        p.translate(tekstX, 0);
-        p.scale(double(miejsce) / szerokosc, 1.0);
-        style()->drawItemText(&p, QRect(0, wcisniecie, szerokosc, height()), flagi, palette(), isEnabled(),
+        p.translate(textX, 0);
+        p.scale(double(room) / textWidth, 1.0);
+        style()->drawItemText(&p, QRect(0, pressed, textWidth, height()), flags, palette(), isEnabled(),
                               text(), QPalette::ButtonText);
         p.restore();
     } else {
-        style()->drawItemText(&p, QRect(tekstX, wcisniecie, qMax(0, width() - tekstX), height()), flagi,
+        style()->drawItemText(&p, QRect(textX, pressed, qMax(0, width() - textX), height()), flags,
                               palette(), isEnabled(), text(), QPalette::ButtonText);
     }
 }
@@ -94,12 +94,12 @@ void TBitBtn::paintEvent(QPaintEvent *)
 namespace {
 
 /// List entries of a fixed height.
-class WpisStalejWysokosci : public QStyledItemDelegate {
+class FixedHeightItems : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), TComboBox::EntryHeight};
+        return {QStyledItemDelegate::sizeHint(option, index).width(), TComboBox::kEntryHeight};
     }
 };
 
@@ -178,8 +178,8 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setDuplicatesEnabled(true);
-    setMaxVisibleItems(VisibleEntries);
-    setItemDelegate(new WpisStalejWysokosci(this));
+    setMaxVisibleItems(kVisibleEntries);
+    setItemDelegate(new FixedHeightItems(this));
     // Typed text stays as typed: no inline completion.
     setCompleter(nullptr);
     // QComboBox selects the entry matching the typed text when editing
@@ -190,30 +190,30 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
         // The chosen text is selected whole, shown from its start.
         const int n = int(lineEdit()->text().size());
         lineEdit()->setSelection(n, -n);
-        zmiana();
+        changed();
     });
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &tekst) {
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
         if (currentIndex() != -1) {
             // Dropping the selection empties the text part; put the typed
             // text back where the user left it.
-            const int kursor = lineEdit()->cursorPosition();
+            const int cursor = lineEdit()->cursorPosition();
             QComboBox::setCurrentIndex(-1);
-            lineEdit()->setText(tekst);
-            lineEdit()->setCursorPosition(kursor);
+            lineEdit()->setText(text);
+            lineEdit()->setCursorPosition(cursor);
         }
-        zmiana();
+        changed();
     });
 
     // QComboBox selects the first entry added to an empty list; adding
     // entries here selects nothing and keeps the text.
     connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
-        m_bezWyboru = currentIndex() == -1;
-        m_tekstPrzedWstawieniem = currentText();
+        m_noChoice = currentIndex() == -1;
+        m_textBeforeInsert = currentText();
     });
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
-        if (m_bezWyboru && currentIndex() != -1) {
+        if (m_noChoice && currentIndex() != -1) {
             QComboBox::setCurrentIndex(-1);
-            lineEdit()->setText(m_tekstPrzedWstawieniem);
+            lineEdit()->setText(m_textBeforeInsert);
         }
     });
 }
@@ -257,7 +257,7 @@ void TComboBox::showPopup()
     QComboBox::showPopup();
 }
 
-void TComboBox::zmiana()
+void TComboBox::changed()
 {
     if (onChange)
         onChange();
@@ -384,9 +384,9 @@ TPanel::TPanel(QWidget *parent) : QFrame(parent)
 void TPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    qDrawShadePanel(&p, rect(), palette(), false, BevelWidth);
-    qDrawShadePanel(&p, rect().adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth), palette(), true,
-                    BevelWidth);
+    qDrawShadePanel(&p, rect(), palette(), false, kBevelWidth);
+    qDrawShadePanel(&p, rect().adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth), palette(), true,
+                    kBevelWidth);
 }
 
 // ---------------------------------------------------------------- labels
@@ -438,7 +438,7 @@ QRect TGroupBox::captionRect() const
     const QFontMetrics fm = fontMetrics();
     // One blank's width of face colour on either side of the text.
     const int pad = fm.horizontalAdvance(QLatin1Char(' ')) / 2 + 1;
-    return {CaptionLeft, 0, fm.horizontalAdvance(title()) + 2 * pad, fm.height()};
+    return {kCaptionLeft, 0, fm.horizontalAdvance(title()) + 2 * pad, fm.height()};
 }
 
 QRect TGroupBox::frameRect() const
@@ -452,22 +452,22 @@ void TGroupBox::paintEvent(QPaintEvent *)
     QPainter p(this);
     // Etched: a dark line with a light one inside, the look of a sunken
     // one-pixel shade rectangle.
-    qDrawShadeRect(&p, frameRect(), palette(), true, FrameWidth / 2, 0);
+    qDrawShadeRect(&p, frameRect(), palette(), true, kFrameWidth / 2, 0);
     const QRect caption = captionRect();
     p.fillRect(caption, palette().color(QPalette::Window));
     style()->drawItemText(&p, caption, Qt::AlignCenter | Qt::TextSingleLine, palette(), isEnabled(), title(),
                           QPalette::WindowText);
 }
 
-TLabel *NowaEtykieta(QWidget *parent, const QString &name, const QString &caption, const QPoint &position,
-                     const QColor &tlo)
+TLabel *NewLabel(QWidget *parent, const QString &name, const QString &caption, const QPoint &position,
+                 const QColor &background)
 {
     auto *label = new TLabel(parent);
     label->setObjectName(name);
     label->move(position);
     QPalette pal = label->palette();
-    if (tlo.isValid()) {
-        pal.setColor(QPalette::Window, tlo);
+    if (background.isValid()) {
+        pal.setColor(QPalette::Window, background);
         pal.setColor(QPalette::WindowText, Qt::black);
     } else {
         pal.setColor(QPalette::Window, pal.color(QPalette::ToolTipBase));
@@ -481,8 +481,8 @@ TLabel *NowaEtykieta(QWidget *parent, const QString &name, const QString &captio
     return label;
 }
 
-TBitBtn *NowyPrzycisk(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
-                      const QString &glyph)
+TBitBtn *NewButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
+                   const QString &glyph)
 {
     auto *btn = new TBitBtn(caption, parent);
     btn->setObjectName(name);
@@ -495,69 +495,69 @@ TBitBtn *NowyPrzycisk(QWidget *parent, const QString &name, const QString &capti
 
 // ---------------------------------------------------------------- windows
 
-void UstawOkno(QWidget &okno, const QString &tytul, const QIcon &ikona, Qt::WindowFlags przyciski,
-               QSize rozmiar, const QColor &tlo)
+void SetUpWindow(QWidget &window, const QString &title, const QIcon &icon, Qt::WindowFlags buttons,
+                 QSize size, const QColor &background)
 {
-    okno.setWindowTitle(tytul);
-    okno.setWindowIcon(ikona);
+    window.setWindowTitle(title);
+    window.setWindowIcon(icon);
     // Only the buttons asked for; a fixed size also keeps window managers
     // from offering to maximise.
-    okno.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        przyciski);
-    okno.setFixedSize(rozmiar);
-    okno.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    QPalette pal = okno.palette();
-    pal.setColor(QPalette::Window, tlo);
-    okno.setPalette(pal);
-    okno.setAutoFillBackground(true);
-    WysrodkujNaEkranie(okno);
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          buttons);
+    window.setFixedSize(size);
+    window.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    QPalette pal = window.palette();
+    pal.setColor(QPalette::Window, background);
+    window.setPalette(pal);
+    window.setAutoFillBackground(true);
+    CentreOnScreen(window);
 }
 
-void UstawKolejnoscTab(std::initializer_list<QWidget *> kolejnosc)
+void SetTabChain(std::initializer_list<QWidget *> order)
 {
-    QWidget *poprzedni = nullptr;
-    for (QWidget *w : kolejnosc) {
-        if (poprzedni)
-            QWidget::setTabOrder(poprzedni, w);
-        poprzedni = w;
+    QWidget *previous = nullptr;
+    for (QWidget *w : order) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
     }
 }
 
-void WysrodkujNaEkranie(QWidget &window)
+void CentreOnScreen(QWidget &window)
 {
-    QScreen *ekran = window.screen();
-    if (!ekran)
-        ekran = QGuiApplication::primaryScreen();
-    if (!ekran)
+    QScreen *screen = window.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
         return;
-    const QRect obszar = ekran->availableGeometry();
+    const QRect area = screen->availableGeometry();
     // Before the first showing the frame is not known yet; the client size
     // stands for it then.
-    const QSize rozmiar = window.frameGeometry().size();
-    window.move(obszar.x() + (obszar.width() - rozmiar.width()) / 2,
-                obszar.y() + (obszar.height() - rozmiar.height()) / 2);
+    const QSize size = window.frameGeometry().size();
+    window.move(area.x() + (area.width() - size.width()) / 2,
+                area.y() + (area.height() - size.height()) / 2);
 }
 
 namespace {
 
-QIcon ikona(const QString &nazwa, std::initializer_list<int> rozmiary)
+QIcon loadIcon(const QString &name, std::initializer_list<int> sizes)
 {
     QIcon icon;
-    for (int r : rozmiary)
-        icon.addFile(QStringLiteral(":/%1_%2.png").arg(nazwa).arg(r), QSize(r, r));
+    for (int r : sizes)
+        icon.addFile(QStringLiteral(":/%1_%2.png").arg(name).arg(r), QSize(r, r));
     return icon;
 }
 
 }  // namespace
 
-QIcon IkonaProgramu()
+QIcon ProgramIcon()
 {
-    return ikona(QStringLiteral("korvena"), {16, 32, 48, 64, 128, 256});
+    return loadIcon(QStringLiteral("korvena"), {16, 32, 48, 64, 128, 256});
 }
 
-QIcon IkonaNotatnika()
+QIcon NotepadIcon()
 {
-    return ikona(QStringLiteral("notatnik"), {16, 32, 48});
+    return loadIcon(QStringLiteral("notepad"), {16, 32, 48});
 }
 
 }  // namespace korvena

@@ -25,10 +25,10 @@ namespace korvena {
 /// wide for the button is narrowed to fit, never cut.
 class TBitBtn : public QPushButton {
 public:
-    static constexpr int GlyphSize = 16;
-    static constexpr int GlyphLeft = 10;   ///< px from the button's left edge
-    static constexpr int GlyphSpacing = 4; ///< px between glyph and caption
-    static constexpr int CaptionMargin = 4; ///< px kept free right of the caption
+    static constexpr int kGlyphSize = 16;
+    static constexpr int kGlyphLeft = 10;   ///< px from the button's left edge
+    static constexpr int kGlyphSpacing = 4; ///< px between glyph and caption
+    static constexpr int kCaptionMargin = 4; ///< px kept free right of the caption
 
     explicit TBitBtn(QWidget *parent = nullptr);
     TBitBtn(const QString &caption, QWidget *parent = nullptr);
@@ -43,7 +43,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap obrazek(bool enabled) const;
+    QPixmap glyphPixmap(bool enabled) const;
     QPixmap m_glyph;
 };
 
@@ -53,8 +53,8 @@ private:
 /// stays). Adding entries never selects one.
 class TComboBox : public QComboBox {
 public:
-    static constexpr int EntryHeight = 13;   ///< px per entry in the list
-    static constexpr int VisibleEntries = 20;
+    static constexpr int kEntryHeight = 13;   ///< px per entry in the list
+    static constexpr int kVisibleEntries = 20;
 
     explicit TComboBox(QWidget *parent = nullptr);
 
@@ -77,9 +77,9 @@ public:
     void showPopup() override;
 
 private:
-    void zmiana();
-    bool m_bezWyboru = true;  // no entry was selected before rows were added
-    QString m_tekstPrzedWstawieniem;
+    void changed();
+    bool m_noChoice = true;  // no entry was selected before rows were added
+    QString m_textBeforeInsert;
 };
 
 /// A scroll bar that moves as the classic desktop ones do:
@@ -121,7 +121,7 @@ private:
 /// button-face colour. Children are placed at fixed positions.
 class TPanel : public QFrame {
 public:
-    static constexpr int BevelWidth = 2;
+    static constexpr int kBevelWidth = 2;
 
     explicit TPanel(QWidget *parent = nullptr);
 
@@ -154,8 +154,8 @@ private:
 /// colour a few pixels from the left edge, and the face colour inside.
 class TGroupBox : public QGroupBox {
 public:
-    static constexpr int CaptionLeft = 8;  ///< px from the box's left edge
-    static constexpr int FrameWidth = 2;   ///< the etched line: dark and light
+    static constexpr int kCaptionLeft = 8;  ///< px from the box's left edge
+    static constexpr int kFrameWidth = 2;   ///< the etched line: dark and light
 
     TGroupBox(const QString &title, QWidget *parent = nullptr);
 
@@ -170,30 +170,30 @@ protected:
 
 /// A label at a fixed position on a coloured band, sized to its caption.
 /// Without a colour the band has the system tooltip colour.
-TLabel *NowaEtykieta(QWidget *parent, const QString &name, const QString &caption, const QPoint &position,
-                     const QColor &tlo = QColor());
+TLabel *NewLabel(QWidget *parent, const QString &name, const QString &caption, const QPoint &position,
+                 const QColor &background = QColor());
 
 /// A bitmap button of fixed geometry with the glyph picture `glyph` (a
 /// resource path).
-TBitBtn *NowyPrzycisk(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
-                      const QString &glyph);
+TBitBtn *NewButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
+                   const QString &glyph);
 
 /// Sets up a window of fixed client size: caption, icon, the title bar's
-/// buttons (`przyciski`, added to the title and system menu), "MS Sans Serif"
+/// buttons (`buttons`, added to the title and system menu), "MS Sans Serif"
 /// 8 pt for every control and the background colour; then centres it.
-void UstawOkno(QWidget &okno, const QString &tytul, const QIcon &ikona, Qt::WindowFlags przyciski,
-               QSize rozmiar, const QColor &tlo);
+void SetUpWindow(QWidget &window, const QString &title, const QIcon &icon, Qt::WindowFlags buttons,
+                 QSize size, const QColor &background);
 
-/// Makes Tab walk through `kolejnosc` in the order given.
-void UstawKolejnoscTab(std::initializer_list<QWidget *> kolejnosc);
+/// Makes Tab walk through `order` in the order given.
+void SetTabChain(std::initializer_list<QWidget *> order);
 
 /// Moves a top-level window so that it stands at the centre of its screen's
 /// available area.
-void WysrodkujNaEkranie(QWidget &window);
+void CentreOnScreen(QWidget &window);
 
 /// The main window's and the application's icon.
-QIcon IkonaProgramu();
+QIcon ProgramIcon();
 /// The notepad window's icon.
-QIcon IkonaNotatnika();
+QIcon NotepadIcon();
 
 }  // namespace korvena

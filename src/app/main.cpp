@@ -1,8 +1,8 @@
 // Start-up: the application object, the two windows and the event loop.
-#include "cis2001.h"
-#include "controls.h"
+#include "app/cis2001.h"
+#include "app/controls.h"
+#include "app/not95.h"
 #include "core/messages.h"
-#include "not95.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
@@ -24,31 +24,31 @@ int main(int argc, char **argv)
 
     QtMessageBoxes boxes;
     KorvenaApplication app(argc, argv, boxes);
-    QApplication::setApplicationName(teksty::TytulAplikacji);
-    QApplication::setWindowIcon(IkonaProgramu());
+    QApplication::setApplicationName(texts::kAppTitle);
+    QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutions();
     InstallPolishTranslations(app);
 
     QtFileDialogs files;
     QtPrinterChooser printers;
-    Platforma platforma{boxes, files, printers};
+    Platform platform{boxes, files, printers};
     // The catalogue table and the notepad entries live as long as the run.
-    auto stan = std::make_unique<Stan>();
+    auto shared = std::make_unique<SharedState>();
 
     try {
         // Creating the main window runs FormCreate, which loads the catalogue.
-        TForm1 Form1(*stan, platforma);
-        TForm2 Form2(*stan, platforma, Form1);
+        TForm1 Form1(*shared, platform);
+        TForm2 Form2(*shared, platform, Form1);
         Form1.setForm2(&Form2);
         Form1.show();
         // Without a catalogue the program ends at the loop's first turn, once
         // the box has been answered.
-        if (Form1.koniecPrzyStarcie())
+        if (Form1.endAtStart())
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
         QApplication::exec();
     } catch (...) {
         // The windows could not be created: report it and end.
-        app.zglosWyjatek(std::current_exception());
+        app.reportException(std::current_exception());
         return 1;
     }
     return 0;

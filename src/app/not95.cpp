@@ -1,20 +1,20 @@
 // The notepad window's handlers: showing, saving, printing, clearing and the
 // results table.
-#include "not95.h"
+#include "app/not95.h"
 
-#include "cis2001.h"
-#include "cis_extra.h"
-#include "controls.h"
+#include "app/cis2001.h"
+#include "app/cis_extra.h"
+#include "app/controls.h"
 #include "core/messages.h"
-#include "core/notepad.h"
-#include "core/prndrv.h"
-#include "core/tabela.h"
-#include "core/textprint.h"
+#include "core/notepad/notepad.h"
+#include "core/print/prndrv.h"
+#include "core/print/resultstable.h"
+#include "core/print/textprint.h"
 #include "platform/dialogs.h"
 #include "platform/messageboxes.h"
 #include "platform/printerchooser.h"
 #include "platform/printertextchannel.h"
-#include "platform/zapispliku.h"
+#include "platform/savefile.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,10 +25,10 @@
 
 namespace korvena {
 
-TForm2::TForm2(Stan &stan_, Platforma &platforma_, TForm1 &form1, QWidget *parent)
-    : QWidget(parent), stan(stan_), platforma(platforma_), Form1(form1)
+TForm2::TForm2(SharedState &shared_, Platform &platform_, TForm1 &form1, QWidget *parent)
+    : QWidget(parent), shared(shared_), platform(platform_), Form1(form1)
 {
-    zbudujOkno();
+    buildWindow();
     connect(Powrot, &QAbstractButton::clicked, this, [this] { PowrotClick(Powrot); });
     connect(TabPrint, &QAbstractButton::clicked, this, [this] { TabPrintClick(TabPrint); });
     connect(TabSave, &QAbstractButton::clicked, this, [this] { TabSaveClick(TabSave); });
@@ -39,7 +39,7 @@ TForm2::TForm2(Stan &stan_, Platforma &platforma_, TForm1 &form1, QWidget *paren
 
 TForm2::~TForm2() = default;
 
-QStringList TForm2::notatnik() const
+QStringList TForm2::notepadLines() const
 {
     QStringList lines;
     for (QTextBlock b = bmem->document()->begin(); b.isValid(); b = b.next())
@@ -47,13 +47,13 @@ QStringList TForm2::notatnik() const
     return lines;
 }
 
-void TForm2::dopisz(const QStringList &lines)
+void TForm2::append(const QStringList &lines)
 {
     for (const QString &line : lines)
         bmem->appendPlainText(line);
 }
 
-void TForm2::wyczysc()
+void TForm2::clear()
 {
     bmem->clear();
 }
@@ -68,13 +68,13 @@ void TForm2::showEvent(QShowEvent *event)
 
 void TForm2::FormShow(QObject *)
 {
-    for (int n = 0; n < stan.twind; ++n)
+    for (int n = 0; n < shared.twind; ++n)
         bmem->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
 }
 
 void TForm2::PowrotClick(QObject *)
 {
-    Form1.E_nazod->setText(teksty::OdcinekNr + QString::number(stan.twind));
+    Form1.E_nazod->setText(texts::kSectionNo + QString::number(shared.twind));
     close();
 }
 
@@ -82,43 +82,43 @@ namespace {
 
 /// Runs the shared save dialog; a confirmed path is kept for the next use
 /// and gets the default suffix when it has no extension.
-std::optional<QString> zapytajOSciezke(TForm2 &form, const QString &title, const QString &suffix)
+std::optional<QString> askForPath(TForm2 &form, const QString &title, const QString &suffix)
 {
-    const auto path = form.platforma.files.getSaveFileName(
+    const auto path = form.platform.files.getSaveFileName(
         {title, suffix, suffix, OfferedSavePath(form.SaveDialog1Path, suffix)}, &form);
     if (!path)
         return std::nullopt;
-    form.SaveDialog1Path = ZDomyslnymRozszerzeniem(*path, suffix);
+    form.SaveDialog1Path = WithDefaultSuffix(*path, suffix);
     return form.SaveDialog1Path;
 }
 
-void zapisz(TForm2 &form, const QString &path, const QByteArray &bytes)
+void saveFile(TForm2 &form, const QString &path, const QByteArray &bytes)
 {
-    if (const auto blad = ZapiszPlik(path, bytes))
-        form.platforma.boxes.show({BoxKind::Error, *blad, {}});
+    if (const auto error = WriteUserFile(path, bytes))
+        form.platform.boxes.show({BoxKind::Error, *error, {}});
 }
 
 }  // namespace
 
 void TForm2::ZapiszClick(QObject *)
 {
-    const auto path = zapytajOSciezke(*this, teksty::TytulZapisNotatnika, QStringLiteral("txt"));
+    const auto path = askForPath(*this, texts::kSaveNotepadTitle, QStringLiteral("txt"));
     if (!path)
         return;
-    zapisz(*this, *path, BajtyTekstu(notatnik()));
+    saveFile(*this, *path, TextBytes(notepadLines()));
 }
 
 void TForm2::TabSaveClick(QObject *)
 {
-    const auto path = zapytajOSciezke(*this, teksty::TytulZapisTabeli, QStringLiteral("csv"));
+    const auto path = askForPath(*this, texts::kSaveTableTitle, QStringLiteral("csv"));
     if (!path)
         return;
-    zapisz(*this, *path, BajtyTabeli(wpisy()));
+    saveFile(*this, *path, TableBytes(entries()));
 }
 
 void TForm2::MemzerClick(QObject *)
 {
-    if (platforma.boxes.show({BoxKind::Confirmation, teksty::CzySkasowac, {}}) != BoxAnswer::Yes)
+    if (platform.boxes.show({BoxKind::Confirmation, texts::kConfirmClear, {}}) != BoxAnswer::Yes)
         return;
     Notatnik_init(Form1);
     close();
@@ -126,32 +126,32 @@ void TForm2::MemzerClick(QObject *)
 
 void TForm2::WydrukClick(QObject *)
 {
-    const auto device = platforma.printers.choose(this);
+    const auto device = platform.printers.choose(this);
     if (!device)
         return;
     PrinterTextChannel channel(*device);
-    DrukujNotatnik(channel, notatnik());
+    PrintNotepad(channel, notepadLines());
 }
 
 void TForm2::TabPrintClick(QObject *)
 {
-    const auto device = platforma.printers.choose(this);
+    const auto device = platform.printers.choose(this);
     if (!device)
         return;
     TPrintObject prn(*device);
     Prn = &prn;
-    const auto bezPrn = qScopeGuard([this] { Prn = nullptr; });
-    DrukujTabele(prn, [this] { Do_Table(); });
+    const auto clearPrn = qScopeGuard([this] { Prn = nullptr; });
+    PrintTable(prn, [this] { Do_Table(); });
 }
 
-std::span<const Fcis> TForm2::wpisy() const
+std::span<const Fcis> TForm2::entries() const
 {
-    return std::span(stan.tc).first(static_cast<size_t>(std::clamp(stan.twind - 1, 0, TC_SIZE)));
+    return std::span(shared.tc).first(static_cast<size_t>(std::clamp(shared.twind - 1, 0, kTcSize)));
 }
 
 void TForm2::Do_Table()
 {
-    RysujTabele(*Prn, wpisy());
+    DrawTable(*Prn, entries());
 }
 
 }  // namespace korvena

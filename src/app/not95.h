@@ -2,8 +2,8 @@
 // and the results table.
 #pragma once
 
-#include "platforma.h"
-#include "stan.h"
+#include "app/platform.h"
+#include "app/sharedstate.h"
 
 #include <QWidget>
 #include <span>
@@ -18,7 +18,7 @@ class TPrintObject;
 
 class TForm2 : public QWidget {
 public:
-    TForm2(Stan &stan, Platforma &platforma, TForm1 &form1, QWidget *parent = nullptr);
+    TForm2(SharedState &shared, Platform &platform, TForm1 &form1, QWidget *parent = nullptr);
     ~TForm2() override;
 
     void FormShow(QObject *Sender);
@@ -31,16 +31,16 @@ public:
     void Do_Table();
 
     /// The notepad text, line by line.
-    QStringList notatnik() const;
+    QStringList notepadLines() const;
     /// Appends lines to the notepad text.
-    void dopisz(const QStringList &lines);
+    void append(const QStringList &lines);
     /// Empties the notepad text.
-    void wyczysc();
+    void clear();
     /// The stored entries, 1 to twind - 1.
-    std::span<const Fcis> wpisy() const;
+    std::span<const Fcis> entries() const;
 
-    Stan &stan;
-    Platforma &platforma;
+    SharedState &shared;
+    Platform &platform;
     TForm1 &Form1;
 
     QPlainTextEdit *bmem = nullptr;
@@ -62,7 +62,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void zbudujOkno();
+    void buildWindow();
 };
 
 }  // namespace korvena

@@ -1,9 +1,9 @@
 // korvena-cli: sizing from the command line with the window's own core.
-#include "argumenty.h"
-#include "polecenia.h"
+#include "cli/arguments.h"
+#include "cli/commands.h"
+#include "cli/output.h"
+#include "cli/texts.h"
 #include "platform/fonts.h"
-#include "teksty_cli.h"
-#include "wyjscie.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -13,7 +13,7 @@ namespace {
 
 /// Qt's own notes (font look-ups, the locale's character set) are no
 /// business of the user of a command; only its errors reach the terminal.
-void tylkoBledy(QtMsgType type, const QMessageLogContext &, const QString &msg)
+void errorsOnly(QtMsgType type, const QMessageLogContext &, const QString &msg)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", msg.toUtf8().constData());
@@ -29,27 +29,27 @@ int main(int argc, char **argv)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    const auto czytane = CzytajArgumenty(args);
-    if (const auto *blad = std::get_if<BladUzycia>(&czytane)) {
-        WypiszBlad(teksty::cli::Program + QStringLiteral(": ") + blad->opis + teksty::cli::WskazowkaPomocy + u'\n');
-        return KodUzycie;
+    const auto parsed = ParseArguments(args);
+    if (const auto *error = std::get_if<UsageError>(&parsed)) {
+        WriteError(texts::cli::kProgram + QStringLiteral(": ") + error->description + texts::cli::kHelpHint + u'\n');
+        return kExitUsage;
     }
-    const Argumenty &a = std::get<Argumenty>(czytane);
+    const Arguments &a = std::get<Arguments>(parsed);
 
-    switch (a.polecenie) {
-    case Polecenie::Pomoc:
-        return Wypisz(teksty::cli::Pomoc) ? KodOk : KodOdmowa;
-    case Polecenie::Wersja:
-        return Wypisz(teksty::cli::Program + u' ' + teksty::cli::Wersja + u'\n') ? KodOk : KodOdmowa;
+    switch (a.command) {
+    case Command::Help:
+        return WriteOut(texts::cli::kHelp) ? kExitOk : kExitRefused;
+    case Command::Version:
+        return WriteOut(texts::cli::kProgram + u' ' + texts::cli::kVersion + u'\n') ? kExitOk : kExitRefused;
     default:
         break;
     }
 
-    qInstallMessageHandler(tylkoBledy);
+    qInstallMessageHandler(errorsOnly);
     // The application object sees no argument of ours.
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
-    if (a.polecenie == Polecenie::Batch && a.pdf) {
+    if (a.command == Command::Batch && a.pdf) {
         // Fonts and the printer need the GUI side of Qt, never a display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(qtArgc, qtArgv);
@@ -57,10 +57,10 @@ int main(int argc, char **argv)
         return Batch(a);
     }
     QCoreApplication app(qtArgc, qtArgv);
-    switch (a.polecenie) {
-    case Polecenie::Size:
+    switch (a.command) {
+    case Command::Size:
         return Size(a);
-    case Polecenie::Batch:
+    case Command::Batch:
         return Batch(a);
     default:
         return Catalogue(a);

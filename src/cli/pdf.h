@@ -1,7 +1,7 @@
 // The results table as a PDF file, through the window's print code.
 #pragma once
 
-#include "core/notepad.h"
+#include "core/notepad/notepad.h"
 
 #include <QString>
 #include <optional>
@@ -13,6 +13,6 @@ namespace korvena::cli {
 /// PDF file (A4 landscape). Needs a QGuiApplication. The file at `path` is
 /// replaced only once the whole document is written. Returns the reason in
 /// Polish when it failed.
-std::optional<QString> ZapiszTabelePdf(const QString &path, std::span<const Fcis> wpisy);
+std::optional<QString> SaveTablePdf(const QString &path, std::span<const Fcis> entries);
 
 }  // namespace korvena::cli

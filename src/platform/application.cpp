@@ -1,11 +1,11 @@
 // The application object and its failure box.
-#include "application.h"
+#include "platform/application.h"
 
-#include "messageboxes.h"
+#include "platform/messageboxes.h"
 
 namespace korvena {
 
-QString OpisWyjatku(std::exception_ptr e)
+QString DescribeException(std::exception_ptr e)
 {
     if (!e)
         return {};
@@ -19,17 +19,17 @@ QString OpisWyjatku(std::exception_ptr e)
     }
 }
 
-bool WykonajZeZgloszeniem(MessageBoxes &boxes, const std::function<bool()> &dzialanie)
+bool RunReportingFailures(MessageBoxes &boxes, const std::function<bool()> &action)
 {
-    std::exception_ptr blad;
+    std::exception_ptr error;
     try {
-        return dzialanie();
+        return action();
     } catch (...) {
-        blad = std::current_exception();
+        error = std::current_exception();
     }
     // The box runs its own event loop; the exception is released before it
     // starts, so events delivered meanwhile do not run inside a handler.
-    boxes.show({BoxKind::Failure, OpisWyjatku(blad), {}});
+    boxes.show({BoxKind::Failure, DescribeException(error), {}});
     return false;
 }
 
@@ -40,12 +40,12 @@ KorvenaApplication::KorvenaApplication(int &argc, char **argv, MessageBoxes &box
 
 bool KorvenaApplication::notify(QObject *receiver, QEvent *event)
 {
-    return WykonajZeZgloszeniem(m_boxes, [&] { return QApplication::notify(receiver, event); });
+    return RunReportingFailures(m_boxes, [&] { return QApplication::notify(receiver, event); });
 }
 
-void KorvenaApplication::zglosWyjatek(std::exception_ptr e)
+void KorvenaApplication::reportException(std::exception_ptr e)
 {
-    m_boxes.show({BoxKind::Failure, OpisWyjatku(e), {}});
+    m_boxes.show({BoxKind::Failure, DescribeException(e), {}});
 }
 
 }  // namespace korvena

@@ -14,11 +14,11 @@ class MessageBoxes;
 
 /// The message of an exception for the failure box: what() read as UTF-8;
 /// empty for a kind that carries no message.
-QString OpisWyjatku(std::exception_ptr e);
+QString DescribeException(std::exception_ptr e);
 
-/// Runs `dzialanie`; an exception escaping it is shown in the failure box of
+/// Runs `action`; an exception escaping it is shown in the failure box of
 /// `boxes` and false is returned.
-bool WykonajZeZgloszeniem(MessageBoxes &boxes, const std::function<bool()> &dzialanie);
+bool RunReportingFailures(MessageBoxes &boxes, const std::function<bool()> &action);
 
 class KorvenaApplication : public QApplication {
 public:
@@ -29,7 +29,7 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
     /// Shows `e` in the failure box.
-    void zglosWyjatek(std::exception_ptr e);
+    void reportException(std::exception_ptr e);
 
 private:
     MessageBoxes &m_boxes;

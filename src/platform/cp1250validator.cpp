@@ -1,6 +1,6 @@
-#include "cp1250validator.h"
+#include "platform/cp1250validator.h"
 
-#include "core/codepage.h"
+#include "core/catalogue/codepage.h"
 
 namespace korvena {
 

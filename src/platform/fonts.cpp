@@ -1,5 +1,5 @@
 // Font substitutions for the Windows font names of the windows and prints.
-#include "fonts.h"
+#include "platform/fonts.h"
 
 #include <QFont>
 #include <QStringList>

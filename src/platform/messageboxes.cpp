@@ -1,4 +1,4 @@
-#include "messageboxes.h"
+#include "platform/messageboxes.h"
 
 #include "core/messages.h"
 
@@ -78,7 +78,7 @@ BoxAnswer QtMessageBoxes::show(const BoxRequest &request)
         break;
     case BoxKind::Failure:
         box.setIcon(QMessageBox::Critical);
-        box.setWindowTitle(teksty::TytulAplikacji);
+        box.setWindowTitle(texts::kAppTitle);
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }

@@ -1,7 +1,7 @@
 // The print dialog that picks the printer for a print job.
-#include "printerchooser.h"
+#include "platform/printerchooser.h"
 
-#include "qtprinterdevice.h"
+#include "platform/qtprinterdevice.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

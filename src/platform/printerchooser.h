@@ -1,7 +1,7 @@
 // Choosing the printer: the print dialog behind a seam tests can replace.
 #pragma once
 
-#include "core/printerdevice.h"
+#include "core/print/printerdevice.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 // The text channel on a printer device: lines, pieces, pages.
-#include "printertextchannel.h"
+#include "platform/printertextchannel.h"
 
 #include <QStringList>
 

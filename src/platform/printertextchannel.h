@@ -2,8 +2,8 @@
 // print.
 #pragma once
 
-#include "core/printerdevice.h"
-#include "core/textprint.h"
+#include "core/print/printerdevice.h"
+#include "core/print/textprint.h"
 
 namespace korvena {
 

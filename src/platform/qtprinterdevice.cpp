@@ -1,5 +1,5 @@
 // QPrinter and QPainter behind the PrinterDevice interface.
-#include "qtprinterdevice.h"
+#include "platform/qtprinterdevice.h"
 
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -11,7 +11,7 @@ namespace korvena {
 
 namespace {
 
-constexpr int DefaultPointSize = 12;
+constexpr int kDefaultPointSize = 12;
 
 QColor toQColor(Rgb c)
 {
@@ -35,7 +35,7 @@ QtPrinterDevice::~QtPrinterDevice()
 QFont QtPrinterDevice::toQFont(const FontSpec &font)
 {
     QFont f(font.name);
-    f.setPointSize(font.sizePt > 0 ? font.sizePt : DefaultPointSize);
+    f.setPointSize(font.sizePt > 0 ? font.sizePt : kDefaultPointSize);
     f.setBold(font.style.bold);
     f.setItalic(font.style.italic);
     return f;

@@ -2,7 +2,7 @@
 // document.
 #pragma once
 
-#include "core/printerdevice.h"
+#include "core/print/printerdevice.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,5 +1,5 @@
 // The recording printer: deterministic metrics and a log of every operation.
-#include "recordingprinterdevice.h"
+#include "platform/recordingprinterdevice.h"
 
 #include <QStringList>
 #include <cmath>

@@ -1,7 +1,7 @@
 // A printer that draws nothing and records every operation, for tests.
 #pragma once
 
-#include "core/printerdevice.h"
+#include "core/print/printerdevice.h"
 
 #include <QString>
 #include <vector>

@@ -5,9 +5,9 @@ namespace korvena {
 
 /// The stack the main thread needs: up to 1999 nested recalculations, each
 /// with Qt's signal dispatch, also under AddressSanitizer.
-inline constexpr unsigned long long StosPotrzebny = 512ULL * 1024 * 1024;
+inline constexpr unsigned long long kStackNeeded = 512ULL * 1024 * 1024;
 
-/// When the soft stack limit is below StosPotrzebny (and not unlimited),
+/// When the soft stack limit is below kStackNeeded (and not unlimited),
 /// raises it as far as the hard limit allows and starts the program again
 /// with the same arguments, since the main thread's stack is sized when a
 /// program starts. Does this at most once; returns when nothing is to be

@@ -1,6 +1,6 @@
 // The two windows' layouts: every control's parent, place, size, caption, font
 // and colour, the tab order, and the windows' own settings.
-#include "okna.h"
+#include "appwindows.h"
 
 #include "core/messages.h"
 
@@ -22,23 +22,23 @@ namespace {
 
 enum class K { Panel, Button, Label, GroupBox, Combo, Edit, ScrollBar, Image, Memo };
 
-const QColor Zolty(255, 255, 0);
-const QColor Zielony(0, 255, 0);
-const QColor Granat(0, 0, 128);
+const QColor kYellow(255, 255, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kNavy(0, 0, 128);
 
-struct Kontrolka {
+struct ControlSpec {
     const char *parent;
     const char *name;
     K kind;
     QRect geometry;
     const char *caption;  ///< label, group box and button captions
     int tab;              ///< place in the parent's tab order, -1 for none
-    QColor tlo{};         ///< a label's own colour; none: the tooltip colour
-    int punkty = 8;       ///< font size; the 10 pt headers are bold
+    QColor background{};         ///< a label's own colour; none: the tooltip colour
+    int points = 8;       ///< font size; the 10 pt headers are bold
 };
 
 // The main window, control by control, as the user sees it after start.
-const Kontrolka OknoGlowne[] = {
+const ControlSpec kMainWindowControls[] = {
     {"Form1", "Panel1", K::Panel, {15, 10, 306, 469}, "", 0},
     {"Form1", "Panel2", K::Panel, {340, 110, 302, 296}, "", 1},
     {"Form1", "Panel3", K::Panel, {340, 10, 300, 94}, "", 2},
@@ -46,7 +46,7 @@ const Kontrolka OknoGlowne[] = {
     {"Form1", "Oblicz", K::Button, {340, 450, 135, 28}, "            Obliczenia", 4},
     {"Form1", "Zapis", K::Button, {507, 415, 135, 28}, " Zapis do notatnika", 5},
     {"Form1", "Podglad", K::Button, {340, 415, 135, 28}, " Podgląd notatnika", 6},
-    {"Panel1", "Label1", K::Label, {15, 10, 275, 16}, "                Parametry  wejściowe               ", -1, Zolty, 10},
+    {"Panel1", "Label1", K::Label, {15, 10, 275, 16}, "                Parametry  wejściowe               ", -1, kYellow, 10},
     {"Panel1", "GroupBox1", K::GroupBox, {15, 40, 276, 91}, "Wybór parametrów rury", 0},
     {"Panel1", "GroupBox2", K::GroupBox, {15, 145, 276, 116}, "Dane obliczeniowe", 1},
     {"Panel1", "GroupBox3", K::GroupBox, {15, 285, 276, 156}, "Dobór parametryczny", 2},
@@ -64,7 +64,7 @@ const Kontrolka OknoGlowne[] = {
     {"GroupBox4", "ScrollBar1", K::ScrollBar, {15, 20, 231, 16}, "", 0},
     {"GroupBox3", "GroupBox5", K::GroupBox, {15, 95, 251, 46}, "Zmiana straty max. hm [m]", 1},
     {"GroupBox5", "ScrollBar2", K::ScrollBar, {15, 20, 226, 16}, "", 0},
-    {"Panel2", "Label2", K::Label, {20, 10, 261, 16}, "                   Wyniki  obliczeń                  ", -1, Zielony, 10},
+    {"Panel2", "Label2", K::Label, {20, 10, 261, 16}, "                   Wyniki  obliczeń                  ", -1, kGreen, 10},
     {"Panel2", "Label7", K::Label, {20, 55, 160, 13}, " Średnice rury  Dz/Dw [mm/mm]   ", -1},
     {"Panel2", "Label8", K::Label, {20, 90, 126, 13}, "  Nr katalogowy Strelvik     ", -1},
     {"Panel2", "Label9", K::Label, {20, 125, 167, 13}, " Strata jednostkowa  i [‰]               ", -1},
@@ -83,7 +83,7 @@ const Kontrolka OknoGlowne[] = {
 };
 
 // The notepad window, in tab order.
-const Kontrolka OknoNotatnika[] = {
+const ControlSpec kNotepadWindowControls[] = {
     {"Form2", "bmem", K::Memo, {16, 8, 385, 297}, "", 0},
     {"Form2", "Memo1", K::Memo, {424, 112, 97, 25}, "", 1},
     {"Form2", "Powrot", K::Button, {415, 275, 130, 26}, "  Powrót do obliczeń", 2},
@@ -94,7 +94,7 @@ const Kontrolka OknoNotatnika[] = {
     {"Form2", "Memzer", K::Button, {415, 235, 130, 26}, "Kasowanie notatnika", 7},
 };
 
-bool przyjmujeFokus(K k)
+bool takesFocus(K k)
 {
     return k == K::Button || k == K::Combo || k == K::Edit || k == K::ScrollBar || k == K::Memo;
 }
@@ -102,41 +102,41 @@ bool przyjmujeFokus(K k)
 /// The tab order the tables give: each parent's controls by their tab
 /// number, containers entered where they stand.
 template <std::size_t N>
-QStringList oczekiwanaKolejnosc(const Kontrolka (&tabela)[N], const QString &parent)
+QStringList expectedOrder(const ControlSpec (&table)[N], const QString &parent)
 {
-    std::map<int, const Kontrolka *> dzieci;
-    for (const Kontrolka &k : tabela)
+    std::map<int, const ControlSpec *> children;
+    for (const ControlSpec &k : table)
         if (parent == QLatin1String(k.parent) && k.tab >= 0)
-            dzieci[k.tab] = &k;
-    QStringList kolejnosc;
-    for (const auto &[tab, k] : dzieci) {
+            children[k.tab] = &k;
+    QStringList order;
+    for (const auto &[tab, k] : children) {
         if (k->kind == K::Panel || k->kind == K::GroupBox)
-            kolejnosc << oczekiwanaKolejnosc(tabela, QLatin1String(k->name));
-        else if (przyjmujeFokus(k->kind))
-            kolejnosc << QLatin1String(k->name);
+            order << expectedOrder(table, QLatin1String(k->name));
+        else if (takesFocus(k->kind))
+            order << QLatin1String(k->name);
     }
-    return kolejnosc;
+    return order;
 }
 
 /// The named controls in the order Tab walks through the window.
 template <std::size_t N>
-QStringList kolejnoscTab(QWidget &okno, const Kontrolka (&tabela)[N])
+QStringList tabOrder(QWidget &window, const ControlSpec (&table)[N])
 {
-    std::set<QString> nazwy;
-    for (const Kontrolka &k : tabela)
-        if (przyjmujeFokus(k.kind))
-            nazwy.insert(QLatin1String(k.name));
-    QStringList kolejnosc;
-    QWidget *w = &okno;
-    while ((w = w->nextInFocusChain()) != &okno) {
+    std::set<QString> names;
+    for (const ControlSpec &k : table)
+        if (takesFocus(k.kind))
+            names.insert(QLatin1String(k.name));
+    QStringList order;
+    QWidget *w = &window;
+    while ((w = w->nextInFocusChain()) != &window) {
         const QString n = w->objectName();
-        if (nazwy.count(n) && (kolejnosc.isEmpty() || kolejnosc.back() != n))
-            kolejnosc << n;
+        if (names.count(n) && (order.isEmpty() || order.back() != n))
+            order << n;
     }
-    return kolejnosc;
+    return order;
 }
 
-QString napis(const QWidget *w, K kind)
+QString captionOf(const QWidget *w, K kind)
 {
     switch (kind) {
     case K::Label:
@@ -150,7 +150,7 @@ QString napis(const QWidget *w, K kind)
     }
 }
 
-bool rodzajZgodny(const QWidget *w, K kind)
+bool kindMatches(const QWidget *w, K kind)
 {
     switch (kind) {
     case K::Panel:
@@ -174,22 +174,22 @@ bool rodzajZgodny(const QWidget *w, K kind)
     return false;
 }
 
-QColor piksel(QWidget *w, int x, int y)
+QColor pixelAt(QWidget *w, int x, int y)
 {
     return QColor(w->grab().toImage().pixel(x, y));
 }
 
 template <std::size_t N>
-void sprawdzKontrolki(QWidget &okno, const Kontrolka (&tabela)[N])
+void checkControls(QWidget &window, const ControlSpec (&table)[N])
 {
-    for (const Kontrolka &k : tabela) {
+    for (const ControlSpec &k : table) {
         SCOPED_TRACE(k.name);
-        auto *w = okno.findChild<QWidget *>(QLatin1String(k.name));
+        auto *w = window.findChild<QWidget *>(QLatin1String(k.name));
         ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(rodzajZgodny(w, k.kind));
+        EXPECT_TRUE(kindMatches(w, k.kind));
         ASSERT_NE(w->parentWidget(), nullptr);
         EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(k.parent));
-        EXPECT_EQ(napis(w, k.kind), QString::fromUtf8(k.caption));
+        EXPECT_EQ(captionOf(w, k.kind), QString::fromUtf8(k.caption));
         if (k.kind == K::Label) {
             // A label stands where the layout puts it and sizes itself to
             // its whole caption, blanks included.
@@ -204,14 +204,14 @@ void sprawdzKontrolki(QWidget &okno, const Kontrolka (&tabela)[N])
 
         // Every control resolves to the substituted sans font; no fallback.
         EXPECT_EQ(w->fontInfo().family(), "Liberation Sans");
-        EXPECT_EQ(w->font().pointSize(), k.punkty);
-        EXPECT_EQ(w->font().bold(), k.punkty == 10);
+        EXPECT_EQ(w->font().pointSize(), k.points);
+        EXPECT_EQ(w->font().bold(), k.points == 10);
 
         if (k.kind == K::Label) {
             // The band behind the caption's leading spaces.
-            const QColor tlo =
-                k.tlo.isValid() ? k.tlo : QColor(QApplication::palette().color(QPalette::ToolTipBase).rgb());
-            EXPECT_EQ(piksel(w, 1, w->height() / 2), tlo);
+            const QColor background =
+                k.background.isValid() ? k.background : QColor(QApplication::palette().color(QPalette::ToolTipBase).rgb());
+            EXPECT_EQ(pixelAt(w, 1, w->height() / 2), background);
         }
         if (k.kind == K::Button) {
             const QPixmap &g = static_cast<TBitBtn *>(w)->glyph();
@@ -220,25 +220,25 @@ void sprawdzKontrolki(QWidget &okno, const Kontrolka (&tabela)[N])
     }
 }
 
-TEST(Uklad, MainWindowControlsMatchTheLayout)
+TEST(Layout, MainWindowControlsMatchTheLayout)
 {
-    Okna o;
-    o.pokaz();
-    sprawdzKontrolki(*o.Form1, OknoGlowne);
-    EXPECT_EQ(kolejnoscTab(*o.Form1, OknoGlowne), oczekiwanaKolejnosc(OknoGlowne, "Form1"));
+    AppWindows o;
+    o.show();
+    checkControls(*o.Form1, kMainWindowControls);
+    EXPECT_EQ(tabOrder(*o.Form1, kMainWindowControls), expectedOrder(kMainWindowControls, "Form1"));
 }
 
-TEST(Uklad, NotepadWindowControlsMatchTheLayout)
+TEST(Layout, NotepadWindowControlsMatchTheLayout)
 {
-    Okna o;
-    o.pokaz();
-    sprawdzKontrolki(*o.Form2, OknoNotatnika);
-    EXPECT_EQ(kolejnoscTab(*o.Form2, OknoNotatnika), oczekiwanaKolejnosc(OknoNotatnika, "Form2"));
+    AppWindows o;
+    o.show();
+    checkControls(*o.Form2, kNotepadWindowControls);
+    EXPECT_EQ(tabOrder(*o.Form2, kNotepadWindowControls), expectedOrder(kNotepadWindowControls, "Form2"));
 }
 
-TEST(Uklad, MainWindowSettings)
+TEST(Layout, MainWindowSettings)
 {
-    Okna o;
+    AppWindows o;
     TForm1 &f = *o.Form1;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("   Strelvik Polska  S.A.                Projektowanie instalacji "
                                               "ciśnieniowych   Korvena  V2.07"));
@@ -251,13 +251,13 @@ TEST(Uklad, MainWindowSettings)
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(f.windowIcon().isNull());
     // Centred on the screen before it is first shown.
-    const QRect ekran = f.screen()->availableGeometry();
-    EXPECT_LE((f.frameGeometry().center() - ekran.center()).manhattanLength(), 2);
+    const QRect screen = f.screen()->availableGeometry();
+    EXPECT_LE((f.frameGeometry().center() - screen.center()).manhattanLength(), 2);
 
-    o.pokaz();
+    o.show();
     // Navy around the panels, button face inside them.
-    EXPECT_EQ(piksel(&f, 5, 5), Granat);
-    EXPECT_EQ(piksel(f.Panel1, 8, 8), QColor(QApplication::palette().color(QPalette::Button).rgb()));
+    EXPECT_EQ(pixelAt(&f, 5, 5), kNavy);
+    EXPECT_EQ(pixelAt(f.Panel1, 8, 8), QColor(QApplication::palette().color(QPalette::Button).rgb()));
 
     // The logo is the whole picture, stretched into the image.
     ASSERT_NE(f.Image1, nullptr);
@@ -286,51 +286,51 @@ TEST(Uklad, MainWindowSettings)
     }
 }
 
-TEST(Uklad, PanelsHaveARaisedOuterAndALoweredInnerBevel)
+TEST(Layout, PanelsHaveARaisedOuterAndALoweredInnerBevel)
 {
-    Okna o;
-    o.pokaz();
+    AppWindows o;
+    o.show();
     QWidget *p = o.Form1->Panel2;
     const QImage img = p->grab().toImage();
     const QPalette pal = p->palette();
-    auto kolor = [&](QPalette::ColorRole rola) { return QColor(pal.color(rola).rgb()); };
+    auto colour = [&](QPalette::ColorRole role) { return QColor(pal.color(role).rgb()); };
     const int w = img.width() - 1;
     const int h = img.height() - 1;
     // Outer bevel: light top-left, dark bottom-right; inner bevel the other way round.
-    EXPECT_EQ(QColor(img.pixel(0, h / 2)), kolor(QPalette::Light));
-    EXPECT_EQ(QColor(img.pixel(w, h / 2)), kolor(QPalette::Dark));
-    EXPECT_EQ(QColor(img.pixel(w / 2, 1)), kolor(QPalette::Light));
-    EXPECT_EQ(QColor(img.pixel(2, h / 2)), kolor(QPalette::Dark));
-    EXPECT_EQ(QColor(img.pixel(w - 2, h / 2)), kolor(QPalette::Light));
-    EXPECT_EQ(QColor(img.pixel(w / 2, h - 3)), kolor(QPalette::Light));
+    EXPECT_EQ(QColor(img.pixel(0, h / 2)), colour(QPalette::Light));
+    EXPECT_EQ(QColor(img.pixel(w, h / 2)), colour(QPalette::Dark));
+    EXPECT_EQ(QColor(img.pixel(w / 2, 1)), colour(QPalette::Light));
+    EXPECT_EQ(QColor(img.pixel(2, h / 2)), colour(QPalette::Dark));
+    EXPECT_EQ(QColor(img.pixel(w - 2, h / 2)), colour(QPalette::Light));
+    EXPECT_EQ(QColor(img.pixel(w / 2, h - 3)), colour(QPalette::Light));
 }
 
-TEST(Uklad, NoControlTouchesAFrame)
+TEST(Layout, NoControlTouchesAFrame)
 {
-    Okna o;
-    o.pokaz();
+    AppWindows o;
+    o.show();
     // Every label takes its PVC caption too, the longest the program sets.
-    o.Form1->Label_Typ->setCaption(teksty::LabelTypPVC);
+    o.Form1->Label_Typ->setCaption(texts::kTypeCaptionPVC);
     for (const QWidget *w : o.Form1->findChildren<QWidget *>()) {
         const QWidget *parent = w->parentWidget();
         if (!w->isVisibleTo(o.Form1.get()) || w->isWindow())
             continue;
         SCOPED_TRACE(w->objectName().toStdString() + " in " + parent->objectName().toStdString());
         if (const auto *box = dynamic_cast<const TGroupBox *>(parent)) {
-            const int f = TGroupBox::FrameWidth;
+            const int f = TGroupBox::kFrameWidth;
             EXPECT_TRUE(box->frameRect().adjusted(f, f, -f, -f).contains(w->geometry()));
             EXPECT_FALSE(box->captionRect().intersects(w->geometry()));
         } else if (dynamic_cast<const TPanel *>(parent)) {
-            const int f = 2 * TPanel::BevelWidth;
+            const int f = 2 * TPanel::kBevelWidth;
             EXPECT_TRUE(parent->rect().adjusted(f, f, -f, -f).contains(w->geometry()));
         }
     }
 }
 
-TEST(Uklad, GroupBoxCaptionSitsOnTheFrameLine)
+TEST(Layout, GroupBoxCaptionSitsOnTheFrameLine)
 {
-    Okna o;
-    o.pokaz();
+    AppWindows o;
+    o.show();
     TGroupBox *box = o.Form1->GroupBox2;
     const QImage img = box->grab().toImage();
     const QPalette pal = box->palette();
@@ -347,15 +347,15 @@ TEST(Uklad, GroupBoxCaptionSitsOnTheFrameLine)
     EXPECT_EQ(face, QColor(o.Form1->Panel1->palette().color(QPalette::Window).rgb()));
 }
 
-TEST(Uklad, OpenSeriesListShowsWholeNames)
+TEST(Layout, OpenSeriesListShowsWholeNames)
 {
-    const QByteArray katalog = "\"RURTYP\",\"PVC - PVC-U SPN 10  (uszcz. tr\xf3jw.) \"\r\n"
+    const QByteArray catalogue = "\"RURTYP\",\"PVC - PVC-U SPN 10  (uszcz. tr\xf3jw.) \"\r\n"
                                "110,3.2,0.01,\"PVC-110\"\r\n"
                                "\"RURTYP\",\"PVC - PVC-U SPN 16  (uszcz. tr\xf3jw.) \"\r\n"
                                "110,5.3,0.01,\"PVC-110-16\"\r\n"
                                "\"END\"\r\n";
-    Okna o(katalog);
-    o.pokaz();
+    AppWindows o(catalogue);
+    o.show();
     TComboBox *combo = o.Form1->Combo_Typ;
     const QSize closed = combo->size();
     combo->showPopup();
@@ -370,10 +370,10 @@ TEST(Uklad, OpenSeriesListShowsWholeNames)
     EXPECT_EQ(combo->size(), closed);
 }
 
-TEST(Uklad, FieldsAreNamedAfterTheirLabelsForScreenReaders)
+TEST(Layout, FieldsAreNamedAfterTheirLabelsForScreenReaders)
 {
-    Okna o;
-    o.pokaz();
+    AppWindows o;
+    o.show();
     TForm1 &f = *o.Form1;
     const std::pair<QWidget *, const char *> names[] = {
         {f.Combo_Typ, "Typ rury (PE)"},
@@ -400,7 +400,7 @@ TEST(Uklad, FieldsAreNamedAfterTheirLabelsForScreenReaders)
         EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(name));
     }
     // The series label follows the series; its list is renamed with it.
-    Okna::wybierz(f.Combo_Typ, 1);
+    AppWindows::choose(f.Combo_Typ, 1);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f.Combo_Typ)->text(QAccessible::Name), "Typ rury (PVC)");
     // The labels name their fields: the relation a screen reader follows.
     QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(f.E_Q);
@@ -411,9 +411,9 @@ TEST(Uklad, FieldsAreNamedAfterTheirLabelsForScreenReaders)
     EXPECT_EQ(f.Label15->text(), " Przepływ   Q [l/s]            ");
 }
 
-TEST(Uklad, DiameterListKeepsItsBuiltEntriesWithoutACatalogue)
+TEST(Layout, DiameterListKeepsItsBuiltEntriesWithoutACatalogue)
 {
-    Okna o(std::nullopt);
+    AppWindows o(std::nullopt);
     QStringList entries;
     for (int i = 0; i < o.Form1->Combo_Sred->count(); ++i)
         entries << o.Form1->Combo_Sred->itemText(i);
@@ -421,9 +421,9 @@ TEST(Uklad, DiameterListKeepsItsBuiltEntriesWithoutACatalogue)
     EXPECT_EQ(o.Form1->Combo_Sred->ItemIndex(), 0);
 }
 
-TEST(Uklad, NotepadWindowSettings)
+TEST(Layout, NotepadWindowSettings)
 {
-    Okna o;
+    AppWindows o;
     TForm2 &f = *o.Form2;
     EXPECT_EQ(f.windowTitle(), "Notatnik");
     EXPECT_EQ(f.size(), QSize(552, 314));
@@ -438,7 +438,7 @@ TEST(Uklad, NotepadWindowSettings)
     EXPECT_FALSE(f.isVisible());
 
     f.show();
-    EXPECT_EQ(piksel(&f, 3, 3), QColor(QApplication::palette().color(QPalette::Button).rgb()));
+    EXPECT_EQ(pixelAt(&f, 3, 3), QColor(QApplication::palette().color(QPalette::Button).rgb()));
     EXPECT_TRUE(f.bmem->isVisible());
     EXPECT_TRUE(f.bmem->isReadOnly());
     EXPECT_EQ(f.bmem->lineWrapMode(), QPlainTextEdit::NoWrap);

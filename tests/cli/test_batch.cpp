@@ -1,13 +1,13 @@
 // korvena-cli batch: a notepad exported by the window's own code comes back
 // byte for byte, refused rows keep their inputs, and the table prints on as
 // many sheets as it needs.
-#include "core/catalogue.h"
-#include "core/codepage.h"
+#include "clirun.h"
+#include "core/catalogue/catalogue.h"
+#include "core/catalogue/codepage.h"
 #include "core/messages.h"
-#include "core/notepad.h"
-#include "core/obliczenie.h"
-#include "core/validation.h"
-#include "uruchom.h"
+#include "core/notepad/notepad.h"
+#include "core/sizing/calculation.h"
+#include "core/sizing/validation.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -18,38 +18,38 @@ namespace {
 
 /// One section as the user sets it up in the window: list entries picked by
 /// their position, fields typed.
-struct Sekcja {
-    int typ;       ///< entry of the series list
-    int srednica;  ///< entry of the diameter list, 0 "dowolna"
-    QString dlugosc, przeplyw, strataMax, nazwa;
+struct SectionCase {
+    int seriesEntry;       ///< entry of the series list
+    int diameter;  ///< entry of the diameter list, 0 "dowolna"
+    QString length, flow, lossLimit, name;
 };
 
 /// What the window's Oblicz and Zapis store for the sections, through the
 /// same core functions; every section must be storable.
-std::vector<Fcis> notatnik(const std::vector<Sekcja> &sekcje)
+std::vector<Fcis> notepadLines(const std::vector<SectionCase> &sections)
 {
-    const CatalogueLoad katalog = ParseCatalogue(katalogCli);
-    std::vector<Fcis> wpisy;
-    for (const Sekcja &s : sekcje) {
-        const QString typ = katalog.entries[s.typ];
-        const SeriesRecords seria =
-            FindSeries(katalog.rtab, katalog.rtab_max, SeriesNameFromEntry(typ), QLatin1Char('.'));
-        const Kontrola k = SprawdzPola({s.dlugosc, s.przeplyw, s.strataMax, s.nazwa, s.srednica == 0});
-        const Obliczenie o = ObliczOdcinek(katalog.rtab, seria.records, s.srednica, k, false, QLatin1Char('.'));
-        EXPECT_TRUE(o.obliczone) << s.nazwa.toStdString();
+    const CatalogueLoad catalogue = ParseCatalogue(kCliCatalogue);
+    std::vector<Fcis> entries;
+    for (const SectionCase &s : sections) {
+        const QString seriesEntry = catalogue.entries[s.seriesEntry];
+        const SeriesRecords series =
+            FindSeries(catalogue.rtab, catalogue.rtab_max, SeriesNameFromEntry(seriesEntry), QLatin1Char('.'));
+        const FieldCheck k = CheckFields({s.length, s.flow, s.lossLimit, s.name, s.diameter == 0});
+        const Calculation o = CalculateSection(catalogue.rtab, series.records, s.diameter, k, false, QLatin1Char('.'));
+        EXPECT_TRUE(o.obliczone) << s.name.toStdString();
         if (!o.obliczone)
             continue;
-        wpisy.push_back(NowyWpis({s.nazwa, typ, seria.diameters[s.srednica], s.dlugosc, s.przeplyw, s.strataMax},
-                                 *o.wyniki));
+        entries.push_back(NewEntry({s.name, seriesEntry, series.diameters[s.diameter], s.length, s.flow, s.lossLimit},
+                                   *o.results));
     }
-    return wpisy;
+    return entries;
 }
 
 /// More than twenty sections, over both series and both modes, with texts
 /// that the store cuts, a decimal comma and Polish letters.
-std::vector<Sekcja> sekcjeProjektu()
+std::vector<SectionCase> projectSections()
 {
-    std::vector<Sekcja> s{
+    std::vector<SectionCase> s{
         {0, 0, "100", "1", "50", "Pion Łąkowa"},
         {0, 4, "1000", "1", "", "Odcinek nr 2"},
         {0, 4, "12,5", "1,5", "7", "Zasilanie kotłowni B"},  // name cut to 15, limit kept as typed
@@ -61,61 +61,61 @@ std::vector<Sekcja> sekcjeProjektu()
     return s;
 }
 
-struct Droga {
-    const char *nazwa;
-    bool zWejscia;  ///< IN read from standard input, OUT written to a file
+struct TransferCase {
+    const char *name;
+    bool fromStdin;  ///< IN read from standard input, OUT written to a file
 };
 
-class CliBatchPowrot : public ::testing::TestWithParam<Droga> {};
+class CliBatchRoundTrip : public ::testing::TestWithParam<TransferCase> {};
 
-TEST_P(CliBatchPowrot, ExportedNotepadComesBackByteForByte)
+TEST_P(CliBatchRoundTrip, ExportedNotepadComesBackByteForByte)
 {
-    const std::vector<Fcis> wpisy = notatnik(sekcjeProjektu());
-    ASSERT_GT(wpisy.size(), 20u);  // there is no twenty-row limit here
-    const QByteArray eksport = BajtyTabeli(wpisy);
-    Katalog k;
-    k.zapisz("tabela.csv", eksport);
+    const std::vector<Fcis> entries = notepadLines(projectSections());
+    ASSERT_GT(entries.size(), 20u);  // there is no twenty-row limit here
+    const QByteArray exported = TableBytes(entries);
+    WorkDir k;
+    k.writeFile("tabela.csv", exported);
 
-    Wynik w;
-    QByteArray wynik;
-    if (GetParam().zWejscia) {
-        w = k.uruchom({"batch", "-", "-o", "wynik.csv"}, LocaleC, eksport);
+    RunResult w;
+    QByteArray result;
+    if (GetParam().fromStdin) {
+        w = k.run({"batch", "-", "-o", "wynik.csv"}, kLocaleC, exported);
         EXPECT_TRUE(w.out.isEmpty());
-        wynik = k.czytaj("wynik.csv");
+        result = k.readInput("wynik.csv");
     } else {
-        w = k.uruchom({"batch", "tabela.csv"});
-        wynik = w.out;
+        w = k.run({"batch", "tabela.csv"});
+        result = w.out;
     }
-    EXPECT_EQ(w.kod, 0);
+    EXPECT_EQ(w.code, 0);
     EXPECT_EQ(w.err, "");
-    EXPECT_EQ(wynik, eksport);
+    EXPECT_EQ(result, exported);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drogi, CliBatchPowrot,
-                         ::testing::Values(Droga{"FileToStandardOutput", false}, Droga{"StandardInputToFile", true}),
-                         [](const ::testing::TestParamInfo<Droga> &info) { return std::string(info.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(Transfers, CliBatchRoundTrip,
+                         ::testing::Values(TransferCase{"FileToStandardOutput", false}, TransferCase{"StandardInputToFile", true}),
+                         [](const ::testing::TestParamInfo<TransferCase> &info) { return std::string(info.param.name); });
 
 QByteArray cp(const QStringList &lines)
 {
-    return BajtyTekstu(lines);
+    return TextBytes(lines);
 }
 
 TEST(CliBatch, RefusedRowsKeepTheirInputsAndNameTheirLine)
 {
-    Katalog k;
-    k.zapisz("in.csv", cp({NaglowekTabeli(),
-                           "Odcinek nr 2;PE 100 SDR 11;40;1000;1",  // short row: the limit is empty
-                           "Za długa nazwa odcinka;PE 100 SDR 11;;100;0,5;5",
-                           "",
-                           "B;PE 100 SDR 11;;1000;1;0",
-                           "C;Nieznana seria;32;1;1;1",
-                           "D;PE 100 SDR 11;25;1000;1;;PE-999;x;y;z;v;k",  // columns past 6 are not read
-                           "E"}) +
-                           "F\x98;PE 100 SDR 11;;100;1;50\r\n");  // a byte the code page leaves undefined
-    const Wynik w = k.uruchom({"batch", "in.csv"});
-    EXPECT_EQ(w.kod, 1);
+    WorkDir k;
+    k.writeFile("in.csv", cp({TableHeader(),
+                              "Odcinek nr 2;PE 100 SDR 11;40;1000;1",  // short row: the limit is empty
+                              "Za długa nazwa odcinka;PE 100 SDR 11;;100;0,5;5",
+                              "",
+                              "B;PE 100 SDR 11;;1000;1;0",
+                              "C;Nieznana seria;32;1;1;1",
+                              "D;PE 100 SDR 11;25;1000;1;;PE-999;x;y;z;v;k",  // columns past 6 are not read
+                              "E"}) +
+                              "F\x98;PE 100 SDR 11;;100;1;50\r\n");  // a byte the code page leaves undefined
+    const RunResult w = k.run({"batch", "in.csv"});
+    EXPECT_EQ(w.code, 1);
     // The first row is the window's own stored line for the same inputs.
-    EXPECT_EQ(w.out, cp({NaglowekTabeli(),
+    EXPECT_EQ(w.out, cp({TableHeader(),
                          "Odcinek nr 2;PE   - PE 100 SDR 11 ;40;1000;1;;PE-040;40 / 33;54.12;54.12;1.20;0.01",
                          "Za długa nazwa ;PE   - PE 100 SDR 11 ;dowolna;100;0,5;5;;;;;;",
                          "B;PE   - PE 100 SDR 11 ;dowolna;1000;1;0;;;;;;",
@@ -124,42 +124,42 @@ TEST(CliBatch, RefusedRowsKeepTheirInputsAndNameTheirLine)
                          "E;;dowolna;;;;;;;;;",
                          "F?;PE 100 SDR 11;dowolna;100;1;50;;;;;;"}));
     EXPECT_EQ(w.err, "row 3: Przepływ nie może być mniejszy od 1 [l/s]\n"
-                     "row 5: " + wiersze(teksty::NieMoznaDobrac) +
+                     "row 5: " + linesOf(texts::kNoPipeFits) +
                      "row 6: W katalogu rur nie ma serii „Nieznana seria” (serie katalogu wypisuje: "
                      "korvena-cli catalogue).\n"
-                     "row 7: " + wiersze(teksty::Spadek300) +
+                     "row 7: " + linesOf(texts::kSlopeOver300) +
                      "row 8: W katalogu rur nie ma serii „” (serie katalogu wypisuje: korvena-cli catalogue).\n"
                      "row 9: Tekst „F\uFFFD” zawiera znaki, których nie ma w stronie kodowej Windows-1250.\n");
 }
 
 TEST(CliBatch, MissingInputIsNamed)
 {
-    Katalog k;
-    const Wynik w = k.uruchom({"batch", "brak.csv"});
-    EXPECT_EQ(w.kod, 1);
+    WorkDir k;
+    const RunResult w = k.run({"batch", "brak.csv"});
+    EXPECT_EQ(w.code, 1);
     EXPECT_EQ(w.err, "Brak zbioru \"brak.csv\"\n");
     EXPECT_TRUE(w.out.isEmpty());
 }
 
 TEST(CliBatch, HeaderOnlyGivesTheHeaderAndSucceeds)
 {
-    Katalog k;
-    k.zapisz("in.csv", cp({NaglowekTabeli()}));
-    const Wynik w = k.uruchom({"batch", "in.csv"});
-    EXPECT_EQ(w.kod, 0);
-    EXPECT_EQ(w.out, cp({NaglowekTabeli()}));
+    WorkDir k;
+    k.writeFile("in.csv", cp({TableHeader()}));
+    const RunResult w = k.run({"batch", "in.csv"});
+    EXPECT_EQ(w.code, 0);
+    EXPECT_EQ(w.out, cp({TableHeader()}));
 }
 
 /// A table of `n` storable rows.
-QByteArray tabelaWierszy(int n)
+QByteArray tableOfRows(int n)
 {
-    QStringList lines{NaglowekTabeli()};
+    QStringList lines{TableHeader()};
     for (int i = 1; i <= n; ++i)
         lines << QStringLiteral("Odcinek nr %1;PVC SPN 10;;100;%2;20").arg(i).arg(1 + i % 20);
     return cp(lines);
 }
 
-QString narzedzie(const char *name)
+QString tool(const char *name)
 {
     for (const char *dir : {"/usr/bin/", "/usr/local/bin/"}) {
         const QString path = QString::fromLatin1(dir) + QLatin1String(name);
@@ -169,7 +169,7 @@ QString narzedzie(const char *name)
     return {};
 }
 
-QString uruchomNarzedzie(const QString &program, const QStringList &args)
+QString runTool(const QString &program, const QStringList &args)
 {
     QProcess p;
     p.start(program, args);
@@ -177,61 +177,61 @@ QString uruchomNarzedzie(const QString &program, const QStringList &args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-struct Arkusze {
-    int wierszy;
-    int stron;
+struct SheetCount {
+    int rows;
+    int pages;
 };
 
-class CliBatchPdf : public ::testing::TestWithParam<Arkusze> {};
+class CliBatchPdf : public ::testing::TestWithParam<SheetCount> {};
 
 TEST_P(CliBatchPdf, TwentyRowsToASheet)
 {
-    const QString pdfinfo = narzedzie("pdfinfo");
-    const QString pdftotext = narzedzie("pdftotext");
+    const QString pdfinfo = tool("pdfinfo");
+    const QString pdftotext = tool("pdftotext");
     if (pdfinfo.isEmpty() || pdftotext.isEmpty())
         GTEST_SKIP() << "pdfinfo/pdftotext (poppler-utils) are not installed; the sheets cannot be counted";
-    const Arkusze p = GetParam();
-    Katalog k;
-    k.zapisz("in.csv", tabelaWierszy(p.wierszy));
-    const Wynik w = k.uruchom({"batch", "in.csv", "-o", "out.csv", "--pdf", "tabela.pdf"});
-    ASSERT_EQ(w.kod, 0) << w.err.toStdString();
-    EXPECT_EQ(k.czytaj("out.csv").count("\r\n"), p.wierszy + 1);
+    const SheetCount p = GetParam();
+    WorkDir k;
+    k.writeFile("in.csv", tableOfRows(p.rows));
+    const RunResult w = k.run({"batch", "in.csv", "-o", "out.csv", "--pdf", "tabela.pdf"});
+    ASSERT_EQ(w.code, 0) << w.err.toStdString();
+    EXPECT_EQ(k.readInput("out.csv").count("\r\n"), p.rows + 1);
 
-    const QString pdf = k.sciezka("tabela.pdf");
-    const QString info = uruchomNarzedzie(pdfinfo, {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(p.stron))))
+    const QString pdf = k.path("tabela.pdf");
+    const QString info = runTool(pdfinfo, {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(p.pages))))
         << info.toStdString();
     // The last row stands on the last sheet, under the table's own headings,
     // and nowhere before it.
-    const auto strona = [&](int n) {
-        return uruchomNarzedzie(pdftotext, {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"});
+    const auto page = [&](int n) {
+        return runTool(pdftotext, {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"});
     };
-    const QString ostatniWiersz = QStringLiteral("Odcinek nr %1").arg(p.wierszy);
-    const QString ostatnia = strona(p.stron);
-    EXPECT_TRUE(ostatnia.contains(ostatniWiersz)) << ostatnia.toStdString();
-    EXPECT_TRUE(ostatnia.contains("Zadane parametry")) << ostatnia.toStdString();
-    if (p.stron > 1) {
-        EXPECT_FALSE(strona(p.stron - 1).contains(ostatniWiersz));
+    const QString lastRow = QStringLiteral("Odcinek nr %1").arg(p.rows);
+    const QString lastPage = page(p.pages);
+    EXPECT_TRUE(lastPage.contains(lastRow)) << lastPage.toStdString();
+    EXPECT_TRUE(lastPage.contains("Zadane parametry")) << lastPage.toStdString();
+    if (p.pages > 1) {
+        EXPECT_FALSE(page(p.pages - 1).contains(lastRow));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Wiersze, CliBatchPdf, ::testing::Values(Arkusze{20, 1}, Arkusze{21, 2}));
+INSTANTIATE_TEST_SUITE_P(Rows, CliBatchPdf, ::testing::Values(SheetCount{20, 1}, SheetCount{21, 2}));
 
 TEST(CliBatch, FailedWritesAreReportedAndFail)
 {
-    Katalog k;
-    k.zapisz("in.csv", tabelaWierszy(1));
-    QDir(k.sciezka("")).mkdir("katalog");
+    WorkDir k;
+    k.writeFile("in.csv", tableOfRows(1));
+    QDir(k.path("")).mkdir("katalog");
 
-    const Wynik out = k.uruchom({"batch", "in.csv", "-o", "katalog"});
-    EXPECT_EQ(out.kod, 1);
+    const RunResult out = k.run({"batch", "in.csv", "-o", "katalog"});
+    EXPECT_EQ(out.code, 1);
     EXPECT_TRUE(out.err.startsWith("Nie można zapisać zbioru \"katalog\":")) << out.err.toStdString();
 
     // The table still goes out when only the print fails.
-    const Wynik pdf = k.uruchom({"batch", "in.csv", "--pdf", "katalog"});
-    EXPECT_EQ(pdf.kod, 1);
+    const RunResult pdf = k.run({"batch", "in.csv", "--pdf", "katalog"});
+    EXPECT_EQ(pdf.code, 1);
     EXPECT_TRUE(pdf.err.startsWith("Nie można zapisać zbioru \"katalog\":")) << pdf.err.toStdString();
-    EXPECT_EQ(pdf.out, k.uruchom({"batch", "in.csv"}).out);
+    EXPECT_EQ(pdf.out, k.run({"batch", "in.csv"}).out);
 }
 
 }  // namespace

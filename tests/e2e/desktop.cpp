@@ -10,10 +10,10 @@
 namespace korvena::test {
 namespace {
 
-const QString program = QStringLiteral(KORVENA_BINARY_DIR "/bin/korvena");
-const QString referenceBox = QStringLiteral(KORVENA_BINARY_DIR "/bin/korvena_reference_box");
-const QString boxTitle = QStringLiteral("Korvena");
-const QString mainTitlePart = QStringLiteral("Korvena  V2.07");
+const QString kProgram = QStringLiteral(KORVENA_BINARY_DIR "/bin/korvena");
+const QString kReferenceBox = QStringLiteral(KORVENA_BINARY_DIR "/bin/korvena_reference_box");
+const QString kBoxTitle = QStringLiteral("Korvena");
+const QString kMainTitlePart = QStringLiteral("Korvena  V2.07");
 
 /// The window layout: each control's rectangle in its window's client area,
 /// built up from the containers it sits in.
@@ -61,9 +61,9 @@ const QHash<QString, QRect> &layout()
 
 /// A point on a box's left margin, beside its icon: a click there only
 /// activates the box.
-QPoint boxMargin(const OknoX &box)
+QPoint boxMargin(const XWindow &box)
 {
-    return box.geometria.topLeft() + QPoint(4, box.geometria.height() / 2);
+    return box.geometry.topLeft() + QPoint(4, box.geometry.height() / 2);
 }
 
 }  // namespace
@@ -117,13 +117,13 @@ DesktopSession::~DesktopSession()
 
 QString DesktopSession::problem() const
 {
-    if (!m_x.dziala())
-        return m_x.blad();
+    if (!m_x.running())
+        return m_x.error();
     if (!m_input.ready())
         return m_input.error();
     if (!m_dir.isValid())
         return QStringLiteral("no temporary directory");
-    for (const QString &built : {program, referenceBox})
+    for (const QString &built : {kProgram, kReferenceBox})
         if (!QFile::exists(built))
             return built + QStringLiteral(" is not built");
     return {};
@@ -141,25 +141,25 @@ QString DesktopSession::start(const QByteArray &catalogue)
     if (!f.open(QIODevice::WriteOnly) || f.write(catalogue) != catalogue.size())
         return QStringLiteral("cannot write the catalogue into ") + m_dir.path();
     f.close();
-    m_program = std::make_unique<ProgramWTle>(program, QStringList(), m_dir.path(), m_x.srodowisko());
-    return m_program->uruchomiony() ? QString() : QStringLiteral("the program did not start");
+    m_program = std::make_unique<BackgroundProgram>(kProgram, QStringList(), m_dir.path(), m_x.environment());
+    return m_program->started() ? QString() : QStringLiteral("the program did not start");
 }
 
 QString DesktopSession::waitForMainWindow(std::chrono::milliseconds limit)
 {
-    if (const auto w = m_x.czekajNaOkno(mainTitlePart, limit)) {
+    if (const auto w = m_x.waitForWindow(kMainTitlePart, limit)) {
         m_main = *w;
         return {};
     }
     QStringList seen;
-    for (const OknoX &o : m_x.okna())
-        seen << QLatin1Char('"') + o.nazwa + QLatin1Char('"');
+    for (const XWindow &o : m_x.windows())
+        seen << QLatin1Char('"') + o.name + QLatin1Char('"');
     return QStringLiteral("no main window; windows: %1").arg(seen.join(QStringLiteral(", ")));
 }
 
 std::string DesktopSession::programOutput()
 {
-    return m_program ? m_program->wyjscie().toStdString() : std::string();
+    return m_program ? m_program->output().toStdString() : std::string();
 }
 
 void DesktopSession::stop()
@@ -169,7 +169,7 @@ void DesktopSession::stop()
 
 QRect DesktopSession::screenRect(const QString &control) const
 {
-    return ControlRect(control).translated(m_main.geometria.topLeft());
+    return ControlRect(control).translated(m_main.geometry.topLeft());
 }
 
 QPoint DesktopSession::centre(const QString &control) const
@@ -191,19 +191,19 @@ bool DesktopSession::typeInto(const QString &control, const QString &text)
     return m_input.keys(QStringLiteral("ctrl+a")) && m_input.type(text);
 }
 
-std::vector<OknoX> DesktopSession::boxes() const
+std::vector<XWindow> DesktopSession::boxes() const
 {
-    std::vector<OknoX> found;
-    for (const OknoX &o : m_x.okna())
-        if (o.nazwa == boxTitle)
+    std::vector<XWindow> found;
+    for (const XWindow &o : m_x.windows())
+        if (o.name == kBoxTitle)
             found.push_back(o);
     return found;
 }
 
-std::optional<OknoX> DesktopSession::waitForBox(std::chrono::milliseconds limit)
+std::optional<XWindow> DesktopSession::waitForBox(std::chrono::milliseconds limit)
 {
-    std::optional<OknoX> box;
-    CzekajNa(
+    std::optional<XWindow> box;
+    WaitFor(
         [&] {
             const auto b = boxes();
             if (!b.empty())
@@ -215,18 +215,18 @@ std::optional<OknoX> DesktopSession::waitForBox(std::chrono::milliseconds limit)
 }
 
 
-bool DesktopSession::closeBox(const OknoX &box, std::chrono::milliseconds limit)
+bool DesktopSession::closeBox(const XWindow &box, std::chrono::milliseconds limit)
 {
     m_input.click(boxMargin(box));
     return m_input.keys(QStringLiteral("Return")) && waitUntilGone(box, limit);
 }
 
-bool DesktopSession::waitUntilGone(const OknoX &window, std::chrono::milliseconds limit) const
+bool DesktopSession::waitUntilGone(const XWindow &window, std::chrono::milliseconds limit) const
 {
-    return CzekajNa(
+    return WaitFor(
         [&] {
-            const std::vector<OknoX> mapped = m_x.okna();
-            return std::none_of(mapped.begin(), mapped.end(), [&](const OknoX &o) { return o.id == window.id; });
+            const std::vector<XWindow> mapped = m_x.windows();
+            return std::none_of(mapped.begin(), mapped.end(), [&](const XWindow &o) { return o.id == window.id; });
         },
         limit);
 }
@@ -235,20 +235,20 @@ QImage DesktopSession::shot(const QString &label)
 {
     const QString file =
         QDir(m_shotsDir).filePath(QStringLiteral("%1-%2.png").arg(++m_shots, 2, 10, QLatin1Char('0')).arg(label));
-    const WynikProgramu w = Uruchom(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file},
-                                    30s, m_x.srodowisko());
-    return w.udany() ? QImage(file) : QImage();
+    const ProgramResult w = Launch(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file},
+                                   30s, m_x.environment());
+    return w.succeeded() ? QImage(file) : QImage();
 }
 
-QImage DesktopSession::settledPicture(const OknoX &window, const QString &label, std::chrono::milliseconds limit)
+QImage DesktopSession::settledPicture(const XWindow &window, const QString &label, std::chrono::milliseconds limit)
 {
     const QString file =
         QDir(m_shotsDir).filePath(QStringLiteral("%1-%2.png").arg(++m_shots, 2, 10, QLatin1Char('0')).arg(label));
     QImage previous;
     QImage settled;
-    CzekajNa(
+    WaitFor(
         [&] {
-            const QImage now = m_x.zrzut(window, file);
+            const QImage now = m_x.screenshot(window, file);
             if (!now.isNull() && now == previous)
                 settled = now;
             previous = now;
@@ -258,7 +258,7 @@ QImage DesktopSession::settledPicture(const OknoX &window, const QString &label,
     return settled;
 }
 
-QImage DesktopSession::boxPicture(const OknoX &box, const QString &label)
+QImage DesktopSession::boxPicture(const XWindow &box, const QString &label)
 {
     m_input.click(boxMargin(box));
     return settledPicture(box, label);
@@ -271,15 +271,15 @@ QImage DesktopSession::referenceBoxPicture(const QString &text, const QString &l
         return {};
     f.close();
     std::vector<unsigned long> before;
-    for (const OknoX &o : boxes())
+    for (const XWindow &o : boxes())
         before.push_back(o.id);
-    ProgramWTle helper(referenceBox, {f.fileName()}, m_dir.path(), m_x.srodowisko());
-    if (!helper.uruchomiony())
+    BackgroundProgram helper(kReferenceBox, {f.fileName()}, m_dir.path(), m_x.environment());
+    if (!helper.started())
         return {};
-    std::optional<OknoX> box;
-    CzekajNa(
+    std::optional<XWindow> box;
+    WaitFor(
         [&] {
-            for (const OknoX &o : boxes())
+            for (const XWindow &o : boxes())
                 if (std::find(before.begin(), before.end(), o.id) == before.end())
                     box = o;
             return box.has_value();

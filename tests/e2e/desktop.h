@@ -5,7 +5,7 @@
 #pragma once
 
 #include "realinput.h"
-#include "serwerx.h"
+#include "xserver.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -37,7 +37,7 @@ public:
     QString problem() const;
     /// The program's working directory, where the catalogue goes.
     QString workDir() const { return m_dir.path(); }
-    SerwerX &server() { return m_x; }
+    XServer &server() { return m_x; }
     RealInput &input() { return m_input; }
 
     /// Writes `catalogue` as pipe_wod.dat and starts the program; empty when
@@ -47,7 +47,7 @@ public:
     static QByteArray sampleCatalogue();
     /// Waits for the main window; empty when it came, else what was seen.
     QString waitForMainWindow(std::chrono::milliseconds limit = 30s);
-    const OknoX &mainWindow() const { return m_main; }
+    const XWindow &mainWindow() const { return m_main; }
     /// All the program printed so far, for failure messages.
     std::string programOutput();
     /// Ends the program (it is killed if it does not end by itself).
@@ -56,7 +56,7 @@ public:
     /// The centre of a main window control on the screen.
     QPoint centre(const QString &control) const;
     /// A point given in the client area of `window`, on the screen.
-    static QPoint onScreen(const OknoX &window, QPoint inWindow) { return window.geometria.topLeft() + inWindow; }
+    static QPoint onScreen(const XWindow &window, QPoint inWindow) { return window.geometry.topLeft() + inWindow; }
     /// A main window control's rectangle on the screen.
     QRect screenRect(const QString &control) const;
 
@@ -69,14 +69,14 @@ public:
     bool typeInto(const QString &control, const QString &text);
 
     /// The mapped message boxes (top-level windows titled "Korvena").
-    std::vector<OknoX> boxes() const;
+    std::vector<XWindow> boxes() const;
     /// Waits up to `limit` for a message box.
-    std::optional<OknoX> waitForBox(std::chrono::milliseconds limit);
+    std::optional<XWindow> waitForBox(std::chrono::milliseconds limit);
     /// Activates the box with a click on its margin, presses Enter and waits
     /// until it is gone.
-    bool closeBox(const OknoX &box, std::chrono::milliseconds limit = 10s);
+    bool closeBox(const XWindow &box, std::chrono::milliseconds limit = 10s);
     /// Waits up to `limit` until `window` is no longer mapped.
-    bool waitUntilGone(const OknoX &window, std::chrono::milliseconds limit = 10s) const;
+    bool waitUntilGone(const XWindow &window, std::chrono::milliseconds limit = 10s) const;
 
     /// A screenshot of the whole screen, kept as NN-label.png in the shots
     /// directory.
@@ -84,10 +84,10 @@ public:
     /// The picture of a window's client area once its drawing has settled
     /// (two captures alike), kept like a screenshot; null when it did not
     /// settle within `limit`.
-    QImage settledPicture(const OknoX &window, const QString &label, std::chrono::milliseconds limit = 10s);
+    QImage settledPicture(const XWindow &window, const QString &label, std::chrono::milliseconds limit = 10s);
     /// Activates a message box with a click on its margin, as a person
     /// reading it might, and takes its settled picture.
-    QImage boxPicture(const OknoX &box, const QString &label);
+    QImage boxPicture(const XWindow &box, const QString &label);
     /// The picture of an error box dressed as the program's boxes are, with
     /// `text` shown as plain text: what a box showing `text` verbatim looks
     /// like. The box is shown on this server by a helper program and closed
@@ -98,13 +98,13 @@ public:
     bool fieldLooksEmpty(const QImage &screen, const QString &control) const;
 
 private:
-    SerwerX m_x;
+    XServer m_x;
     RealInput m_input;
     QTemporaryDir m_dir;
     QString m_shotsDir;
     int m_shots = 0;
-    std::unique_ptr<ProgramWTle> m_program;  // goes before the server
-    OknoX m_main;
+    std::unique_ptr<BackgroundProgram> m_program;  // goes before the server
+    XWindow m_main;
 };
 
 /// How two pictures differ, for a failure message; empty when they are alike

@@ -1,7 +1,7 @@
 // XTEST input and the CLIPBOARD read-back. Xlib's macros stay in this file.
 #include "realinput.h"
 
-#include "procesy.h"
+#include "processes.h"
 
 #include <QStringList>
 #include <QThread>
@@ -25,7 +25,7 @@ Display *dpy(void *p)
 /// A person's hand is not instant: the pause between the parts of a click or
 /// a key stroke, long enough for the program to see two events, far below
 /// any auto-repeat delay.
-constexpr unsigned long HandPauseMs = 25;
+constexpr unsigned long kHandPauseMs = 25;
 
 KeySym modifierKey(const QString &name)
 {
@@ -71,7 +71,7 @@ RealInput::~RealInput()
 void RealInput::settle() const
 {
     XSync(dpy(m_display), False);
-    QThread::msleep(HandPauseMs);
+    QThread::msleep(kHandPauseMs);
 }
 
 void RealInput::moveTo(QPoint at)
@@ -100,9 +100,9 @@ void RealInput::drag(QPoint from, QPoint to, int button)
     moveTo(from);
     XTestFakeButtonEvent(dpy(m_display), static_cast<unsigned>(button), True, CurrentTime);
     settle();
-    constexpr int steps = 8;
-    for (int i = 1; i <= steps; ++i)
-        moveTo(from + (to - from) * i / steps);
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i)
+        moveTo(from + (to - from) * i / kSteps);
     XTestFakeButtonEvent(dpy(m_display), static_cast<unsigned>(button), False, CurrentTime);
     settle();
 }
@@ -196,7 +196,7 @@ std::optional<QString> RealInput::copy(std::chrono::milliseconds limit)
         while (XPending(d))
             XNextEvent(d, &e);  // SelectionClear and the like: nothing to do
     };
-    const bool copied = CzekajNa(
+    const bool copied = WaitFor(
         [&] {
             drain();
             return XGetSelectionOwner(d, clipboard) != m_window;
@@ -208,7 +208,7 @@ std::optional<QString> RealInput::copy(std::chrono::milliseconds limit)
     XConvertSelection(d, clipboard, utf8, target, m_window, CurrentTime);
     XFlush(d);
     XEvent reply{};
-    const bool answered = CzekajNa(
+    const bool answered = WaitFor(
         [&] { return XCheckTypedWindowEvent(d, m_window, SelectionNotify, &reply) == True; }, limit, 10ms);
     if (!answered || reply.xselection.property == None)
         return std::nullopt;

@@ -17,7 +17,7 @@ namespace {
 /// One series of one wide pipe: over a short section every flow from 1 to
 /// 2000 l/s fits it under every loss limit from 1 to 300 m with a small unit
 /// loss, so no box interrupts the bars wherever they go.
-const QByteArray WidePipeCatalogue = "\"RURTYP\",\"PE 100 SDR 11 PN 16\"\r\n"
+const QByteArray kWidePipeCatalogue = "\"RURTYP\",\"PE 100 SDR 11 PN 16\"\r\n"
                                      "1200,109.1,0.01,\"STR-PE11-1200\"\r\n"
                                      "\"END\"\r\n";
 
@@ -114,26 +114,26 @@ TEST_F(RealHands, EmptyFlowAndOneArrowClickGiveOneBoxAndNoMore)
         << "the flow field does not look empty at start";
 
     hands().click(rightArrow(bar));
-    const std::optional<OknoX> box = desk->waitForBox(10s);
+    const std::optional<XWindow> box = desk->waitForBox(10s);
     ASSERT_TRUE(box) << "no box after the click on the flow bar's arrow";
-    const QPoint corner = desk->mainWindow().geometria.topLeft() + QPoint(50, 290);
-    EXPECT_TRUE(box->geometria.topLeft() == corner)
-        << "the box stands at (" << box->geometria.x() << ", " << box->geometria.y() << "), not at (" << corner.x()
+    const QPoint corner = desk->mainWindow().geometry.topLeft() + QPoint(50, 290);
+    EXPECT_TRUE(box->geometry.topLeft() == corner)
+        << "the box stands at (" << box->geometry.x() << ", " << box->geometry.y() << "), not at (" << corner.x()
         << ", " << corner.y() << "): 50 px right of and 290 px below the window's corner";
     const QImage seen = desk->boxPicture(*box, QStringLiteral("box"));
-    const QString message = teksty::PolePrzeplywu + teksty::SufiksPuste;
+    const QString message = texts::kFlowField + texts::kSuffixEmpty;
     const QImage expected = desk->referenceBoxPicture(message, QStringLiteral("expected-box"));
     EXPECT_EQ(PictureDifference(seen, expected), QString()) << "the box does not show \"" << message << "\"";
 
     // A second box over the first means the bar went on moving by itself.
-    const bool another = CzekajNa([&] { return desk->boxes().size() > 1; }, 2s);
+    const bool another = WaitFor([&] { return desk->boxes().size() > 1; }, 2s);
     if (another)
         desk->shot(QStringLiteral("boxes-pile-up"));
     ASSERT_FALSE(another) << desk->boxes().size()
                           << " boxes are open after one click: the bar keeps stepping while the box is open";
 
     ASSERT_TRUE(desk->closeBox(*box)) << "the box did not close on Enter";
-    const bool more = CzekajNa([&] { return !desk->boxes().empty(); }, 3s);
+    const bool more = WaitFor([&] { return !desk->boxes().empty(); }, 3s);
     if (more)
         desk->shot(QStringLiteral("box-after-answer"));
     EXPECT_FALSE(more) << "another box came after the first was answered";
@@ -179,7 +179,7 @@ TEST_F(RealHands, ArrowAndTroughClicksMoveTheFlowBarByOne)
 // click is: at most one position either way.
 TEST_F(RealHands, WheelNotchMovesTheFlowBarByAtMostOne)
 {
-    ASSERT_NO_FATAL_FAILURE(launch(WidePipeCatalogue));
+    ASSERT_NO_FATAL_FAILURE(launch(kWidePipeCatalogue));
     ASSERT_TRUE(desk->typeInto(QStringLiteral("E_long"), QStringLiteral("1")));
     ASSERT_TRUE(desk->typeInto(QStringLiteral("E_Q"), QStringLiteral("1")));
     ASSERT_TRUE(desk->typeInto(QStringLiteral("E_Smax"), QStringLiteral("300")));
@@ -209,7 +209,7 @@ TEST_F(RealHands, WheelNotchMovesTheFlowBarByAtMostOne)
 // the highest. Each bar is read through the field it writes.
 TEST_F(RealHands, KeysMoveAFocusedBarTheClassicWay)
 {
-    ASSERT_NO_FATAL_FAILURE(launch(WidePipeCatalogue));
+    ASSERT_NO_FATAL_FAILURE(launch(kWidePipeCatalogue));
     ASSERT_TRUE(desk->typeInto(QStringLiteral("E_long"), QStringLiteral("1")));
     ASSERT_TRUE(desk->typeInto(QStringLiteral("E_Q"), QStringLiteral("1")));
     ASSERT_TRUE(desk->typeInto(QStringLiteral("E_Smax"), QStringLiteral("300")));
@@ -301,12 +301,12 @@ TEST_F(RealHands, KeyboardPathStoresAndSavesTheNotepad)
     desk->shot(QStringLiteral("calculated"));
 
     hands().click(desk->centre(QStringLiteral("Zapis")));
-    const auto notepad = desk->server().czekajNaOkno(QStringLiteral("Notatnik"), 10s);
+    const auto notepad = desk->server().waitForWindow(QStringLiteral("Notatnik"), 10s);
     ASSERT_TRUE(notepad) << "the notepad window did not open";
     desk->shot(QStringLiteral("notepad"));
 
     hands().click(DesktopSession::onScreen(*notepad, ControlRect(QStringLiteral("Zapisz")).center()));
-    const auto dialog = desk->server().czekajNaOkno(teksty::TytulZapisNotatnika, 10s);
+    const auto dialog = desk->server().waitForWindow(texts::kSaveNotepadTitle, 10s);
     ASSERT_TRUE(dialog) << "the save dialog did not open";
     desk->shot(QStringLiteral("save-dialog"));
     // The file name field has the focus when the dialog opens.
@@ -317,7 +317,7 @@ TEST_F(RealHands, KeyboardPathStoresAndSavesTheNotepad)
     desk->shot(QStringLiteral("path-typed"));
     ASSERT_TRUE(hands().keys(QStringLiteral("Return")));
     ASSERT_TRUE(desk->waitUntilGone(*dialog)) << "the save dialog is still open after Enter";
-    ASSERT_TRUE(CzekajNa([&] { return QFile(path).size() > 0; }, 10s)) << path << " was not written";
+    ASSERT_TRUE(WaitFor([&] { return QFile(path).size() > 0; }, 10s)) << path << " was not written";
     expectNoBox(QStringLiteral("after saving"));
 
     // The header, then the block of the one entry, each line with CR LF.
@@ -359,7 +359,7 @@ TEST_F(RealHands, KeyboardPathStoresAndSavesTheNotepad)
     // Back to the main window, and the program ends by its own button.
     hands().click(DesktopSession::onScreen(*notepad, ControlRect(QStringLiteral("Powrot")).center()));
     hands().click(desk->centre(QStringLiteral("Koniec")));
-    EXPECT_TRUE(CzekajNa([&] { return desk->server().okna().empty(); }, 10s))
+    EXPECT_TRUE(WaitFor([&] { return desk->server().windows().empty(); }, 10s))
         << "windows are still open after Koniec";
 }
 
@@ -385,12 +385,12 @@ TEST_P(FailureBoxAtStart, ShowsCatalogueTextVerbatim)
     const MarkupInCatalogue &c = GetParam();
     const QString line = QString::fromLatin1(c.catalogue).split(QStringLiteral("\r\n")).at(c.badLine - 1);
     const QString reason =
-        c.badNumber ? teksty::KatNieprawidlowaLiczba.arg(QLatin1String(c.badNumber)) : teksty::KatSeriaBezCudzyslowu;
-    const QString message = teksty::KatBladWiersza.arg(QString::number(c.badLine), reason) + u'\n' +
-                            teksty::KatTrescWiersza.arg(line) + u'\n' + teksty::KatWczytanoPowyzej.arg(0);
+        c.badNumber ? texts::kCatBadNumber.arg(QLatin1String(c.badNumber)) : texts::kCatSeriesUnquoted;
+    const QString message = texts::kCatLineError.arg(QString::number(c.badLine), reason) + u'\n' +
+                            texts::kCatLineText.arg(line) + u'\n' + texts::kCatLoadedAbove.arg(0);
 
     ASSERT_TRUE(desk->start(c.catalogue).isEmpty());
-    const std::optional<OknoX> box = desk->waitForBox(30s);
+    const std::optional<XWindow> box = desk->waitForBox(30s);
     ASSERT_TRUE(box) << "no failure box at start; program output:\n" << desk->programOutput();
     const QImage seen = desk->boxPicture(*box, QStringLiteral("failure-box"));
     ASSERT_TRUE(desk->closeBox(*box)) << "the failure box did not close on Enter";

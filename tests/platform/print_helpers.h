@@ -2,7 +2,7 @@
 // sheet positions of recorded operations.
 #pragma once
 
-#include "core/notepad.h"
+#include "core/notepad/notepad.h"
 #include "platform/recordingprinterdevice.h"
 
 #include <QProcess>
@@ -30,7 +30,7 @@ inline RecordingSetup a4(int dpi, double left = 0.1, double top = 0.15, double r
 }
 
 /// A stored section with every field set, named `name`.
-inline Fcis wpis(const QString &name)
+inline Fcis entry(const QString &name)
 {
     Fcis w;
     w.odcinek = name;
@@ -49,20 +49,20 @@ inline Fcis wpis(const QString &name)
 }
 
 /// Default-named sections "Odcinek nr 1" to "Odcinek nr n".
-inline std::vector<Fcis> wpisy(int n)
+inline std::vector<Fcis> sampleEntries(int n)
 {
     std::vector<Fcis> all;
     for (int i = 1; i <= n; ++i)
-        all.push_back(wpis(QStringLiteral("Odcinek nr %1").arg(i)));
+        all.push_back(entry(QStringLiteral("Odcinek nr %1").arg(i)));
     return all;
 }
 
 /// The notepad text of the given sections, as the notepad builds it.
-inline QStringList notatnik(const std::vector<Fcis> &sections)
+inline QStringList notepadLines(const std::vector<Fcis> &sections)
 {
-    QStringList lines = NaglowekNotatnika();
+    QStringList lines = NotepadHeader();
     for (std::size_t i = 0; i < sections.size(); ++i)
-        lines << BlokWpisu(sections[i], false, i % 2 == 0);
+        lines << EntryBlock(sections[i], false, i % 2 == 0);
     return lines;
 }
 

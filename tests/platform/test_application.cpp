@@ -17,53 +17,53 @@
 namespace korvena::test {
 namespace {
 
-struct BladBezOpisu {};
+struct UndescribedError {};
 
-struct Zgloszenie {
-    const char *nazwa;
-    std::function<void()> rzuc;
-    QString tekst;
+struct ReportCase {
+    const char *name;
+    std::function<void()> throwIt;
+    QString text;
 };
 
-void PrintTo(const Zgloszenie &z, std::ostream *os)
+void PrintTo(const ReportCase &z, std::ostream *os)
 {
-    *os << z.nazwa;
+    *os << z.name;
 }
 
-class ZgloszenieTest : public ::testing::TestWithParam<Zgloszenie> {};
+class ReportTest : public ::testing::TestWithParam<ReportCase> {};
 
-TEST_P(ZgloszenieTest, ShowsTheMessageInTheFailureBox)
+TEST_P(ReportTest, ShowsTheMessageInTheFailureBox)
 {
     FakeBoxes boxes;
-    const bool wynik = WykonajZeZgloszeniem(boxes, [&] {
-        GetParam().rzuc();
+    const bool result = RunReportingFailures(boxes, [&] {
+        GetParam().throwIt();
         return true;
     });
-    EXPECT_FALSE(wynik);
+    EXPECT_FALSE(result);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, BoxKind::Failure);
-    EXPECT_EQ(boxes.shown[0].text, GetParam().tekst);
+    EXPECT_EQ(boxes.shown[0].text, GetParam().text);
     EXPECT_FALSE(boxes.shown[0].topLeft.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Aplikacja, ZgloszenieTest,
+    Application, ReportTest,
     ::testing::Values(
-        Zgloszenie{"Utf8Message", [] { throw std::runtime_error("Błąd zapisu: ścieżka „ż”"); },
+        ReportCase{"Utf8Message", [] { throw std::runtime_error("Błąd zapisu: ścieżka „ż”"); },
                    QStringLiteral("Błąd zapisu: ścieżka „ż”")},
-        Zgloszenie{"DerivedKind", [] { throw std::out_of_range("2.3.1"); }, QStringLiteral("2.3.1")},
-        Zgloszenie{"KindWithoutMessage", [] { throw BladBezOpisu{}; }, QString()},
-        Zgloszenie{"PlainValue", [] { throw 42; }, QString()}),
-    [](const auto &info) { return std::string(info.param.nazwa); });
+        ReportCase{"DerivedKind", [] { throw std::out_of_range("2.3.1"); }, QStringLiteral("2.3.1")},
+        ReportCase{"KindWithoutMessage", [] { throw UndescribedError{}; }, QString()},
+        ReportCase{"PlainValue", [] { throw 42; }, QString()}),
+    [](const auto &info) { return std::string(info.param.name); });
 
-TEST(Aplikacja, HandlerWithoutFailureShowsNothing)
+TEST(Application, HandlerWithoutFailureShowsNothing)
 {
     FakeBoxes boxes;
-    EXPECT_TRUE(WykonajZeZgloszeniem(boxes, [] { return true; }));
+    EXPECT_TRUE(RunReportingFailures(boxes, [] { return true; }));
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-class Rzucajacy : public QObject {
+class Thrower : public QObject {
 public:
     bool event(QEvent *e) override
     {
@@ -75,34 +75,34 @@ public:
 
 // The failure must travel out of Qt's own dispatch (event delivery and a
 // signal's slot) to the application object, not end the program.
-TEST(Aplikacja, FailureLeavesQtsDispatchAndIsReported)
+TEST(Application, FailureLeavesQtsDispatchAndIsReported)
 {
     FakeBoxes boxes;
-    Rzucajacy obiekt;
-    QEvent zdarzenie(QEvent::User);
-    WykonajZeZgloszeniem(boxes, [&] { return QCoreApplication::sendEvent(&obiekt, &zdarzenie); });
+    Thrower object;
+    QEvent event(QEvent::User);
+    RunReportingFailures(boxes, [&] { return QCoreApplication::sendEvent(&object, &event); });
 
-    QPushButton przycisk;
-    QObject::connect(&przycisk, &QPushButton::clicked, [] { throw std::runtime_error("z kliknięcia"); });
-    WykonajZeZgloszeniem(boxes, [&] {
-        przycisk.click();
+    QPushButton button;
+    QObject::connect(&button, &QPushButton::clicked, [] { throw std::runtime_error("z kliknięcia"); });
+    RunReportingFailures(boxes, [&] {
+        button.click();
         return true;
     });
     EXPECT_EQ(boxes.texts(), QStringList({"z obsługi zdarzenia", "z kliknięcia"}));
 
     // And the program goes on: the button still works.
-    int klikniecia = 0;
-    QObject::disconnect(&przycisk, &QPushButton::clicked, nullptr, nullptr);
-    QObject::connect(&przycisk, &QPushButton::clicked, [&] { ++klikniecia; });
-    przycisk.click();
-    EXPECT_EQ(klikniecia, 1);
+    int clicks = 0;
+    QObject::disconnect(&button, &QPushButton::clicked, nullptr, nullptr);
+    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+    button.click();
+    EXPECT_EQ(clicks, 1);
 }
 
 // ------------------------------------------------------------ stack
 
 // Run only as a child of the test below: reports the stack limit the
 // program got and whether the restart marker was left behind.
-TEST(Stos, DISABLED_ReportLimit)
+TEST(Stack, DISABLED_ReportLimit)
 {
     rlimit lim{};
     ASSERT_EQ(getrlimit(RLIMIT_STACK, &lim), 0);
@@ -111,29 +111,29 @@ TEST(Stos, DISABLED_ReportLimit)
                 qEnvironmentVariableIsSet("KORVENA_STACK_RESTARTED") ? 1 : 0);
 }
 
-struct LimitStosu {
-    const char *nazwa;
-    unsigned long long miekkiKiB;  ///< soft limit the program is started with
-    unsigned long long oczekiwany; ///< soft limit it should run with, bytes
+struct StackLimit {
+    const char *name;
+    unsigned long long softKiB;  ///< soft limit the program is started with
+    unsigned long long expectedLimit; ///< soft limit it should run with, bytes
 };
 
-void PrintTo(const LimitStosu &l, std::ostream *os)
+void PrintTo(const StackLimit &l, std::ostream *os)
 {
-    *os << l.nazwa;
+    *os << l.name;
 }
 
-class StosTest : public ::testing::TestWithParam<LimitStosu> {};
+class StackTest : public ::testing::TestWithParam<StackLimit> {};
 
-TEST_P(StosTest, ProgramRunsWithAStackDeepEnough)
+TEST_P(StackTest, ProgramRunsWithAStackDeepEnough)
 {
     rlimit lim{};
     ASSERT_EQ(getrlimit(RLIMIT_STACK, &lim), 0);
-    const LimitStosu &p = GetParam();
-    unsigned long long oczekiwany = p.oczekiwany;
+    const StackLimit &p = GetParam();
+    unsigned long long expectedLimit = p.expectedLimit;
     if (lim.rlim_max != RLIM_INFINITY) {
-        if (p.miekkiKiB * 1024 > lim.rlim_max)
+        if (p.softKiB * 1024 > lim.rlim_max)
             GTEST_SKIP() << "the hard stack limit is below the soft limit this case starts with";
-        oczekiwany = std::min<unsigned long long>(oczekiwany, lim.rlim_max);
+        expectedLimit = std::min<unsigned long long>(expectedLimit, lim.rlim_max);
     }
     // The shell lowers or raises the soft limit, then the test program
     // starts again in it; the arguments must survive its restart.
@@ -141,21 +141,21 @@ TEST_P(StosTest, ProgramRunsWithAStackDeepEnough)
     proc.setProgram(QStringLiteral("/bin/sh"));
     proc.setArguments({QStringLiteral("-c"),
                        QStringLiteral("ulimit -S -s %1 && exec \"$0\" --gtest_also_run_disabled_tests "
-                                      "--gtest_filter=Stos.DISABLED_ReportLimit")
-                           .arg(p.miekkiKiB),
+                                      "--gtest_filter=Stack.DISABLED_ReportLimit")
+                           .arg(p.softKiB),
                        QCoreApplication::applicationFilePath()});
     proc.start();
     ASSERT_TRUE(proc.waitForFinished(60000));
     const QString out = QString::fromLocal8Bit(proc.readAllStandardOutput());
     EXPECT_EQ(proc.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("STACK=%1 MARKER=0").arg(oczekiwany))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("STACK=%1 MARKER=0").arg(expectedLimit))) << out.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Stos, StosTest,
-                         ::testing::Values(LimitStosu{"SmallSoftLimitIsRaised", 8192, StosPotrzebny},
+INSTANTIATE_TEST_SUITE_P(Stack, StackTest,
+                         ::testing::Values(StackLimit{"SmallSoftLimitIsRaised", 8192, kStackNeeded},
                                            // A larger limit is left as it is.
-                                           LimitStosu{"LargerSoftLimitIsKept", 1048576, 1048576ULL * 1024}),
-                         [](const auto &info) { return std::string(info.param.nazwa); });
+                                           StackLimit{"LargerSoftLimitIsKept", 1048576, 1048576ULL * 1024}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace korvena::test

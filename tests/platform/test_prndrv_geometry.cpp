@@ -1,6 +1,6 @@
 // Print object: opening the job, measuring the device, margins, inches,
 // pixels and lines, at 300 and 600 pixels per inch.
-#include "core/prndrv.h"
+#include "core/print/prndrv.h"
 #include "print_helpers.h"
 
 #include <gtest/gtest.h>
@@ -112,20 +112,20 @@ TEST_P(Margins, FallBackToTheGutters)
     EXPECT_EQ(prn.RightMargin, expect(c.eRight, prn.RightGutter)) << c.name;
 }
 
-constexpr double G = -1;  // the gutter
-const MarginCase marginCases[] = {
+constexpr double kGutter = -1;  // the gutter
+const MarginCase kMarginCases[] = {
     {"as given", 0.8f, 0.8f, 0.8f, 0.8f, 0.8, 0.8, 0.8, 0.8},
-    {"zero and negative", 0, -1, 0, -0.5f, G, G, G, G},
-    {"smaller than the gutter", 0.05f, 0.05f, 0.05f, 0.05f, G, G, G, G},
-    {"left and right reach the width", 1, 1, 4.5f, 4, 1, 1, G, G},
-    {"top and bottom pass the height", 6, 6, 1, 1, G, G, 1, 1},
+    {"zero and negative", 0, -1, 0, -0.5f, kGutter, kGutter, kGutter, kGutter},
+    {"smaller than the gutter", 0.05f, 0.05f, 0.05f, 0.05f, kGutter, kGutter, kGutter, kGutter},
+    {"left and right reach the width", 1, 1, 4.5f, 4, 1, 1, kGutter, kGutter},
+    {"top and bottom pass the height", 6, 6, 1, 1, kGutter, kGutter, 1, 1},
     // The sum is judged on the values passed: 8.5 + -0.5 is narrower than the
     // sheet, so left stays even though the right side then falls back.
-    {"sum before the fall-back", 1, 1, 8.5f, -0.5f, 1, 1, 8.5, G},
+    {"sum before the fall-back", 1, 1, 8.5f, -0.5f, 1, 1, 8.5, kGutter},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Margins,
-                         ::testing::Combine(::testing::Values(300, 600), ::testing::ValuesIn(marginCases)));
+                         ::testing::Combine(::testing::Values(300, 600), ::testing::ValuesIn(kMarginCases)));
 
 TEST_P(Geometry, LinesAndTheDetailArea)
 {

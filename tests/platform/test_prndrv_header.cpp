@@ -1,6 +1,6 @@
 // Print object: header and footer lines, their boxes, the page number and
 // the client's font around them.
-#include "core/prndrv.h"
+#include "core/print/prndrv.h"
 #include "print_helpers.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Print object: text writers, columns, the vertical position, paging, lines
 // and boxes, checked on the operations a recording printer receives.
-#include "core/prndrv.h"
+#include "core/print/prndrv.h"
 #include "print_helpers.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The notepad's text print: which line is written in which style and where
 // the pages break, first on a recording channel, then through the line
 // printer channel onto a recording printer.
-#include "core/textprint.h"
+#include "core/print/textprint.h"
 #include "platform/printertextchannel.h"
 #include "platform/qtprinterdevice.h"
 #include "print_helpers.h"
@@ -15,10 +15,10 @@ namespace {
 
 using Kind = RecordedOperation::Kind;
 
-const QString indent(27, QLatin1Char(' '));
-const FontStyles regular{};
-const FontStyles boldUnderline{.bold = true, .underline = true};
-const FontStyles italicUnderline{.italic = true, .underline = true};
+const QString kIndent(27, QLatin1Char(' '));
+const FontStyles kRegular{};
+const FontStyles kBoldUnderline{.bold = true, .underline = true};
+const FontStyles kItalicUnderline{.italic = true, .underline = true};
 
 struct Piece {
     QString text;
@@ -74,10 +74,10 @@ QString plainText(const Line &line)
 TEST(TextPrint, EmptyNotepadPrintsTheIndentedTitleOnly)
 {
     RecordingChannel channel;
-    DrukujNotatnik(channel, NaglowekNotatnika());
-    const QString title = NaglowekNotatnika().at(0);
+    PrintNotepad(channel, NotepadHeader());
+    const QString title = NotepadHeader().at(0);
     const std::vector<Line> expected{
-        {}, {}, {}, {{indent, arial(12)}, {title, arial(12, boldUnderline)}}, {}};
+        {}, {}, {}, {{kIndent, arial(12)}, {title, arial(12, kBoldUnderline)}}, {}};
     EXPECT_EQ(channel.lines, expected);
     EXPECT_TRUE(channel.current.empty());
     EXPECT_TRUE(channel.closed);
@@ -87,8 +87,8 @@ TEST(TextPrint, EmptyNotepadPrintsTheIndentedTitleOnly)
 TEST(TextPrint, SevenDefaultSectionsBreakBeforeTheFourthAndTheSeventh)
 {
     RecordingChannel channel;
-    const QStringList notepad = test::notatnik(test::wpisy(7));
-    DrukujNotatnik(channel, notepad);
+    const QStringList notepad = test::notepadLines(test::sampleEntries(7));
+    PrintNotepad(channel, notepad);
     const auto &lines = channel.lines;
 
     std::vector<std::size_t> formFeeds;
@@ -102,14 +102,14 @@ TEST(TextPrint, SevenDefaultSectionsBreakBeforeTheFourthAndTheSeventh)
         const std::size_t ff = formFeeds[k];
         // The block's opening empty line stands before the feed; seven empty
         // lines after it, then the section's name line.
-        EXPECT_EQ(lines[ff - 1], (Line{{indent, arial(10)}}));
+        EXPECT_EQ(lines[ff - 1], (Line{{kIndent, arial(10)}}));
         for (std::size_t i = ff + 1; i < ff + 8; ++i)
             EXPECT_TRUE(lines[i].empty()) << i;
         const QString name = QStringLiteral("Nazwa odcinka projektowego : Odcinek nr %1").arg(k == 0 ? 4 : 7);
-        EXPECT_EQ(lines[ff + 8], (Line{{indent, arial(10)},
-                                       {name, arial(10, boldUnderline)},
-                                       {indent, arial(10, boldUnderline)},
-                                       {indent, arial(10, boldUnderline)}}));
+        EXPECT_EQ(lines[ff + 8], (Line{{kIndent, arial(10)},
+                                       {name, arial(10, kBoldUnderline)},
+                                       {kIndent, arial(10, kBoldUnderline)},
+                                       {kIndent, arial(10, kBoldUnderline)}}));
     }
 
     int names = 0, results = 0;
@@ -121,10 +121,10 @@ TEST(TextPrint, SevenDefaultSectionsBreakBeforeTheFourthAndTheSeventh)
             ++names;
         if (text.contains(QStringLiteral("Wyniki"))) {
             ++results;
-            EXPECT_EQ(line, (Line{{indent, arial(10)}, {QStringLiteral("Wyniki obliczeń :"), arial(10, italicUnderline)}}));
+            EXPECT_EQ(line, (Line{{kIndent, arial(10)}, {QStringLiteral("Wyniki obliczeń :"), arial(10, kItalicUnderline)}}));
         }
         if (text.contains(QStringLiteral("Typ rury"))) {
-            EXPECT_EQ(line, (Line{{indent + QStringLiteral("Typ rury : PE 100 SDR 11"), arial(10)}}));
+            EXPECT_EQ(line, (Line{{kIndent + QStringLiteral("Typ rury : PE 100 SDR 11"), arial(10)}}));
         }
     }
     EXPECT_EQ(names, 7);
@@ -134,18 +134,18 @@ TEST(TextPrint, SevenDefaultSectionsBreakBeforeTheFourthAndTheSeventh)
     EXPECT_EQ(static_cast<qsizetype>(lines.size()), notepad.size() - 1 + 3 + 1 + 2 * 8);
 }
 
-TEST(TextPrint, SectionNamesWithoutOdcinekAreOrdinaryLinesAndNeverBreakThePage)
+TEST(TextPrint, SectionNamesWithoutTheSectionWordAreOrdinaryLinesAndNeverBreakThePage)
 {
     std::vector<Fcis> sections;
     for (int i = 1; i <= 7; ++i)
-        sections.push_back(test::wpis(QStringLiteral("Sekcja %1").arg(i)));
+        sections.push_back(test::entry(QStringLiteral("Sekcja %1").arg(i)));
     RecordingChannel channel;
-    DrukujNotatnik(channel, test::notatnik(sections));
+    PrintNotepad(channel, test::notepadLines(sections));
     for (const Line &line : channel.lines) {
         EXPECT_FALSE(plainText(line).contains(QLatin1Char('\f')));
         if (plainText(line).contains(QStringLiteral("Sekcja"))) {
             ASSERT_EQ(line.size(), 1u);
-            EXPECT_TRUE(line[0].text.startsWith(indent + QStringLiteral("Nazwa odcinka")));
+            EXPECT_TRUE(line[0].text.startsWith(kIndent + QStringLiteral("Nazwa odcinka")));
             EXPECT_EQ(line[0].font, arial(10));
         }
     }
@@ -155,7 +155,7 @@ TEST(TextPrint, FailingChannelIsAbandonedAndTheErrorPassesOn)
 {
     RecordingChannel channel;
     channel.failAtWrite = 5;
-    EXPECT_THROW(DrukujNotatnik(channel, test::notatnik(test::wpisy(2))), PrintError);
+    EXPECT_THROW(PrintNotepad(channel, test::notepadLines(test::sampleEntries(2))), PrintError);
     EXPECT_TRUE(channel.aborted);
     EXPECT_FALSE(channel.closed);
 }
@@ -184,7 +184,7 @@ TEST(LinePrinter, SevenSectionsOnThreePagesWithPiecesSideBySide)
 {
     RecordingPrinterDevice device(test::a4(300));
     PrinterTextChannel channel(device);
-    DrukujNotatnik(channel, test::notatnik(test::wpisy(7)));
+    PrintNotepad(channel, test::notepadLines(test::sampleEntries(7)));
 
     EXPECT_EQ(device.of(Kind::NewPage).size(), 2u);
     EXPECT_EQ(device.operations.back().kind, Kind::End);
@@ -192,10 +192,10 @@ TEST(LinePrinter, SevenSectionsOnThreePagesWithPiecesSideBySide)
 
     // The title: after three empty 12-point lines, right of the regular indent.
     const RecordedOperation &title = texts.front();
-    EXPECT_EQ(title.text, NaglowekNotatnika().at(0));
-    EXPECT_EQ(title.font, arial(12, boldUnderline));
+    EXPECT_EQ(title.text, NotepadHeader().at(0));
+    EXPECT_EQ(title.font, arial(12, kBoldUnderline));
     EXPECT_EQ(title.y1, 3 * lineHeight(device, 12));
-    EXPECT_EQ(title.x1, width(device, arial(12), indent));
+    EXPECT_EQ(title.x1, width(device, arial(12), kIndent));
 
     for (int page : {2, 3}) {
         std::vector<RecordedOperation> onPage;
@@ -207,11 +207,11 @@ TEST(LinePrinter, SevenSectionsOnThreePagesWithPiecesSideBySide)
         EXPECT_EQ(onPage[0].text,
                   QStringLiteral("Nazwa odcinka projektowego : Odcinek nr %1").arg(page == 2 ? 4 : 7));
         EXPECT_EQ(onPage[0].y1, 8 * lineHeight(device, 10));
-        EXPECT_EQ(onPage[0].x1, width(device, arial(10), indent));
+        EXPECT_EQ(onPage[0].x1, width(device, arial(10), kIndent));
         // The two indents after the name keep its underline, one after the other.
         for (int i : {1, 2}) {
-            EXPECT_EQ(onPage[i].text, indent);
-            EXPECT_EQ(onPage[i].font, arial(10, boldUnderline));
+            EXPECT_EQ(onPage[i].text, kIndent);
+            EXPECT_EQ(onPage[i].font, arial(10, kBoldUnderline));
             EXPECT_EQ(onPage[i].x1, onPage[i - 1].x2);
             EXPECT_EQ(onPage[i].y1, onPage[0].y1);
         }
@@ -301,7 +301,7 @@ TEST(LinePrinterPdf, SevenSectionsOnThreeA4Pages)
     printer.setPageSize(QPageSize(QPageSize::A4));
     QtPrinterDevice device(printer);
     PrinterTextChannel channel(device);
-    DrukujNotatnik(channel, test::notatnik(test::wpisy(7)));
+    PrintNotepad(channel, test::notepadLines(test::sampleEntries(7)));
 
     EXPECT_EQ(test::pdfPages(file), 3);
     const QString page2 = test::poppler(QStringLiteral("pdftotext"),

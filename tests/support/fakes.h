@@ -2,10 +2,10 @@
 // was asked and answer from a script, without ever blocking.
 #pragma once
 
-#include "qt_printers.h"
 #include "platform/dialogs.h"
 #include "platform/messageboxes.h"
 #include "platform/printerchooser.h"
+#include "qt_printers.h"
 
 #include <QStringList>
 #include <deque>

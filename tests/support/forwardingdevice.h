@@ -2,7 +2,7 @@
 // can inspect it after the window has released its device.
 #pragma once
 
-#include "core/printerdevice.h"
+#include "core/print/printerdevice.h"
 
 namespace korvena::test {
 

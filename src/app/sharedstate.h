@@ -1,0 +1,41 @@
+// The program's shared state: the catalogue table, the chosen series, the
+// parsed inputs, the calculation flags and the notepad entries. One instance
+// lives for the whole run and both windows work on it.
+#pragma once
+
+#include "core/catalogue/catalogue.h"
+#include "core/notepad/notepad.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace korvena {
+
+struct SharedState {
+    // Catalogue (read once at start)
+    std::array<Rura, kRtabSize> rtab{};
+    int32_t rtab_max = 0;
+
+    // Selected series: start/stop as the series list last set them, and the
+    // records behind the diameter list's entries 1..n (entry n -> diameterRecords[n-1]).
+    int32_t start = 0;
+    int32_t stop = 0;
+    std::vector<int> diameterRecords;
+
+    // Parsed inputs: L [m], Q [l/s, then m3/s inside the calculation], hmax [m]
+    double L = 0;
+    double Q = 0;
+    double hmax = 0;
+
+    // Calculation flags
+    uint8_t obliczone = 0;  ///< a shown result may be stored
+    uint8_t iter = 0;       ///< the calculation runs in search mode
+    uint8_t petla = 0;      ///< a scroll bar is stepping: no message boxes
+
+    // Notepad entries; the notepad text itself lives in Form2's memo.
+    std::array<Fcis, kTcSize> tc{};
+    int32_t twind = 0;  ///< number of the entry the next store fills
+};
+
+}  // namespace korvena

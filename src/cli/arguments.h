@@ -1,0 +1,41 @@
+// The command line of korvena-cli, read into what each subcommand needs.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+
+namespace korvena::cli {
+
+enum class Command { Help, Version, Size, Batch, Catalogue };
+
+struct Arguments {
+    Command command = Command::Help;
+
+    // size
+    std::optional<QString> series;      ///< --series
+    std::optional<QString> diameter;   ///< --diameter; none: "dowolna"
+    std::optional<QString> length;    ///< --length
+    std::optional<QString> flow;   ///< --flow
+    std::optional<QString> lossLimit;  ///< --max-loss; none: an empty field
+    std::optional<QString> name;      ///< --name; none: the window's default
+    std::optional<QString> catalogue;    ///< --catalogue, or catalogue's FILE
+
+    // batch
+    std::optional<QString> input;  ///< IN.csv, "-" for standard input
+    std::optional<QString> output;  ///< -o/--output; none or "-": standard output
+    std::optional<QString> pdf;      ///< --pdf
+};
+
+/// A command line that cannot be run; `description` is one line without the hint.
+struct UsageError {
+    QString description;
+};
+
+/// Reads the arguments after the program name. --help and --version win
+/// wherever they stand as options. An option's value is the next argument
+/// whatever it looks like (a negative length is a value), or follows "=".
+std::variant<Arguments, UsageError> ParseArguments(const QStringList &args);
+
+}  // namespace korvena::cli

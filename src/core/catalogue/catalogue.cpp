@@ -1,0 +1,248 @@
+// The catalogue loader over the file's bytes, and the series and diameter
+// list rules. Line kinds are recognised on the bytes (their markers are
+// ASCII); only the parts that become text are decoded from Windows-1250.
+#include "core/catalogue/catalogue.h"
+
+#include "core/catalogue/codepage.h"
+#include "core/catalogue/numbers.h"
+#include "core/messages.h"
+
+#include <string_view>
+
+namespace korvena {
+namespace {
+
+constexpr std::string_view kEndLine = "\"END\"";
+constexpr qsizetype kNoteTextMax = 80;    // characters of a line shown to the user
+constexpr qsizetype kNumberTextMax = 40;  // characters of a bad number shown
+constexpr std::size_t kSkippedMax = 100;  // notes kept about passed-over lines
+
+/// Text of (part of) a line for a message: decoded, control characters made
+/// visible, cut with an ellipsis.
+QString ForDisplay(std::string_view bytes, qsizetype max)
+{
+    const bool cut = static_cast<qsizetype>(bytes.size()) > max;
+    QString text = cp1250::decode(QByteArrayView(bytes.data(), cut ? max : static_cast<qsizetype>(bytes.size())));
+    for (QChar &c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QChar(0x00B7);  // middle dot, held by the code page
+    }
+    if (cut)
+        text += QChar(0x2026);  // ellipsis
+    return text;
+}
+
+/// Field text for a record: only as many bytes as the record keeps are decoded
+/// (one byte is one character in the code page).
+QString Decoded(std::string_view bytes, qsizetype max)
+{
+    const qsizetype n = std::min<qsizetype>(static_cast<qsizetype>(bytes.size()), max);
+    return cp1250::decode(QByteArrayView(bytes.data(), n));
+}
+
+bool IsBlank(std::string_view line)
+{
+    for (char c : line) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\f' && c != '\v')
+            return false;
+    }
+    return true;
+}
+
+/// A control byte (other than a tab) in the line, or -1. Such a byte cannot
+/// be part of a hand-written catalogue and would end up in a record's text.
+int ControlByte(std::string_view line)
+{
+    for (char ch : line) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c < 0x20 && c != '\t') || c == 0x7F)
+            return c;
+    }
+    return -1;
+}
+
+bool Contains(std::string_view line, std::string_view what)
+{
+    return line.find(what) != std::string_view::npos;
+}
+
+}  // namespace
+
+QString SeriesType(const QString &name)
+{
+    if (!name.contains(QStringLiteral("SDR")) && name.contains(QStringLiteral("SPN")))
+        return name + texts::kSuffixSPN;
+    return name;
+}
+
+QString SeriesEntryText(const QString &name)
+{
+    if (name.contains(QStringLiteral("SDR")))
+        return texts::kPrefixPE + name + u' ';
+    return texts::kPrefixPVC + SeriesType(name) + u' ';
+}
+
+QString SeriesNameFromEntry(const QString &entryText)
+{
+    // Delphi: Copy(s, Pos('-', s) + 2, Length(s) - Pos('-', s) - 2), which
+    // also gives the rule's result when there is no hyphen (Pos = 0).
+    const qsizetype pos = entryText.indexOf(u'-') + 1;  // 1-based, 0 when none
+    const qsizetype start = pos + 1;                    // 0-based first kept
+    const qsizetype end = entryText.size() - 1;         // last character dropped
+    if (end <= start)
+        return {};
+    return entryText.mid(start, end - start);
+}
+
+SeriesRecords FindSeries(const std::array<Rura, kRtabSize> &rtab, int32_t rtab_max,
+                         const QString &seriesName, QChar decimalSeparator)
+{
+    SeriesRecords out;
+    out.diameters.append(texts::kAnyDiameter);
+    const int last = std::min<int>(rtab_max, kRtabSize - 1);
+    for (int n = 0; n <= last; ++n) {
+        if (rtab[n].Typ.str() == seriesName) {
+            out.records.push_back(n);
+            out.diameters.append(FormatGeneral(rtab[n].Dz, decimalSeparator));
+        }
+    }
+    return out;
+}
+
+CatalogueLoad ParseCatalogue(QByteArrayView bytes)
+{
+    CatalogueLoad load;
+    const std::string_view all(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    QString currentType;  // series name given to the following data lines
+    int count = 0;       // records stored
+    int lineNo = 0;
+    std::size_t pos = 0;
+
+    auto fail = [&](std::string_view line, const QString &reason) {
+        load.error = CatalogueNote{lineNo, ForDisplay(line, kNoteTextMax), reason};
+    };
+    auto note = [&](std::string_view line, const QString &reason) {
+        if (load.skipped.size() < kSkippedMax)
+            load.skipped.push_back(CatalogueNote{lineNo, ForDisplay(line, kNoteTextMax), reason});
+    };
+
+    while (pos < all.size()) {
+        const std::size_t nl = all.find('\n', pos);
+        const std::size_t lineEnd = nl == std::string_view::npos ? all.size() : nl;
+        std::string_view line = all.substr(pos, lineEnd - pos);
+        pos = nl == std::string_view::npos ? all.size() : nl + 1;
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+
+        if (IsBlank(line)) {
+            note(line, texts::kCatBlankLine);
+            continue;
+        }
+        if (const int c = ControlByte(line); c >= 0) {
+            fail(line, texts::kCatControlChar.arg(c));
+            break;
+        }
+
+        // 1. Series line.
+        if (Contains(line, "RURTYP")) {
+            const std::size_t comma = line.find(',');
+            if (comma == std::string_view::npos) {
+                fail(line, texts::kCatSeriesNoComma);
+                break;
+            }
+            // The comma and the one character after it are skipped.
+            const std::size_t start = comma + 2;
+            const std::size_t quote = start <= line.size() ? line.find('"', start) : std::string_view::npos;
+            if (quote == std::string_view::npos) {
+                fail(line, texts::kCatSeriesUnquoted);
+                break;
+            }
+            const QString name = cp1250::decode(
+                QByteArrayView(line.data() + start, static_cast<qsizetype>(quote - start)));
+            load.entries.append(SeriesEntryText(name));
+            currentType = SeriesType(name);
+            continue;
+        }
+
+        // 2. End line and ignored lines.
+        if (Contains(line, "END")) {
+            if (line == kEndLine) {
+                load.endLineSeen = true;
+                break;
+            }
+            note(line, texts::kCatEndLine);
+            continue;
+        }
+
+        // 3. Data line: Dz,Grub,k,"Nrkat"...
+        const std::size_t c1 = line.find(',');
+        const std::size_t c2 = c1 == std::string_view::npos ? c1 : line.find(',', c1 + 1);
+        const std::size_t c3 = c2 == std::string_view::npos ? c2 : line.find(',', c2 + 1);
+        if (c3 == std::string_view::npos) {
+            fail(line, texts::kCatTooFewFields);
+            break;
+        }
+        // Field 4: the comma and the character after it (the opening quote)
+        // are skipped; the number runs up to the next quote.
+        const std::size_t catNoStart = c3 + 2;
+        const std::size_t catNoEnd = catNoStart <= line.size() ? line.find('"', catNoStart) : std::string_view::npos;
+        if (catNoEnd == std::string_view::npos) {
+            fail(line, texts::kCatNrkatUnquoted);
+            break;
+        }
+        const std::string_view fields[3] = {line.substr(0, c1), line.substr(c1 + 1, c2 - c1 - 1),
+                                            line.substr(c2 + 1, c3 - c2 - 1)};
+        double values[3] = {};
+        bool converted = true;
+        for (int f = 0; f < 3; ++f) {
+            // Field bytes are ASCII when they are a number; decoding first keeps
+            // any other byte visible in the message.
+            const QString text = cp1250::decode(
+                QByteArrayView(fields[f].data(), static_cast<qsizetype>(fields[f].size())));
+            const auto v = ParseCatalogueNumber(text);
+            if (!v) {
+                fail(line, texts::kCatBadNumber.arg(ForDisplay(fields[f], kNumberTextMax)));
+                converted = false;
+                break;
+            }
+            values[f] = *v;
+        }
+        if (!converted)
+            break;
+
+        if (count >= kRtabSize) {
+            ++load.droppedRecords;  // beyond the table: checked, never stored
+            continue;
+        }
+        Rura &r = load.rtab[count];
+        r.Typ = currentType;
+        r.Dz = values[0];
+        r.Grub = values[1];
+        r.Dw = r.Dz - 2 * r.Grub;
+        r.k = values[2];
+        r.Nrkat = Decoded(line.substr(catNoStart, catNoEnd - catNoStart), decltype(r.Nrkat)::kCapacity);
+        ++count;
+    }
+
+    load.rtab_max = count - 1;
+    load.lastLine = lineNo;
+    return load;
+}
+
+QString CatalogueLoad::userMessage() const
+{
+    QStringList parts;
+    if (error) {
+        parts << texts::kCatLineError.arg(QString::number(error->line), error->reason);
+        parts << texts::kCatLineText.arg(error->text);
+        parts << texts::kCatLoadedAbove.arg(rtab_max + 1);
+    } else if (!endLineSeen) {
+        parts << (lastLine == 0 ? texts::kCatEmpty : texts::kCatNoEndLine.arg(lastLine));
+    }
+    if (droppedRecords > 0)
+        parts << texts::kCatTooManyPipes.arg(droppedRecords);
+    return parts.join(u'\n');
+}
+
+}  // namespace korvena

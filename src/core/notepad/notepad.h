@@ -1,0 +1,66 @@
+// The notepad: stored design sections, their text blocks, and the bytes of
+// the .txt and .csv files made from them.
+#pragma once
+
+#include "core/catalogue/shortstring.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace korvena {
+
+/// One stored design section: the texts the main window showed when it was
+/// stored, each cut to its capacity in Windows-1250 characters (a result
+/// number in scientific form keeps its exponent: NewEntry).
+struct Fcis {
+    ShortString<15> odcinek;
+    ShortString<50> typ_rury;
+    ShortString<10> srednica;
+    ShortString<6> dlugosc;
+    ShortString<6> przeplyw;
+    ShortString<6> strata_max;
+    ShortString<50> nr_kat;
+    ShortString<15> srednice;
+    ShortString<6> strata_jedn;
+    ShortString<6> strata_calk;
+    ShortString<6> predkosc;
+    ShortString<6> chropowatosc;
+};
+
+inline constexpr int kTcSize = 20;
+
+/// The two header lines of an empty notepad.
+QStringList NotepadHeader();
+
+/// The 16 lines of an entry's block, or 17 with the loss-limit line.
+/// `anyDiameter`: the diameter list stood on its first entry (no unit after the
+/// diameter). `withLossLimit`: E_Smax was not empty.
+QStringList EntryBlock(const Fcis &entry, bool anyDiameter, bool withLossLimit);
+
+/// The bytes of a saved notepad: Windows-1250, CR LF after every line.
+QByteArray TextBytes(const QStringList &lines);
+
+/// The header line of the table export.
+QString TableHeader();
+
+/// One line of the table export: the twelve fields joined by ';'.
+QString TableLine(const Fcis &entry);
+
+/// The bytes of the table export for the given entries.
+QByteArray TableBytes(std::span<const Fcis> entries);
+
+/// Adds ".<suffix>" to a file name that has no extension.
+QString WithDefaultSuffix(const QString &path, const QString &suffix);
+
+/// The path the shared save dialog offers: the folder and base name kept
+/// from its last confirmed use, with this command's extension, so that
+/// accepting the offer never writes the notepad over the table or the other
+/// way round ("/w/odcinki.txt" offered to the export is "/w/odcinki.csv").
+/// Empty when nothing is kept.
+QString OfferedSavePath(const QString &keptPath, const QString &suffix);
+
+}  // namespace korvena

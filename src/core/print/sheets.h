@@ -1,0 +1,22 @@
+// The results table for any number of entries: twenty rows to a landscape
+// sheet, as many sheets as the entries need, in one document.
+#pragma once
+
+#include "core/notepad/notepad.h"
+#include "core/print/printerdevice.h"
+
+#include <span>
+
+namespace korvena {
+
+/// Rows of the results table's grid on one sheet.
+inline constexpr int kRowsPerSheet = 20;
+
+/// Prints the entries as the results table, twenty to a sheet, each sheet
+/// with its titles, headings and grid; no entry gives one empty table. One
+/// document on one device, set up as the window's table print sets it up
+/// (landscape, margins 0.8 inch, Arial 8). When anything fails the open
+/// document is abandoned, never sent half-drawn, and the error passes on.
+void PrintTableSheets(PrinterDevice &device, std::span<const Fcis> entries);
+
+}  // namespace korvena

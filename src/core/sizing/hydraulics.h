@@ -1,0 +1,88 @@
+// Friction term and head loss of one pipe: Darcy-Weisbach with the
+// Colebrook-White friction factor for water, solved with a fixed step.
+#pragma once
+
+#include "core/catalogue/catalogue.h"
+
+namespace korvena {
+
+/// The friction term x = 1/(2 sqrt(lambda)) as the fixed-step search
+/// finds it: x from 3.0 by repeated addition of 0.01 while d > x, returning
+/// x + 0.01. Q in m3/s, r and D in metres. Kept as the reference.
+double SetLambdaLiteral(double Q, double r, double D);
+
+/// The same value as SetLambdaLiteral, bit for bit, found without stepping:
+/// the x values of the loop are precomputed by the same repeated addition,
+/// and the step at which the loop stops (d <= x) is found by a search on
+/// that monotone condition. Each test computes the argument of d's log10 with
+/// the very same expression and compares it with precomputed bounds
+/// (detail::LambdaBand); only an argument within a hair of the boundary
+/// evaluates d itself, with the very same expression.
+/// Q > 0, D > 0, r >= 0 (finite) take the fast path; anything else runs the
+/// loop itself. The one difference: where the loop would never end (d stays
+/// +inf, e.g. log10 of an underflowed 0), this returns +inf.
+double SetLambdaFast(double Q, double r, double D);
+
+/// A stop hint that holds no step: the solver starts from its own guess.
+inline constexpr int kNoStopHint = 0;
+
+/// SetLambdaFast starting its search from `stopHint`, the loop's stopping
+/// step as a previous call left it (a pipe of a similar size at the same
+/// flow), and writing back the step where this one stopped. The hint only
+/// speeds the search up: the result is the same bits from any starting
+/// value; one outside 1 .. kLambdaTableSteps (kNoStopHint included) counts
+/// as none. Inputs where the loop itself runs leave the hint as it was.
+double SetLambdaFast(double Q, double r, double D, int &stopHint);
+
+/// SetLambdaLiteral with the signature of the hinted solver; the hint is
+/// neither read nor written.
+double SetLambdaLiteral(double Q, double r, double D, int &stopHint);
+
+/// The friction-term solver EvaluatePipe calls: the hinted SetLambdaFast. The
+/// benchmarks point it at the hinted SetLambdaLiteral for one measurement, to
+/// compare the two through the whole program; both give the same bits, so no
+/// result depends on it. Not to be changed by the program itself.
+using SetLambdaFn = double (*)(double Q, double r, double D, int &stopHint);
+extern SetLambdaFn SetLambdaImpl;
+
+namespace detail {
+/// d of one step: 5.287 - log10(D x / Q + 52200 r / D). The one expression
+/// that both solvers evaluate (never inlined, so both get the same bits).
+double LambdaStepD(double Q, double r, double D, double x);
+/// Steps of 0.01 that are precomputed: x up to about 13.2, far above the
+/// largest result for Q 0.001..2 m3/s, D 0.005..2 m, r 0..0.002 m (about 7.1).
+inline constexpr int kLambdaTableSteps = 1024;
+/// x after k additions of 0.01 to 3.0, 0 <= k <= kLambdaTableSteps.
+double LambdaX(int k);
+
+/// Bounds on the argument a = D x / Q + 52200 r / D of the log10 in d, for
+/// the test d > LambdaX(j), 1 <= j <= kLambdaTableSteps: a < goesBelow makes
+/// d > LambdaX(j) certain, a > stopsAbove makes d < LambdaX(j) certain, and
+/// only a between them needs log10 itself. They lie 1e-9 in log10 (a
+/// relative 2.3e-9) on either side of 10^(5.287 - LambdaX(j)), 100,000 times
+/// the errors of log10 and of the subtraction together, so the outcome is
+/// always that of evaluating d.
+struct LambdaArgBand {
+    double goesBelow;
+    double stopsAbove;
+};
+LambdaArgBand LambdaBand(int j);
+}  // namespace detail
+
+/// Results of one pipe.
+struct PipeEvaluation {
+    double x = 0;  ///< friction term
+    double i = 0;  ///< unit loss [per mille]
+    double h = 0;  ///< total loss [m of water column]
+    double v = 0;  ///< velocity [m/s]
+};
+
+/// Evaluates one catalogue record for flow Q [m3/s] over length L [m].
+PipeEvaluation EvaluatePipe(const Rura &pipe, double Q, double L);
+
+/// The same, with the friction term's stop hint carried from one pipe to the
+/// next (see the hinted SetLambdaFast): for a series evaluated in order at
+/// one flow. The same results as without it.
+PipeEvaluation EvaluatePipe(const Rura &pipe, double Q, double L, int &stopHint);
+
+}  // namespace korvena

@@ -1,0 +1,73 @@
+// The checks of the input fields as a pure function of their texts.
+#include "core/sizing/validation.h"
+
+#include "core/catalogue/numbers.h"
+#include "core/messages.h"
+
+namespace korvena {
+namespace {
+
+FieldCheck Fails(FieldCheck k, Field ex, FieldFault error, const QString &message)
+{
+    k.ok = false;
+    k.ex = ex;
+    k.error = error;
+    k.message = message;
+    return k;
+}
+
+/// An empty or malformed field: the box names the field.
+FieldCheck Fails(FieldCheck k, Field ex, FieldFault error, const QString &name, const QString &suffix)
+{
+    k.name = name;
+    return Fails(std::move(k), ex, error, name + suffix);
+}
+
+}  // namespace
+
+FieldCheck CheckFields(const FieldTexts &in)
+{
+    FieldCheck k;
+
+    // 1. Length: no range check, zero and negative pass.
+    if (in.length.isEmpty())
+        return Fails(k, Field::E_long, FieldFault::Empty, texts::kLengthField, texts::kSuffixEmpty);
+    k.L = ParseInput(in.length);
+    if (!k.L)
+        return Fails(k, Field::E_long, FieldFault::Malformed,
+                     texts::kLengthField, texts::kSuffixMalformed);
+
+    // 2. Flow, l/s, 1..2000 inclusive.
+    if (in.flow.isEmpty())
+        return Fails(k, Field::E_Q, FieldFault::Empty, texts::kFlowField, texts::kSuffixEmpty);
+    k.Q = ParseInput(in.flow);
+    if (!k.Q)
+        return Fails(k, Field::E_Q, FieldFault::Malformed,
+                     texts::kFlowField, texts::kSuffixMalformed);
+    if (*k.Q > 2000)
+        return Fails(k, Field::E_Q, FieldFault::OutOfRange, texts::kFlowTooHigh);
+    if (*k.Q < 1)
+        return Fails(k, Field::E_Q, FieldFault::OutOfRange, texts::kFlowTooLow);
+
+    // 3. Loss limit, read only in search mode ("dowolna"); no range check.
+    if (in.anyDiameter) {
+        if (in.lossLimit.isEmpty())
+            return Fails(k, Field::E_Smax, FieldFault::Empty, texts::kLossFieldEmpty, texts::kSuffixEmpty);
+        k.hmax = ParseInput(in.lossLimit);
+        if (!k.hmax)
+            return Fails(k, Field::E_Smax, FieldFault::Malformed,
+                         texts::kLossField, texts::kSuffixMalformed);
+        k.iter = true;
+    }
+
+    // 4. Section name: only emptiness counts; blanks pass.
+    if (in.name.isEmpty())
+        return Fails(k, Field::E_nazod, FieldFault::Empty, texts::kNameField, texts::kSuffixEmpty);
+
+    k.ok = true;
+    k.ex = Field::E_nazod;
+    k.error = FieldFault::None;
+    return k;
+}
+
+}  // namespace korvena

@@ -1,0 +1,46 @@
+// The checks made before every calculation, in their fixed order.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace korvena {
+
+/// The input fields, in the order they are checked.
+enum class Field { E_long, E_Q, E_Smax, E_nazod };
+
+/// How a field failed.
+enum class FieldFault {
+    None,         ///< passed
+    Empty,        ///< empty field: message box, field blinks
+    Malformed,///< malformed number: message box, field red, no blinking
+    OutOfRange  ///< flow outside 1..2000: message box, field blinks
+};
+
+/// The texts of the fields as they stand.
+struct FieldTexts {
+    QString length;   ///< E_long
+    QString flow;  ///< E_Q
+    QString lossLimit; ///< E_Smax
+    QString name;     ///< E_nazod
+    bool anyDiameter = false;  ///< Combo_Sred stands on item 0
+};
+
+/// Outcome of the checks. On failure `ex` is the field at fault and
+/// `message` the full text of the box; the values parsed before the
+/// failing field are set, the others are not.
+struct FieldCheck {
+    bool ok = false;
+    Field ex = Field::E_long;
+    FieldFault error = FieldFault::None;
+    QString name;      ///< the field's name text (empty and malformed reports)
+    QString message;  ///< the whole text of the box
+    std::optional<double> L, Q, hmax;  ///< Q in l/s
+    bool iter = false;                 ///< search mode: set once E_Smax parsed
+};
+
+/// Checks the fields in the order length, flow, loss limit (search mode
+/// only), section name, and stops at the first failure.
+FieldCheck CheckFields(const FieldTexts &in);
+
+}  // namespace korvena

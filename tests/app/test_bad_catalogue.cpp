@@ -1,0 +1,106 @@
+// Catalogue files a hand can spoil: each gets one clear message naming the
+// line, and the window stays usable with what could be read.
+#include "appwindows.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace korvena::test {
+namespace {
+
+const QByteArray kHeader = "\"RURTYP\",\"PE 100 SDR 11\"\r\n20,1.9,0.01,\"A\"\r\n";
+
+QByteArray manyLines(int n)
+{
+    QByteArray b = "\"RURTYP\",\"PE 100 SDR 11\"\r\n";
+    for (int i = 0; i < n; ++i)
+        b += QByteArray::number(20 + i) + ",2.0,0.01,\"N" + QByteArray::number(i) + "\"\r\n";
+    return b + "\"END\"\r\n";
+}
+
+QByteArray garbage()
+{
+    QByteArray b;
+    quint32 x = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        x = x * 1103515245u + 12345u;
+        b += static_cast<char>(x >> 24);
+    }
+    return kHeader + b;
+}
+
+struct BadFileCase {
+    const char *name;
+    QByteArray bytes;
+    QString messagePart;  ///< a part of the one message shown
+    int records;      ///< records kept
+};
+
+class BadCatalogue : public ::testing::TestWithParam<BadFileCase> {};
+
+TEST_P(BadCatalogue, OneClearMessageAndAUsableWindow)
+{
+    const BadFileCase &p = GetParam();
+    AppWindows o(p.bytes);
+    o.show();
+    ASSERT_EQ(o.boxes.shown.size(), 1u) << o.boxes.texts().join(" | ");
+    EXPECT_EQ(o.boxes.shown[0].kind, BoxKind::Failure);
+    EXPECT_TRUE(o.boxes.shown[0].text.contains(p.messagePart)) << o.boxes.shown[0].text;
+    EXPECT_LT(o.boxes.shown[0].text.size(), 2000) << "the message must stay readable";
+    EXPECT_EQ(o.shared.rtab_max + 1, p.records);
+
+    // The lists describe exactly the records kept, and a calculation runs.
+    TForm1 &f = *o.Form1;
+    EXPECT_EQ(f.Combo_Sred->count(), static_cast<int>(o.shared.diameterRecords.size()) + 1);
+    for (int r : o.shared.diameterRecords)
+        EXPECT_LE(r, o.shared.rtab_max);
+    o.boxes.shown.clear();
+    f.E_Q->setText("1");
+    f.E_Smax->setText("100000");
+    AppWindows::click(f.Oblicz);
+    // The first pipe stays under the generous limit; its result is shown
+    // (with the 300 per mille warning where it applies).
+    EXPECT_EQ(!f.E_Nrkat->text().isEmpty(), !o.shared.diameterRecords.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadCatalogue,
+    ::testing::Values(
+        BadFileCase{"binary_garbage", garbage(), "wiersz", 1},
+        BadFileCase{"nul_byte", kHeader + QByteArray("25,2.3,0.01,\"B\0C\"\r\n\"END\"\r\n", 24), "wiersz 3", 1},
+        BadFileCase{"ten_megabyte_line", kHeader + QByteArray(10 * 1024 * 1024, 'x') + "\r\n\"END\"\r\n", "wiersz 3", 1},
+        BadFileCase{"no_end_line", kHeader, "nie kończy się wierszem \"END\"", 1},
+        BadFileCase{"thousand_data_lines", manyLines(1000), "Liczba pominiętych wierszy danych: 599", 401},
+        BadFileCase{"missing_commas", kHeader + "25 2.3 0.01 \"B\"\r\n\"END\"\r\n", "wiersz 3", 1},
+        BadFileCase{"missing_quotes", kHeader + "25,2.3,0.01,B\r\n\"END\"\r\n", "wiersz 3", 1},
+        BadFileCase{"series_without_quotes", "\"RURTYP\",PE 100\r\n\"END\"\r\n", "wiersz 1", 0},
+        BadFileCase{"two_points", kHeader + "25,2.3.1,0.01,\"B\"\r\n\"END\"\r\n", "2.3.1", 1},
+        BadFileCase{"empty_file", QByteArray(), "jest pusty", 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(BadCatalogueFile, DirectoryInsteadOfAFile)
+{
+    AppWindows o(std::nullopt, [](const QDir &d) { d.mkdir("pipe_wod.dat"); });
+    ASSERT_EQ(o.boxes.shown.size(), 1u);
+    EXPECT_EQ(o.boxes.shown[0].kind, BoxKind::Failure);
+    EXPECT_TRUE(o.boxes.shown[0].text.contains("katalog")) << o.boxes.shown[0].text;
+    EXPECT_EQ(o.shared.rtab_max, -1);
+    EXPECT_EQ(o.Form1->Combo_Sred->count(), 1);
+    EXPECT_FALSE(o.Form1->endAtStart());
+}
+
+TEST(BadCatalogueFile, UnreadableFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file; the unreadable case needs an ordinary user";
+    AppWindows o(kHeader, [](const QDir &d) {
+        QFile::setPermissions(d.filePath("pipe_wod.dat"), QFileDevice::Permissions());
+    });
+    ASSERT_EQ(o.boxes.shown.size(), 1u);
+    EXPECT_TRUE(o.boxes.shown[0].text.startsWith("Nie można odczytać zbioru")) << o.boxes.shown[0].text;
+    EXPECT_EQ(o.shared.rtab_max, -1);
+}
+
+}  // namespace
+}  // namespace korvena::test

@@ -1,0 +1,87 @@
+// Printing from the notepad window: the table and the text, their dialog
+// and what a printer failure leaves behind.
+#include "appwindows.h"
+
+#include "core/print/printerdevice.h"
+#include "platform/recordingprinterdevice.h"
+#include "support/forwardingdevice.h"
+
+#include <gtest/gtest.h>
+
+namespace korvena::test {
+namespace {
+
+using Kind = RecordedOperation::Kind;
+
+class Wydruk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        o.show();
+        for (const char *name : {"Pion 1", "Pion 2", "Pion 3"}) {
+            f.E_nazod->setText(name);
+            f.E_Q->setText("1");
+            f.E_Smax->setText("100");
+            AppWindows::click(f.Oblicz);
+            AppWindows::click(f.Zapis);
+        }
+        ASSERT_EQ(o.shared.twind, 4);
+        o.printers.device = [this] { return std::make_unique<ForwardingDevice>(device); };
+    }
+
+    AppWindows o;
+    TForm1 &f = *o.Form1;
+    RecordingPrinterDevice device;
+};
+
+TEST_F(Wydruk, CancelledDialogPrintsNothing)
+{
+    o.printers.device = nullptr;
+    AppWindows::click(o.Form2->TabPrint);
+    AppWindows::click(o.Form2->Wydruk);
+    EXPECT_EQ(o.printers.asked, 2);
+    EXPECT_EQ(o.Form2->Prn, nullptr);
+}
+
+TEST_F(Wydruk, TablePrintsOneLandscapeSheetWithEveryEntry)
+{
+    AppWindows::click(o.Form2->TabPrint);
+    EXPECT_EQ(device.of(Kind::Begin).size(), 1u);
+    EXPECT_EQ(device.of(Kind::End).size(), 1u);
+    EXPECT_TRUE(device.of(Kind::NewPage).empty());
+    EXPECT_EQ(device.orientation(), Orientation::Landscape);
+    const QStringList t = device.texts();
+    for (const char *s : {"Strelvik Polska S.A.", "Zadane parametry", "Pion 1", "Pion 2", "Pion 3", "PE-040"})
+        EXPECT_TRUE(t.contains(s)) << s;
+    EXPECT_EQ(o.Form2->Prn, nullptr);
+}
+
+TEST_F(Wydruk, TextPrintWritesTheNotepadThroughTheChannel)
+{
+    AppWindows::click(o.Form2->Wydruk);
+    EXPECT_EQ(device.of(Kind::End).size(), 1u);
+    const QString everything = device.texts().join(QString());
+    EXPECT_TRUE(everything.contains("Strelvik Polska S.A. - projektowanie instalacji ciśnieniowych"));
+    EXPECT_TRUE(everything.contains("Nazwa odcinka projektowego : Pion 3"));
+    EXPECT_FALSE(everything.contains("====="));
+}
+
+TEST_F(Wydruk, PrinterFailureAbandonsTheJobAndLeavesTheNotepad)
+{
+    const QStringList before = o.notepadLines();
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(o.Form2->TabPrint),
+                                    static_cast<QAbstractButton *>(o.Form2->Wydruk)}) {
+        device.operations.clear();
+        device.failAtOperation = 12;
+        // The window lets the error reach the application's failure box.
+        EXPECT_THROW(AppWindows::click(button), PrintError);
+        EXPECT_EQ(device.of(Kind::Abort).size(), 1u);
+        EXPECT_TRUE(device.of(Kind::End).empty());
+        EXPECT_EQ(o.Form2->Prn, nullptr);
+    }
+    EXPECT_EQ(o.notepadLines(), before);
+    EXPECT_EQ(o.shared.twind, 4);
+}
+
+}  // namespace
+}  // namespace korvena::test
