@@ -425,9 +425,9 @@ TEST(SampleCatalogue, DataPipeWodDat)
     EXPECT_EQ(first.Grub, 2.0);
     EXPECT_DOUBLE_EQ(first.Dw, 16);
     EXPECT_EQ(first.Nrkat.str(), QStringLiteral("STR-PE11-020"));
-    auto find = [&](const QString &nrkat) -> const Rura * {
+    auto find = [&](const QString &catalogueNumber) -> const Rura * {
         for (int n = 0; n <= c.rtab_max; ++n) {
-            if (c.rtab[n].Nrkat.str() == nrkat)
+            if (c.rtab[n].Nrkat.str() == catalogueNumber)
                 return &c.rtab[n];
         }
         return nullptr;
