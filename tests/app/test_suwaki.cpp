@@ -246,6 +246,42 @@ TEST(Suwaki, AModalWindowEndsThePressOnAnArrow)
     QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, addLine.center());
 }
 
+// The same for a thumb dragged when the box opens: after it, moving the
+// mouse drags nothing.
+TEST(Suwaki, AModalWindowEndsAThumbDrag)
+{
+    Okna o;
+    o.pokaz();
+    TForm1 &f = *o.Form1;
+    TScrollBar *bar = f.ScrollBar1;
+    o.boxes.whileOpen = [&](const BoxRequest &) {
+        QEvent blocked(QEvent::WindowBlocked);
+        QApplication::sendEvent(&f, &blocked);
+    };
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = Qt::Horizontal;
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = opt.sliderValue = bar->value();
+    opt.subControls = QStyle::SC_All;
+    const QPoint thumb =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar).center();
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, thumb);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(thumb + QPoint(40, 0)), bar->mapToGlobal(QPointF(thumb + QPoint(40, 0))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &drag);
+    ASSERT_EQ(o.boxes.shown.size(), 1u);
+    EXPECT_FALSE(bar->isSliderDown());
+    const int afterBox = bar->value();
+    QMouseEvent further(QEvent::MouseMove, QPointF(thumb + QPoint(120, 0)),
+                        bar->mapToGlobal(QPointF(thumb + QPoint(120, 0))), Qt::NoButton, Qt::LeftButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(bar, &further);
+    EXPECT_EQ(bar->value(), afterBox);
+    EXPECT_EQ(o.boxes.shown.size(), 1u);
+}
+
 TEST(Suwaki, TheFocusedBarShowsItsFocus)
 {
     Okna o;
