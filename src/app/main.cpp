@@ -10,6 +10,7 @@
 #include "platform/printerchooser.h"
 #include "platform/stack.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include <memory>
@@ -22,7 +23,7 @@ int main(int argc, char **argv)
     EnsureStackSize(argc, argv);
 
     QtMessageBoxes boxes;
-    KorvenaApplication app(argc, argv, boxes);
+    QApplication app(argc, argv);
     QApplication::setApplicationName(teksty::TytulAplikacji);
     QApplication::setWindowIcon(IkonaProgramu());
     InstallFontSubstitutions();
@@ -45,8 +46,10 @@ int main(int argc, char **argv)
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
         QApplication::exec();
     } catch (...) {
-        // The windows could not be created: report it and end.
-        app.zglosWyjatek(std::current_exception());
+        // The windows could not be created, or (as a last resort, since every
+        // handler is guarded) a failure came out of Qt's event loop: report
+        // it and end.
+        ShowFailure(boxes, std::current_exception());
         return 1;
     }
     return 0;
