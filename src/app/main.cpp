@@ -8,7 +8,6 @@
 #include "platform/fonts.h"
 #include "platform/messageboxes.h"
 #include "platform/printerchooser.h"
-#include "platform/stack.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -18,9 +17,6 @@
 int main(int argc, char **argv)
 {
     using namespace korvena;
-
-    // The scroll bars' stepping nests one handler run per step.
-    EnsureStackSize(argc, argv);
 
     QtMessageBoxes boxes;
     QApplication app(argc, argv);

@@ -4,6 +4,7 @@
 
 #include "core/hydraulics.h"
 #include "core/messages.h"
+#include "support/childrun.h"
 
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -122,6 +123,16 @@ TEST(Suwaki, FailureDeepInTheDescentShowsOneBoxAndStopsIt)
     EXPECT_TRUE(o.boxes.shown.empty()) << o.boxes.texts().join('|').toStdString();
     EXPECT_EQ(o.stan.obliczone, 1);
     EXPECT_EQ(f.E_Nrkat->text(), "PE-040");
+}
+
+// The deepest descent fits the stack a program gets by default, 8 MiB (it
+// needs about 1 MiB, 2 MiB with AddressSanitizer): the test above runs again
+// in a child started with that soft limit.
+TEST(Suwaki, DeepestDescentFitsTheDefaultStack)
+{
+    ExpectPassesInChild({QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                         QStringLiteral("ulimit -S -s 8192 && exec \"$@\""), QStringLiteral("sh")},
+                        QStringLiteral("Suwaki.DeepestDescentFrom2000EndsAt1WithEmptyResults"));
 }
 
 TEST(Suwaki, FlowBarAtOneWithoutAFitDoesNotStep)

@@ -1,18 +1,15 @@
 // A failure of an event handler is shown in the failure box and the program
-// goes on; the stack is raised before the program starts its work.
+// goes on.
 #include "platform/application.h"
-#include "platform/stack.h"
 #include "support/fakes.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <stdexcept>
-#include <sys/resource.h>
 
 namespace korvena::test {
 namespace {
@@ -142,65 +139,6 @@ TEST(Aplikacja, NestedFailureNotRethrownStillShowsOneBox)
     EXPECT_EQ(otherRuns, 0);
     EXPECT_EQ(nest.finished, 5);  // 10 down to 6 finish, their nested runs skipped or failed
 }
-
-// ------------------------------------------------------------ stack
-
-// Run only as a child of the test below: reports the stack limit the
-// program got and whether the restart marker was left behind.
-TEST(Stos, DISABLED_ReportLimit)
-{
-    rlimit lim{};
-    ASSERT_EQ(getrlimit(RLIMIT_STACK, &lim), 0);
-    std::printf("STACK=%llu MARKER=%d\n",
-                lim.rlim_cur == RLIM_INFINITY ? 0ULL : static_cast<unsigned long long>(lim.rlim_cur),
-                qEnvironmentVariableIsSet("KORVENA_STACK_RESTARTED") ? 1 : 0);
-}
-
-struct LimitStosu {
-    const char *nazwa;
-    unsigned long long miekkiKiB;  ///< soft limit the program is started with
-    unsigned long long oczekiwany; ///< soft limit it should run with, bytes
-};
-
-void PrintTo(const LimitStosu &l, std::ostream *os)
-{
-    *os << l.nazwa;
-}
-
-class StosTest : public ::testing::TestWithParam<LimitStosu> {};
-
-TEST_P(StosTest, ProgramRunsWithAStackDeepEnough)
-{
-    rlimit lim{};
-    ASSERT_EQ(getrlimit(RLIMIT_STACK, &lim), 0);
-    const LimitStosu &p = GetParam();
-    unsigned long long oczekiwany = p.oczekiwany;
-    if (lim.rlim_max != RLIM_INFINITY) {
-        if (p.miekkiKiB * 1024 > lim.rlim_max)
-            GTEST_SKIP() << "the hard stack limit is below the soft limit this case starts with";
-        oczekiwany = std::min<unsigned long long>(oczekiwany, lim.rlim_max);
-    }
-    // The shell lowers or raises the soft limit, then the test program
-    // starts again in it; the arguments must survive its restart.
-    QProcess proc;
-    proc.setProgram(QStringLiteral("/bin/sh"));
-    proc.setArguments({QStringLiteral("-c"),
-                       QStringLiteral("ulimit -S -s %1 && exec \"$0\" --gtest_also_run_disabled_tests "
-                                      "--gtest_filter=Stos.DISABLED_ReportLimit")
-                           .arg(p.miekkiKiB),
-                       QCoreApplication::applicationFilePath()});
-    proc.start();
-    ASSERT_TRUE(proc.waitForFinished(60000));
-    const QString out = QString::fromLocal8Bit(proc.readAllStandardOutput());
-    EXPECT_EQ(proc.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("STACK=%1 MARKER=0").arg(oczekiwany))) << out.toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(Stos, StosTest,
-                         ::testing::Values(LimitStosu{"SmallSoftLimitIsRaised", 8192, StosPotrzebny},
-                                           // A larger limit is left as it is.
-                                           LimitStosu{"LargerSoftLimitIsKept", 1048576, 1048576ULL * 1024}),
-                         [](const auto &info) { return std::string(info.param.nazwa); });
 
 }  // namespace
 }  // namespace korvena::test
