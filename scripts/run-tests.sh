@@ -29,10 +29,12 @@ ctest --test-dir "$build" --output-on-failure -j2 "$@" 2>&1 | tee "$work/ctest.l
 # tee hides ctest's own status; its summary line tells.
 grep -q '^100% tests passed' "$work/ctest.log" || status=1
 # ctest marks a test that skipped itself "***Skipped" and a disabled one
-# "Not Run"; GoogleTest's own mark shows in a failed test's output.
-if grep -E '\*\*\*Skipped|Not Run|\[  SKIPPED \]' "$work/ctest.log" >/dev/null; then
+# "***Not Run", and lists both under "did not run"; GoogleTest's own mark
+# shows in a failed test's output.
+not_run='\*\*\*Skipped|\*\*\*Not Run|did not run|\[  SKIPPED \]'
+if grep -Eq "$not_run" "$work/ctest.log"; then
     echo "run-tests.sh: some tests did not run:" >&2
-    grep -E '\*\*\*Skipped|Not Run|\[  SKIPPED \]' "$work/ctest.log" >&2
+    grep -E "$not_run" "$work/ctest.log" >&2
     status=1
 fi
 exit $status
