@@ -126,8 +126,8 @@ TEST(Suwaki, FailureDeepInTheDescentShowsOneBoxAndStopsIt)
 }
 
 // The deepest descent fits the stack a program gets by default, 8 MiB (it
-// needs about 1 MiB, 2 MiB with AddressSanitizer): the test above runs again
-// in a child started with that soft limit.
+// needs about 1.2 MiB, 2.5 MiB with AddressSanitizer): the test above runs
+// again in a child started with that soft limit.
 TEST(Suwaki, DeepestDescentFitsTheDefaultStack)
 {
     ExpectPassesInChild({QStringLiteral("/bin/sh"), QStringLiteral("-c"),
