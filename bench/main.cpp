@@ -3,7 +3,6 @@
 #include "pomiary.h"
 
 #include "platform/fonts.h"
-#include "platform/stack.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,7 +18,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -109,15 +107,6 @@ int main(int argc, char **argv)
 {
     using namespace korvena::bench;
 
-    // The stack limit as started, for the real program's start-up; then the
-    // stack the nested stepping needs (this may start the program again).
-    if (!std::getenv("KORVENA_BENCH_STACK")) {
-        rlimit lim{};
-        const bool znany = getrlimit(RLIMIT_STACK, &lim) == 0 && lim.rlim_cur != RLIM_INFINITY;
-        setenv("KORVENA_BENCH_STACK", znany ? std::to_string(lim.rlim_cur).c_str() : "0", 1);
-    }
-    korvena::EnsureStackSize(argc, argv);
-
     if (argc >= 2 && std::strcmp(argv[1], "--window-child") == 0)
         return OknoPotomne(argc, argv);
 
@@ -165,6 +154,8 @@ int main(int argc, char **argv)
         }
     }
     const auto pamiec = mediany.licznik("Startup/ChildOffscreen", "rss_descent_mib");
+    const auto stackPerLevel = mediany.licznik("Startup/ChildOffscreen", "stack_per_level_b");
+    const auto vmsize = mediany.licznik("Startup/ProgramX11", "vmsize_mib");
     const auto podloga = iloraz(mediany.sekundy("Friction/ExactFast"), mediany.sekundy("Friction/SwameeJain"));
     const auto podlogaRury = iloraz(mediany.sekundy("Pipe/Exact"), mediany.sekundy("Pipe/SwameeJain"));
 
@@ -173,11 +164,14 @@ int main(int argc, char **argv)
                 "the worst descent (MiB)\n",
                 zrodloStartu.c_str());
     std::printf("whole pipe evaluation, exact / Swamee-Jain: %s\n", tekst(podlogaRury, 2).c_str());
+    std::printf("stack_per_level_b: main-thread stack per nested run of the descent; vmsize_mb: address space "
+                "of the program on X when its window is mapped\n");
     std::printf("summary: descent_ms=%s literal_descent_ms=%s ratio=%s search_us=%s startup_ms=%s peak_rss_mb=%s "
-                "floor_ratio=%s\n",
+                "floor_ratio=%s stack_per_level_b=%s vmsize_mb=%s\n",
                 tekst(opadanie, 1).c_str(), tekst(opadanieDoslowne, 1).c_str(),
                 tekst(iloraz(opadanieDoslowne, opadanie), 1).c_str(), tekst(szukanie, 1).c_str(),
-                tekst(start, 1).c_str(), tekst(pamiec, 1).c_str(), tekst(podloga, 2).c_str());
+                tekst(start, 1).c_str(), tekst(pamiec, 1).c_str(), tekst(podloga, 2).c_str(),
+                tekst(stackPerLevel, 0).c_str(), tekst(vmsize, 0).c_str());
     std::fflush(stdout);
     return 0;
 }

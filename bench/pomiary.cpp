@@ -21,7 +21,6 @@
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
-#include <sys/resource.h>
 #include <unistd.h>
 
 extern char **environ;
@@ -41,16 +40,22 @@ QByteArray KatalogSerii(int n)
     return out;
 }
 
-double SzczytPamieciMiB(pid_t pid)
+double ProcStatusKiB(const char *field, pid_t pid)
 {
     const std::string path = pid == 0 ? std::string("/proc/self/status") : "/proc/" + std::to_string(pid) + "/status";
+    const std::string prefix = std::string(field) + ':';
     std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;  // kB
+        if (line.rfind(prefix, 0) == 0)
+            return std::strtod(line.c_str() + prefix.size(), nullptr);  // kB
     }
     return 0.0;
+}
+
+double SzczytPamieciMiB(pid_t pid)
+{
+    return ProcStatusKiB("VmHWM", pid) / 1024.0;
 }
 
 std::int64_t TerazNs()
@@ -60,14 +65,8 @@ std::int64_t TerazNs()
     return static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
-unsigned long long StosPoczatkowy()
-{
-    const char *v = std::getenv("KORVENA_BENCH_STACK");
-    return v ? std::strtoull(v, nullptr, 10) : 0;
-}
-
 pid_t Uruchom(const std::vector<std::string> &argv, const std::string &katalog,
-              const std::vector<std::string> &zmiany, int wyjscieFd, bool bezBledow, unsigned long long stos)
+              const std::vector<std::string> &zmiany, int wyjscieFd, bool bezBledow)
 {
     // Everything the child needs is prepared before fork(): between fork()
     // and exec only async-signal-safe calls are allowed.
@@ -103,13 +102,6 @@ pid_t Uruchom(const std::vector<std::string> &argv, const std::string &katalog,
     }
     if (!katalog.empty() && chdir(katalog.c_str()) != 0)
         _exit(127);
-    if (stos != 0) {
-        rlimit lim{};
-        if (getrlimit(RLIMIT_STACK, &lim) == 0) {
-            lim.rlim_cur = static_cast<rlim_t>(stos);
-            setrlimit(RLIMIT_STACK, &lim);
-        }
-    }
     if (wyjscieFd >= 0)
         dup2(wyjscieFd, STDOUT_FILENO);
     if (nic >= 0)

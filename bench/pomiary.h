@@ -28,6 +28,12 @@ inline constexpr int DlugaSeria = 401;
 /// numbers "PE-k".
 QByteArray KatalogSerii(int n);
 
+/// A size from /proc/PID/status of process `pid` (0: this one) in KiB, such
+/// as "VmHWM" (peak resident set), "VmSize" (address space mapped) or
+/// "VmStk" (the main thread's stack, which never shrinks: its deepest use);
+/// 0.0 when it cannot be read.
+double ProcStatusKiB(const char *field, pid_t pid = 0);
+
 /// The peak resident set (VmHWM) of process `pid` (0: this one) in MiB;
 /// 0.0 when it cannot be read.
 double SzczytPamieciMiB(pid_t pid = 0);
@@ -37,17 +43,11 @@ std::int64_t TerazNs();
 
 /// Starts `argv[0]` (a path) with `argv` in directory `katalog` (here when
 /// empty), with the environment of this process changed by `zmiany`
-/// ("NAME=value" sets, "NAME" alone removes) and, when `stos` is not 0, that
-/// soft stack limit [bytes]. Standard output goes to `wyjscieFd` when it is
-/// >= 0; standard error goes to /dev/null when `bezBledow`. Returns the
-/// child's pid, or -1.
+/// ("NAME=value" sets, "NAME" alone removes). Standard output goes to
+/// `wyjscieFd` when it is >= 0; standard error goes to /dev/null when
+/// `bezBledow`. Returns the child's pid, or -1.
 pid_t Uruchom(const std::vector<std::string> &argv, const std::string &katalog,
-              const std::vector<std::string> &zmiany, int wyjscieFd, bool bezBledow = false,
-              unsigned long long stos = 0);
-
-/// The soft stack limit this program was started with, before it raised its
-/// own for the nested stepping (0 when unknown or unlimited).
-unsigned long long StosPoczatkowy();
+              const std::vector<std::string> &zmiany, int wyjscieFd, bool bezBledow = false);
 
 /// A benchmark as registered, timed in `jednostka` and reported only by the
 /// aggregates of `powtorzenia` repetitions, whose medians the summary uses.
@@ -70,7 +70,8 @@ void RejestrujProcesy();
 /// `korvena-bench --window-child DIR START_NS`: builds both windows offscreen
 /// over the catalogue in DIR, as start-up does, shows them, and makes the
 /// worst descent. Prints one line "child: startup_ns=.. rss_startup_mib=..
-/// descent_ns=.. rss_descent_mib=..", where start-up counts from START_NS
+/// descent_ns=.. rss_descent_mib=.. stack_kib=.. stack_per_level_b=..",
+/// where start-up counts from START_NS
 /// (the parent's monotonic clock before starting it). Returns the exit code:
 /// 0 when the window was shown and the descent ended as it must.
 int OknoPotomne(int argc, char **argv);

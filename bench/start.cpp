@@ -191,6 +191,8 @@ void StartPotomnyOffscreen(benchmark::State &state)
         state.counters["rss_startup_mib"] = Wartosc(linia, "rss_startup_mib");
         state.counters["descent_ms"] = Wartosc(linia, "descent_ns") * 1e-6;
         state.counters["rss_descent_mib"] = Wartosc(linia, "rss_descent_mib");
+        state.counters["stack_kib"] = Wartosc(linia, "stack_kib");
+        state.counters["stack_per_level_b"] = Wartosc(linia, "stack_per_level_b");
     }
 }
 
@@ -285,14 +287,14 @@ void StartProgramuPodX(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        // The program as a user starts it: on the X server, with the stack
-        // limit this benchmark was started with (so it raises it itself).
+        // The program as a user starts it: on the X server.
         const std::int64_t t0 = TerazNs();
         const pid_t pid = Uruchom({program}, katalog.sciezka().toStdString(),
-                                  {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb", "KORVENA_BENCH_STACK"}, -1,
-                                  true, StosPoczatkowy());
+                                  {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb"}, -1, true);
         const auto t1 = pid > 0 ? x.czekajNaOkno(30'000) : std::nullopt;
         const double rss = pid > 0 ? SzczytPamieciMiB(pid) : 0;
+        // The address space it maps: its threads' stacks are reserved there.
+        const double vmsize = pid > 0 ? ProcStatusKiB("VmSize", pid) / 1024.0 : 0;
         Zakoncz(pid);
         x.zapomnij();
         if (!t1) {
@@ -301,6 +303,7 @@ void StartProgramuPodX(benchmark::State &state)
         }
         state.SetIterationTime(double(*t1 - t0) * 1e-9);
         state.counters["peak_rss_mib"] = rss;
+        state.counters["vmsize_mib"] = vmsize;
     }
 }
 
@@ -333,12 +336,18 @@ int OknoPotomne(int argc, char **argv)
     const double rssStart = SzczytPamieciMiB();
 
     PrzygotujOpadanie(*okna.Form1);
+    const double stackBefore = ProcStatusKiB("VmStk");
     const std::int64_t d0 = TerazNs();
     const bool dobrze = Opadaj(*okna.Form1);
     const std::int64_t d1 = TerazNs();
     const double rssOpadanie = SzczytPamieciMiB();
-    std::printf("child: startup_ns=%lld rss_startup_mib=%.2f descent_ns=%lld rss_descent_mib=%.2f\n",
-                static_cast<long long>(t1 - t0), rssStart, static_cast<long long>(d1 - d0), rssOpadanie);
+    // The main thread's stack at its deepest, and what each of the 1999
+    // nested runs added to it (page-grained, so an average).
+    const double stackAfter = ProcStatusKiB("VmStk");
+    std::printf("child: startup_ns=%lld rss_startup_mib=%.2f descent_ns=%lld rss_descent_mib=%.2f "
+                "stack_kib=%.0f stack_per_level_b=%.0f\n",
+                static_cast<long long>(t1 - t0), rssStart, static_cast<long long>(d1 - d0), rssOpadanie, stackAfter,
+                (stackAfter - stackBefore) * 1024 / 1999);
     std::fflush(stdout);
     return dobrze ? 0 : 5;
 }

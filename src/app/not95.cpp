@@ -10,6 +10,7 @@
 #include "core/prndrv.h"
 #include "core/tabela.h"
 #include "core/textprint.h"
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/messageboxes.h"
 #include "platform/printerchooser.h"
@@ -29,12 +30,13 @@ TForm2::TForm2(Stan &stan_, Platforma &platforma_, TForm1 &form1, QWidget *paren
     : QWidget(parent), stan(stan_), platforma(platforma_), Form1(form1)
 {
     zbudujOkno();
-    connect(Powrot, &QAbstractButton::clicked, this, [this] { PowrotClick(Powrot); });
-    connect(TabPrint, &QAbstractButton::clicked, this, [this] { TabPrintClick(TabPrint); });
-    connect(TabSave, &QAbstractButton::clicked, this, [this] { TabSaveClick(TabSave); });
-    connect(Wydruk, &QAbstractButton::clicked, this, [this] { WydrukClick(Wydruk); });
-    connect(Zapisz, &QAbstractButton::clicked, this, [this] { ZapiszClick(Zapisz); });
-    connect(Memzer, &QAbstractButton::clicked, this, [this] { MemzerClick(Memzer); });
+    const auto guarded = [this](auto handler) { return GuardedSlot(platforma.boxes, std::move(handler)); };
+    connect(Powrot, &QAbstractButton::clicked, this, guarded([this] { PowrotClick(Powrot); }));
+    connect(TabPrint, &QAbstractButton::clicked, this, guarded([this] { TabPrintClick(TabPrint); }));
+    connect(TabSave, &QAbstractButton::clicked, this, guarded([this] { TabSaveClick(TabSave); }));
+    connect(Wydruk, &QAbstractButton::clicked, this, guarded([this] { WydrukClick(Wydruk); }));
+    connect(Zapisz, &QAbstractButton::clicked, this, guarded([this] { ZapiszClick(Zapisz); }));
+    connect(Memzer, &QAbstractButton::clicked, this, guarded([this] { MemzerClick(Memzer); }));
 }
 
 TForm2::~TForm2() = default;

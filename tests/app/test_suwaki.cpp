@@ -4,12 +4,15 @@
 
 #include "core/hydraulics.h"
 #include "core/messages.h"
+#include "support/childrun.h"
 
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace korvena::test {
 namespace {
@@ -81,6 +84,58 @@ TEST(Suwaki, DeepestDescentFrom2000EndsAt1WithEmptyResults)
     EXPECT_TRUE(f.E_Sred->text().isEmpty());
     EXPECT_EQ(o.stan.obliczone, 0);
     EXPECT_EQ(o.stan.petla, 0);
+}
+
+// A failure deep in the descent (a box that cannot be shown, nearly 2000
+// nested runs down, while no result is storable) ends the whole descent with
+// one failure box; the bar stays where it failed, and the window calculates
+// as before.
+TEST(Suwaki, FailureDeepInTheDescentShowsOneBoxAndStopsIt)
+{
+    Okna o;
+    o.pokaz();
+    TForm1 &f = *o.Form1;
+    // No pipe fits down to 7 l/s, where the smallest does above 300 per
+    // mille; the run around the one that found it shows message 2 again and
+    // steps on. That box empties the length field, so the run at 6 l/s
+    // fails its validation, and the validation's box fails.
+    f.E_Q->setText("1");
+    f.E_Smax->setText("2000");
+    o.boxes.whileOpen = [&](const BoxRequest &r) {
+        if (r.kind == BoxKind::Failure || f.ScrollBar1->value() == 2000)
+            return;
+        if (r.text == teksty::Spadek300)
+            f.E_long->clear();
+        else
+            throw std::runtime_error("Brak pamięci");
+    };
+    EXPECT_NO_THROW(f.ScrollBar1->setValue(2000));
+    ASSERT_EQ(o.boxes.texts(), QStringList({teksty::NieMoznaDobrac, teksty::Spadek300, teksty::Spadek300,
+                                            teksty::PoleDlugosci + teksty::SufiksPuste, "Brak pamięci"}));
+    EXPECT_EQ(o.boxes.shown.back().kind, BoxKind::Failure);
+    EXPECT_EQ(f.ScrollBar1->value(), 6);
+    EXPECT_EQ(f.E_Q->text(), "7");
+    EXPECT_EQ(o.stan.petla, 0);
+
+    o.boxes.whileOpen = nullptr;
+    o.boxes.shown.clear();
+    f.E_long->setText("1000");
+    f.E_Q->setText("1");
+    f.E_Smax->setText("100");
+    Okna::kliknij(f.Oblicz);
+    EXPECT_TRUE(o.boxes.shown.empty()) << o.boxes.texts().join('|').toStdString();
+    EXPECT_EQ(o.stan.obliczone, 1);
+    EXPECT_EQ(f.E_Nrkat->text(), "PE-040");
+}
+
+// The deepest descent fits the stack a program gets by default, 8 MiB (it
+// needs about 1.2 MiB, 2.5 MiB with AddressSanitizer): the test above runs
+// again in a child started with that soft limit.
+TEST(Suwaki, DeepestDescentFitsTheDefaultStack)
+{
+    ExpectPassesInChild({QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                         QStringLiteral("ulimit -S -s 8192 && exec \"$@\""), QStringLiteral("sh")},
+                        QStringLiteral("Suwaki.DeepestDescentFrom2000EndsAt1WithEmptyResults"));
 }
 
 TEST(Suwaki, FlowBarAtOneWithoutAFitDoesNotStep)

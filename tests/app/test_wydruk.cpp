@@ -6,6 +6,7 @@
 #include "platform/recordingprinterdevice.h"
 #include "support/forwardingdevice.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace korvena::test {
@@ -66,18 +67,30 @@ TEST_F(Wydruk, TextPrintWritesTheNotepadThroughTheChannel)
     EXPECT_FALSE(wszystko.contains("====="));
 }
 
-TEST_F(Wydruk, PrinterFailureAbandonsTheJobAndLeavesTheNotepad)
+// The printer fails half-way through a job started by a mouse click: the job
+// is abandoned, the failure box shows the printer's message, and the window
+// prints the next time as if nothing had happened.
+TEST_F(Wydruk, PrinterFailureShowsTheFailureBoxAndTheWindowGoesOn)
 {
     const QStringList przed = o.notatnik();
     for (QAbstractButton *przycisk : {static_cast<QAbstractButton *>(o.Form2->TabPrint),
                                       static_cast<QAbstractButton *>(o.Form2->Wydruk)}) {
+        o.boxes.shown.clear();
         urzadzenie.operations.clear();
         urzadzenie.failAtOperation = 12;
-        // The window lets the error reach the application's failure box.
-        EXPECT_THROW(Okna::kliknij(przycisk), PrintError);
+        EXPECT_NO_THROW(QTest::mouseClick(przycisk, Qt::LeftButton));
+        ASSERT_EQ(o.boxes.shown.size(), 1u) << przycisk->objectName().toStdString();
+        EXPECT_EQ(o.boxes.shown[0].kind, BoxKind::Failure);
+        EXPECT_EQ(o.boxes.shown[0].text, "Błąd drukarki.");
         EXPECT_EQ(urzadzenie.of(Kind::Abort).size(), 1u);
         EXPECT_TRUE(urzadzenie.of(Kind::End).empty());
         EXPECT_EQ(o.Form2->Prn, nullptr);
+
+        urzadzenie.operations.clear();
+        urzadzenie.failAtOperation = -1;
+        QTest::mouseClick(przycisk, Qt::LeftButton);
+        EXPECT_EQ(urzadzenie.of(Kind::End).size(), 1u);
+        EXPECT_EQ(o.boxes.shown.size(), 1u);
     }
     EXPECT_EQ(o.notatnik(), przed);
     EXPECT_EQ(o.stan.twind, 4);
