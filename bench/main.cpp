@@ -3,7 +3,6 @@
 #include "measure.h"
 
 #include "platform/fonts.h"
-#include "platform/stack.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,7 +18,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -109,15 +107,6 @@ int main(int argc, char **argv)
 {
     using namespace korvena::bench;
 
-    // The stack limit as started, for the real program's start-up; then the
-    // stack the nested stepping needs (this may start the program again).
-    if (!std::getenv("KORVENA_BENCH_STACK")) {
-        rlimit lim{};
-        const bool known = getrlimit(RLIMIT_STACK, &lim) == 0 && lim.rlim_cur != RLIM_INFINITY;
-        setenv("KORVENA_BENCH_STACK", known ? std::to_string(lim.rlim_cur).c_str() : "0", 1);
-    }
-    korvena::EnsureStackSize(argc, argv);
-
     if (argc >= 2 && std::strcmp(argv[1], "--window-child") == 0)
         return ChildWindow(argc, argv);
 
@@ -165,6 +154,8 @@ int main(int argc, char **argv)
         }
     }
     const auto memory = medians.counter("Startup/ChildOffscreen", "rss_descent_mib");
+    const auto stackPerLevel = medians.counter("Startup/ChildOffscreen", "stack_per_level_b");
+    const auto vmsize = medians.counter("Startup/ProgramX11", "vmsize_mib");
     const auto floor = ratio(medians.seconds("Friction/ExactFast"), medians.seconds("Friction/SwameeJain"));
     const auto pipeFloor = ratio(medians.seconds("Pipe/Exact"), medians.seconds("Pipe/SwameeJain"));
 
@@ -173,11 +164,14 @@ int main(int argc, char **argv)
                 "the worst descent (MiB)\n",
                 startupSource.c_str());
     std::printf("whole pipe evaluation, exact / Swamee-Jain: %s\n", text(pipeFloor, 2).c_str());
+    std::printf("stack_per_level_b: main-thread stack per nested run of the descent; vmsize_mb: address space "
+                "of the program on X when its window is mapped\n");
     std::printf("summary: descent_ms=%s literal_descent_ms=%s ratio=%s search_us=%s startup_ms=%s peak_rss_mb=%s "
-                "floor_ratio=%s\n",
+                "floor_ratio=%s stack_per_level_b=%s vmsize_mb=%s\n",
                 text(descent, 1).c_str(), text(descentLiteral, 1).c_str(),
                 text(ratio(descentLiteral, descent), 1).c_str(), text(search, 1).c_str(),
-                text(start, 1).c_str(), text(memory, 1).c_str(), text(floor, 2).c_str());
+                text(start, 1).c_str(), text(memory, 1).c_str(), text(floor, 2).c_str(),
+                text(stackPerLevel, 0).c_str(), text(vmsize, 0).c_str());
     std::fflush(stdout);
     return 0;
 }

@@ -21,7 +21,6 @@
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
-#include <sys/resource.h>
 #include <unistd.h>
 
 extern char **environ;
@@ -41,16 +40,22 @@ QByteArray SeriesCatalogue(int n)
     return out;
 }
 
-double PeakMemoryMiB(pid_t pid)
+double ProcStatusKiB(const char *field, pid_t pid)
 {
     const std::string path = pid == 0 ? std::string("/proc/self/status") : "/proc/" + std::to_string(pid) + "/status";
+    const std::string prefix = std::string(field) + ':';
     std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;  // kB
+        if (line.rfind(prefix, 0) == 0)
+            return std::strtod(line.c_str() + prefix.size(), nullptr);  // kB
     }
     return 0.0;
+}
+
+double PeakMemoryMiB(pid_t pid)
+{
+    return ProcStatusKiB("VmHWM", pid) / 1024.0;
 }
 
 std::int64_t NowNs()
@@ -60,14 +65,8 @@ std::int64_t NowNs()
     return static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
-unsigned long long InitialStack()
-{
-    const char *v = std::getenv("KORVENA_BENCH_STACK");
-    return v ? std::strtoull(v, nullptr, 10) : 0;
-}
-
 pid_t Launch(const std::vector<std::string> &argv, const std::string &directory,
-             const std::vector<std::string> &changes, int outputFd, bool quietErrors, unsigned long long stackBytes)
+             const std::vector<std::string> &changes, int outputFd, bool quietErrors)
 {
     // Everything the child needs is prepared before fork(): between fork()
     // and exec only async-signal-safe calls are allowed.
@@ -103,13 +102,6 @@ pid_t Launch(const std::vector<std::string> &argv, const std::string &directory,
     }
     if (!directory.empty() && chdir(directory.c_str()) != 0)
         _exit(127);
-    if (stackBytes != 0) {
-        rlimit lim{};
-        if (getrlimit(RLIMIT_STACK, &lim) == 0) {
-            lim.rlim_cur = static_cast<rlim_t>(stackBytes);
-            setrlimit(RLIMIT_STACK, &lim);
-        }
-    }
     if (outputFd >= 0)
         dup2(outputFd, STDOUT_FILENO);
     if (devNull >= 0)

@@ -28,6 +28,12 @@ inline constexpr int kLongSeries = 401;
 /// numbers "PE-k".
 QByteArray SeriesCatalogue(int n);
 
+/// A size from /proc/PID/status of process `pid` (0: this one) in KiB, such
+/// as "VmHWM" (peak resident set), "VmSize" (address space mapped) or
+/// "VmStk" (the main thread's stack, which never shrinks: its deepest use);
+/// 0.0 when it cannot be read.
+double ProcStatusKiB(const char *field, pid_t pid = 0);
+
 /// The peak resident set (VmHWM) of process `pid` (0: this one) in MiB;
 /// 0.0 when it cannot be read.
 double PeakMemoryMiB(pid_t pid = 0);
@@ -37,17 +43,11 @@ std::int64_t NowNs();
 
 /// Starts `argv[0]` (a path) with `argv` in directory `directory` (here when
 /// empty), with the environment of this process changed by `changes`
-/// ("NAME=value" sets, "NAME" alone removes) and, when `stackBytes` is not 0, that
-/// soft stack limit [bytes]. Standard output goes to `outputFd` when it is
-/// >= 0; standard error goes to /dev/null when `quietErrors`. Returns the
-/// child's pid, or -1.
+/// ("NAME=value" sets, "NAME" alone removes). Standard output goes to
+/// `outputFd` when it is >= 0; standard error goes to /dev/null when
+/// `quietErrors`. Returns the child's pid, or -1.
 pid_t Launch(const std::vector<std::string> &argv, const std::string &directory,
-             const std::vector<std::string> &changes, int outputFd, bool quietErrors = false,
-             unsigned long long stackBytes = 0);
-
-/// The soft stack limit this program was started with, before it raised its
-/// own for the nested stepping (0 when unknown or unlimited).
-unsigned long long InitialStack();
+             const std::vector<std::string> &changes, int outputFd, bool quietErrors = false);
 
 /// A benchmark as registered, timed in `unit` and reported only by the
 /// aggregates of `repetitions` repetitions, whose medians the summary uses.
@@ -70,7 +70,8 @@ void RegisterProcesses();
 /// `korvena-bench --window-child DIR START_NS`: builds both windows offscreen
 /// over the catalogue in DIR, as start-up does, shows them, and makes the
 /// worst descent. Prints one line "child: startup_ns=.. rss_startup_mib=..
-/// descent_ns=.. rss_descent_mib=..", where start-up counts from START_NS
+/// descent_ns=.. rss_descent_mib=.. stack_kib=.. stack_per_level_b=..",
+/// where start-up counts from START_NS
 /// (the parent's monotonic clock before starting it). Returns the exit code:
 /// 0 when the window was shown and the descent ended as it must.
 int ChildWindow(int argc, char **argv);

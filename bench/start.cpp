@@ -191,6 +191,8 @@ void StartChildOffscreen(benchmark::State &state)
         state.counters["rss_startup_mib"] = ValueOf(line, "rss_startup_mib");
         state.counters["descent_ms"] = ValueOf(line, "descent_ns") * 1e-6;
         state.counters["rss_descent_mib"] = ValueOf(line, "rss_descent_mib");
+        state.counters["stack_kib"] = ValueOf(line, "stack_kib");
+        state.counters["stack_per_level_b"] = ValueOf(line, "stack_per_level_b");
     }
 }
 
@@ -285,14 +287,14 @@ void StartProgramUnderX(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        // The program as a user starts it: on the X server, with the stack
-        // limit this benchmark was started with (so it raises it itself).
+        // The program as a user starts it: on the X server.
         const std::int64_t t0 = NowNs();
         const pid_t pid = Launch({program}, catalogue.path().toStdString(),
-                                 {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb", "KORVENA_BENCH_STACK"}, -1,
-                                 true, InitialStack());
+                                 {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb"}, -1, true);
         const auto t1 = pid > 0 ? x.waitForWindow(30'000) : std::nullopt;
         const double rss = pid > 0 ? PeakMemoryMiB(pid) : 0;
+        // The address space it maps: its threads' stacks are reserved there.
+        const double vmsize = pid > 0 ? ProcStatusKiB("VmSize", pid) / 1024.0 : 0;
         StopChild(pid);
         x.forget();
         if (!t1) {
@@ -301,6 +303,7 @@ void StartProgramUnderX(benchmark::State &state)
         }
         state.SetIterationTime(double(*t1 - t0) * 1e-9);
         state.counters["peak_rss_mib"] = rss;
+        state.counters["vmsize_mib"] = vmsize;
     }
 }
 
@@ -333,12 +336,18 @@ int ChildWindow(int argc, char **argv)
     const double rssStart = PeakMemoryMiB();
 
     PrepareDescent(*windows.Form1);
+    const double stackBefore = ProcStatusKiB("VmStk");
     const std::int64_t d0 = NowNs();
     const bool ok = Descend(*windows.Form1);
     const std::int64_t d1 = NowNs();
     const double rssDescent = PeakMemoryMiB();
-    std::printf("child: startup_ns=%lld rss_startup_mib=%.2f descent_ns=%lld rss_descent_mib=%.2f\n",
-                static_cast<long long>(t1 - t0), rssStart, static_cast<long long>(d1 - d0), rssDescent);
+    // The main thread's stack at its deepest, and what each of the 1999
+    // nested runs added to it (page-grained, so an average).
+    const double stackAfter = ProcStatusKiB("VmStk");
+    std::printf("child: startup_ns=%lld rss_startup_mib=%.2f descent_ns=%lld rss_descent_mib=%.2f "
+                "stack_kib=%.0f stack_per_level_b=%.0f\n",
+                static_cast<long long>(t1 - t0), rssStart, static_cast<long long>(d1 - d0), rssDescent, stackAfter,
+                (stackAfter - stackBefore) * 1024 / 1999);
     std::fflush(stdout);
     return ok ? 0 : 5;
 }

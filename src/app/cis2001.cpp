@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -33,7 +34,7 @@ TForm1::TForm1(SharedState &shared_, Platform &platform_, QWidget *parent)
     try {
         FormCreate(this);
     } catch (...) {
-        platform.boxes.show({BoxKind::Failure, DescribeException(std::current_exception()), {}});
+        ShowFailure(platform.boxes, std::current_exception());
     }
 }
 
@@ -41,15 +42,18 @@ TForm1::~TForm1() = default;
 
 void TForm1::connectHandlers()
 {
-    Combo_Typ->onChange = [this] { Combo_TypChange(Combo_Typ); };
-    Combo_Sred->onChange = [this] { Combo_SredChange(Combo_Sred); };
-    connect(Oblicz, &QAbstractButton::clicked, this, [this] { ObliczClick(Oblicz); });
-    connect(Zapis, &QAbstractButton::clicked, this, [this] { ZapisClick(Zapis); });
-    connect(Podglad, &QAbstractButton::clicked, this, [this] { PodgladClick(Podglad); });
-    connect(Koniec, &QAbstractButton::clicked, this, [this] { KoniecClick(Koniec); });
-    connect(ScrollBar1, &QAbstractSlider::valueChanged, this, [this] { ScrollBar1Change(ScrollBar1); });
-    connect(ScrollBar2, &QAbstractSlider::valueChanged, this, [this] { ScrollBar2Change(ScrollBar2); });
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
+    // Every handler is guarded where Qt calls it: a failure is shown in the
+    // failure box and never unwinds through Qt.
+    const auto guarded = [this](auto handler) { return GuardedSlot(platform.boxes, std::move(handler)); };
+    Combo_Typ->onChange = guarded([this] { Combo_TypChange(Combo_Typ); });
+    Combo_Sred->onChange = guarded([this] { Combo_SredChange(Combo_Sred); });
+    connect(Oblicz, &QAbstractButton::clicked, this, guarded([this] { ObliczClick(Oblicz); }));
+    connect(Zapis, &QAbstractButton::clicked, this, guarded([this] { ZapisClick(Zapis); }));
+    connect(Podglad, &QAbstractButton::clicked, this, guarded([this] { PodgladClick(Podglad); }));
+    connect(Koniec, &QAbstractButton::clicked, this, guarded([this] { KoniecClick(Koniec); }));
+    connect(ScrollBar1, &QAbstractSlider::valueChanged, this, guarded([this] { ScrollBar1Change(ScrollBar1); }));
+    connect(ScrollBar2, &QAbstractSlider::valueChanged, this, guarded([this] { ScrollBar2Change(ScrollBar2); }));
+    connect(Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(Timer1); }));
 }
 
 void TForm1::FormCreate(QObject *)
@@ -160,18 +164,25 @@ void TForm1::stepBar(QScrollBar *bar, QLineEdit *field, int step, int end)
     if (!Kontrola_Pol(*this))
         return;
     field->setText(QString::number(bar->value()));
+    // The calculation and the nested runs are handlers Qt calls; a failure
+    // of theirs ends this run too (see GuardedSlot).
     Oblicz->click();
+    RethrowNestedFailure();
     if (shared.obliczone == 1)
         return;
     shared.petla = 1;
+    // Cleared however the loop is left, so that a failure does not keep the
+    // calculation's boxes held back.
+    const auto clearLoopFlag = qScopeGuard([this] { shared.petla = 0; });
     while (shared.obliczone == 0) {
         // Moving the bar runs this handler again, nested, for the new position.
         bar->setValue(bar->value() + step);
+        RethrowNestedFailure();
         if (bar->value() == end)
             break;
         Oblicz->click();
+        RethrowNestedFailure();
     }
-    shared.petla = 0;
 }
 
 void TForm1::ScrollBar1Change(QObject *)

@@ -8,9 +8,9 @@
 #include "platform/fonts.h"
 #include "platform/messageboxes.h"
 #include "platform/printerchooser.h"
-#include "platform/stack.h"
 #include "platform/translations.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include <memory>
@@ -19,11 +19,8 @@ int main(int argc, char **argv)
 {
     using namespace korvena;
 
-    // The scroll bars' stepping nests one handler run per step.
-    EnsureStackSize(argc, argv);
-
     QtMessageBoxes boxes;
-    KorvenaApplication app(argc, argv, boxes);
+    QApplication app(argc, argv);
     QApplication::setApplicationName(texts::kAppTitle);
     QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutions();
@@ -47,8 +44,10 @@ int main(int argc, char **argv)
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
         QApplication::exec();
     } catch (...) {
-        // The windows could not be created: report it and end.
-        app.reportException(std::current_exception());
+        // The windows could not be created, or (as a last resort, since every
+        // handler is guarded) a failure came out of Qt's event loop: report
+        // it and end.
+        ShowFailure(boxes, std::current_exception());
         return 1;
     }
     return 0;

@@ -10,6 +10,7 @@
 #include "core/print/prndrv.h"
 #include "core/print/resultstable.h"
 #include "core/print/textprint.h"
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/messageboxes.h"
 #include "platform/printerchooser.h"
@@ -29,12 +30,13 @@ TForm2::TForm2(SharedState &shared_, Platform &platform_, TForm1 &form1, QWidget
     : QWidget(parent), shared(shared_), platform(platform_), Form1(form1)
 {
     buildWindow();
-    connect(Powrot, &QAbstractButton::clicked, this, [this] { PowrotClick(Powrot); });
-    connect(TabPrint, &QAbstractButton::clicked, this, [this] { TabPrintClick(TabPrint); });
-    connect(TabSave, &QAbstractButton::clicked, this, [this] { TabSaveClick(TabSave); });
-    connect(Wydruk, &QAbstractButton::clicked, this, [this] { WydrukClick(Wydruk); });
-    connect(Zapisz, &QAbstractButton::clicked, this, [this] { ZapiszClick(Zapisz); });
-    connect(Memzer, &QAbstractButton::clicked, this, [this] { MemzerClick(Memzer); });
+    const auto guarded = [this](auto handler) { return GuardedSlot(platform.boxes, std::move(handler)); };
+    connect(Powrot, &QAbstractButton::clicked, this, guarded([this] { PowrotClick(Powrot); }));
+    connect(TabPrint, &QAbstractButton::clicked, this, guarded([this] { TabPrintClick(TabPrint); }));
+    connect(TabSave, &QAbstractButton::clicked, this, guarded([this] { TabSaveClick(TabSave); }));
+    connect(Wydruk, &QAbstractButton::clicked, this, guarded([this] { WydrukClick(Wydruk); }));
+    connect(Zapisz, &QAbstractButton::clicked, this, guarded([this] { ZapiszClick(Zapisz); }));
+    connect(Memzer, &QAbstractButton::clicked, this, guarded([this] { MemzerClick(Memzer); }));
 }
 
 TForm2::~TForm2() = default;

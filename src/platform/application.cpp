@@ -1,9 +1,18 @@
-// The application object and its failure box.
+// The failure box and the bookkeeping of nested guarded handlers.
 #include "platform/application.h"
 
 #include "platform/messageboxes.h"
 
 namespace korvena {
+
+namespace {
+
+/// Guarded handlers running now, nested in each other; the UI thread only.
+int handlerDepth = 0;
+/// The failure of a nested handler that has not reached the outermost yet.
+std::exception_ptr pendingFailure;
+
+}  // namespace
 
 QString DescribeException(std::exception_ptr e)
 {
@@ -19,33 +28,42 @@ QString DescribeException(std::exception_ptr e)
     }
 }
 
-bool RunReportingFailures(MessageBoxes &boxes, const std::function<bool()> &action)
+void ShowFailure(MessageBoxes &boxes, std::exception_ptr e)
 {
-    std::exception_ptr error;
-    try {
-        return action();
-    } catch (...) {
-        error = std::current_exception();
-    }
     // The box runs its own event loop; the exception is released before it
-    // starts, so events delivered meanwhile do not run inside a handler.
-    boxes.show({BoxKind::Failure, DescribeException(error), {}});
-    return false;
+    // starts.
+    const QString text = DescribeException(std::move(e));
+    boxes.show({BoxKind::Failure, text, {}});
 }
 
-KorvenaApplication::KorvenaApplication(int &argc, char **argv, MessageBoxes &boxes)
-    : QApplication(argc, argv), m_boxes(boxes)
+namespace detail {
+
+bool EnterHandler() noexcept
 {
+    ++handlerDepth;
+    return !pendingFailure;
 }
 
-bool KorvenaApplication::notify(QObject *receiver, QEvent *event)
+void LeaveHandler(MessageBoxes &boxes, std::exception_ptr failure) noexcept
 {
-    return RunReportingFailures(m_boxes, [&] { return QApplication::notify(receiver, event); });
+    --handlerDepth;
+    // The first failure is the cause; one thrown while unwinding after it
+    // adds nothing.
+    if (failure && !pendingFailure)
+        pendingFailure = std::move(failure);
+    if (handlerDepth > 0 || !pendingFailure)
+        return;
+    // Outermost: nothing guarded runs around this handler any more, so the
+    // box's own event loop may run handlers again as usual.
+    ShowFailure(boxes, std::exchange(pendingFailure, nullptr));
 }
 
-void KorvenaApplication::reportException(std::exception_ptr e)
+}  // namespace detail
+
+void RethrowNestedFailure()
 {
-    m_boxes.show({BoxKind::Failure, DescribeException(e), {}});
+    if (pendingFailure)
+        std::rethrow_exception(std::exchange(pendingFailure, nullptr));
 }
 
 }  // namespace korvena

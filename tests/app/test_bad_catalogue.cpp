@@ -1,6 +1,7 @@
 // Catalogue files a hand can spoil: each gets one clear message naming the
 // line, and the window stays usable with what could be read.
 #include "appwindows.h"
+#include "support/childrun.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -90,14 +91,26 @@ TEST(BadCatalogueFile, DirectoryInsteadOfAFile)
     EXPECT_FALSE(o.Form1->endAtStart());
 }
 
+// Root reads every file, so as root the case runs again in a child that
+// keeps root's files but not its power over them: a user namespace of its
+// own without any mapping, where it is an ordinary user whose files are
+// still root's (so the program and the working directory stay reachable).
 TEST(BadCatalogueFile, UnreadableFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file; the unreadable case needs an ordinary user";
+    const char *marker = "KORVENA_UNPRIVILEGED_CHILD";
+    if (geteuid() == 0) {
+        ASSERT_FALSE(qEnvironmentVariableIsSet(marker)) << "the child still has root's power over files";
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(marker), QStringLiteral("1"));
+        ExpectPassesInChild({QStringLiteral("unshare"), QStringLiteral("--user")},
+                            QStringLiteral("BadCatalogueFile.UnreadableFile"), env);
+        return;
+    }
     AppWindows o(kHeader, [](const QDir &d) {
         QFile::setPermissions(d.filePath("pipe_wod.dat"), QFileDevice::Permissions());
     });
     ASSERT_EQ(o.boxes.shown.size(), 1u);
+    EXPECT_EQ(o.boxes.shown[0].kind, BoxKind::Failure);
     EXPECT_TRUE(o.boxes.shown[0].text.startsWith("Nie można odczytać zbioru")) << o.boxes.shown[0].text;
     EXPECT_EQ(o.shared.rtab_max, -1);
 }

@@ -6,6 +6,7 @@
 #include "platform/recordingprinterdevice.h"
 #include "support/forwardingdevice.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace korvena::test {
@@ -66,18 +67,30 @@ TEST_F(Wydruk, TextPrintWritesTheNotepadThroughTheChannel)
     EXPECT_FALSE(everything.contains("====="));
 }
 
-TEST_F(Wydruk, PrinterFailureAbandonsTheJobAndLeavesTheNotepad)
+// The printer fails half-way through a job started by a mouse click: the job
+// is abandoned, the failure box shows the printer's message, and the window
+// prints the next time as if nothing had happened.
+TEST_F(Wydruk, PrinterFailureShowsTheFailureBoxAndTheWindowGoesOn)
 {
     const QStringList before = o.notepadLines();
     for (QAbstractButton *button : {static_cast<QAbstractButton *>(o.Form2->TabPrint),
                                     static_cast<QAbstractButton *>(o.Form2->Wydruk)}) {
+        o.boxes.shown.clear();
         device.operations.clear();
         device.failAtOperation = 12;
-        // The window lets the error reach the application's failure box.
-        EXPECT_THROW(AppWindows::click(button), PrintError);
+        EXPECT_NO_THROW(QTest::mouseClick(button, Qt::LeftButton));
+        ASSERT_EQ(o.boxes.shown.size(), 1u) << button->objectName().toStdString();
+        EXPECT_EQ(o.boxes.shown[0].kind, BoxKind::Failure);
+        EXPECT_EQ(o.boxes.shown[0].text, "Błąd drukarki.");
         EXPECT_EQ(device.of(Kind::Abort).size(), 1u);
         EXPECT_TRUE(device.of(Kind::End).empty());
         EXPECT_EQ(o.Form2->Prn, nullptr);
+
+        device.operations.clear();
+        device.failAtOperation = -1;
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(device.of(Kind::End).size(), 1u);
+        EXPECT_EQ(o.boxes.shown.size(), 1u);
     }
     EXPECT_EQ(o.notepadLines(), before);
     EXPECT_EQ(o.shared.twind, 4);

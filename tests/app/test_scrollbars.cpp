@@ -4,12 +4,15 @@
 
 #include "core/messages.h"
 #include "core/sizing/hydraulics.h"
+#include "support/childrun.h"
 
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace korvena::test {
 namespace {
@@ -81,6 +84,58 @@ TEST(ScrollBars, DeepestDescentFrom2000EndsAt1WithEmptyResults)
     EXPECT_TRUE(f.E_Sred->text().isEmpty());
     EXPECT_EQ(o.shared.obliczone, 0);
     EXPECT_EQ(o.shared.petla, 0);
+}
+
+// A failure deep in the descent (a box that cannot be shown, nearly 2000
+// nested runs down, while no result is storable) ends the whole descent with
+// one failure box; the bar stays where it failed, and the window calculates
+// as before.
+TEST(ScrollBars, FailureDeepInTheDescentShowsOneBoxAndStopsIt)
+{
+    AppWindows o;
+    o.show();
+    TForm1 &f = *o.Form1;
+    // No pipe fits down to 7 l/s, where the smallest does above 300 per
+    // mille; the run around the one that found it shows message 2 again and
+    // steps on. That box empties the length field, so the run at 6 l/s
+    // fails its validation, and the validation's box fails.
+    f.E_Q->setText("1");
+    f.E_Smax->setText("2000");
+    o.boxes.whileOpen = [&](const BoxRequest &r) {
+        if (r.kind == BoxKind::Failure || f.ScrollBar1->value() == 2000)
+            return;
+        if (r.text == texts::kSlopeOver300)
+            f.E_long->clear();
+        else
+            throw std::runtime_error("Brak pamięci");
+    };
+    EXPECT_NO_THROW(f.ScrollBar1->setValue(2000));
+    ASSERT_EQ(o.boxes.texts(), QStringList({texts::kNoPipeFits, texts::kSlopeOver300, texts::kSlopeOver300,
+                                            texts::kLengthField + texts::kSuffixEmpty, "Brak pamięci"}));
+    EXPECT_EQ(o.boxes.shown.back().kind, BoxKind::Failure);
+    EXPECT_EQ(f.ScrollBar1->value(), 6);
+    EXPECT_EQ(f.E_Q->text(), "7");
+    EXPECT_EQ(o.shared.petla, 0);
+
+    o.boxes.whileOpen = nullptr;
+    o.boxes.shown.clear();
+    f.E_long->setText("1000");
+    f.E_Q->setText("1");
+    f.E_Smax->setText("100");
+    AppWindows::click(f.Oblicz);
+    EXPECT_TRUE(o.boxes.shown.empty()) << o.boxes.texts().join('|').toStdString();
+    EXPECT_EQ(o.shared.obliczone, 1);
+    EXPECT_EQ(f.E_Nrkat->text(), "PE-040");
+}
+
+// The deepest descent fits the stack a program gets by default, 8 MiB (it
+// needs about 1.2 MiB, 2.5 MiB with AddressSanitizer): the test above runs
+// again in a child started with that soft limit.
+TEST(ScrollBars, DeepestDescentFitsTheDefaultStack)
+{
+    ExpectPassesInChild({QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                         QStringLiteral("ulimit -S -s 8192 && exec \"$@\""), QStringLiteral("sh")},
+                        QStringLiteral("ScrollBars.DeepestDescentFrom2000EndsAt1WithEmptyResults"));
 }
 
 TEST(ScrollBars, FlowBarAtOneWithoutAFitDoesNotStep)
@@ -244,6 +299,42 @@ TEST(ScrollBars, AModalWindowEndsThePressOnAnArrow)
     EXPECT_EQ(o.boxes.shown.size(), 1u);
     EXPECT_EQ(bar->value(), 2);
     QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, addLine.center());
+}
+
+// The same for a thumb dragged when the box opens: after it, moving the
+// mouse drags nothing.
+TEST(ScrollBars, AModalWindowEndsAThumbDrag)
+{
+    AppWindows o;
+    o.show();
+    TForm1 &f = *o.Form1;
+    TScrollBar *bar = f.ScrollBar1;
+    o.boxes.whileOpen = [&](const BoxRequest &) {
+        QEvent blocked(QEvent::WindowBlocked);
+        QApplication::sendEvent(&f, &blocked);
+    };
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = Qt::Horizontal;
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = opt.sliderValue = bar->value();
+    opt.subControls = QStyle::SC_All;
+    const QPoint thumb =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar).center();
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, thumb);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(thumb + QPoint(40, 0)), bar->mapToGlobal(QPointF(thumb + QPoint(40, 0))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &drag);
+    ASSERT_EQ(o.boxes.shown.size(), 1u);
+    EXPECT_FALSE(bar->isSliderDown());
+    const int afterBox = bar->value();
+    QMouseEvent further(QEvent::MouseMove, QPointF(thumb + QPoint(120, 0)),
+                        bar->mapToGlobal(QPointF(thumb + QPoint(120, 0))), Qt::NoButton, Qt::LeftButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(bar, &further);
+    EXPECT_EQ(bar->value(), afterBox);
+    EXPECT_EQ(o.boxes.shown.size(), 1u);
 }
 
 TEST(ScrollBars, TheFocusedBarShowsItsFocus)

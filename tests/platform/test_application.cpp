@@ -1,18 +1,15 @@
-// A failure escaping an event handler is shown in the failure box and the
-// program goes on; the stack is raised before the program starts its work.
+// A failure of an event handler is shown in the failure box and the program
+// goes on.
 #include "platform/application.h"
-#include "platform/stack.h"
 #include "support/fakes.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <stdexcept>
-#include <sys/resource.h>
 
 namespace korvena::test {
 namespace {
@@ -32,18 +29,29 @@ void PrintTo(const ReportCase &z, std::ostream *os)
 
 class ReportTest : public ::testing::TestWithParam<ReportCase> {};
 
-TEST_P(ReportTest, ShowsTheMessageInTheFailureBox)
+// A handler's failure stays in the handler: the click returns normally, one
+// failure box shows the message, and the button goes on working.
+TEST_P(ReportTest, ClickedHandlerFailureShowsTheFailureBox)
 {
     FakeBoxes boxes;
-    const bool result = RunReportingFailures(boxes, [&] {
-        GetParam().throwIt();
-        return true;
-    });
-    EXPECT_FALSE(result);
+    QPushButton button;
+    bool fail = true;
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, GuardedSlot(boxes, [&] {
+                         ++clicks;
+                         if (fail)
+                             GetParam().throwIt();
+                     }));
+    EXPECT_NO_THROW(button.click());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, BoxKind::Failure);
     EXPECT_EQ(boxes.shown[0].text, GetParam().text);
     EXPECT_FALSE(boxes.shown[0].topLeft.has_value());
+
+    fail = false;
+    button.click();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,106 +64,81 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"PlainValue", [] { throw 42; }, QString()}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(Application, HandlerWithoutFailureShowsNothing)
-{
-    FakeBoxes boxes;
-    EXPECT_TRUE(RunReportingFailures(boxes, [] { return true; }));
-    EXPECT_TRUE(boxes.shown.empty());
-}
-
-class Thrower : public QObject {
-public:
-    bool event(QEvent *e) override
+/// A scroll bar whose guarded handler moves it on by one, nested, down to 1,
+/// as the window's stepping does; the run at `failAt` fails.
+struct NestedBar {
+    explicit NestedBar(FakeBoxes &boxes, bool rethrow = true)
     {
-        if (e->type() == QEvent::User)
-            throw std::runtime_error("z obsługi zdarzenia");
-        return QObject::event(e);
+        bar.setRange(1, 2000);
+        bar.setValue(2000);
+        QObject::connect(&bar, &QScrollBar::valueChanged, GuardedSlot(boxes, [this, rethrow] {
+                             ++runs;
+                             const int v = bar.value();
+                             if (v == failAt)
+                                 throw std::runtime_error("level " + std::to_string(v));
+                             if (v > 1) {
+                                 bar.setValue(v - 1);
+                                 if (rethrow)
+                                     RethrowNestedFailure();
+                                 if (other)
+                                     other->click();
+                             }
+                             ++finished;
+                         }));
     }
+    QScrollBar bar;
+    int failAt = 0;
+    int runs = 0;
+    int finished = 0;  ///< runs that got past their nested run
+    QPushButton *other = nullptr;
 };
 
-// The failure must travel out of Qt's own dispatch (event delivery and a
-// signal's slot) to the application object, not end the program.
-TEST(Application, FailureLeavesQtsDispatchAndIsReported)
+// A failure 1000 levels down a nest of handlers shows one box; no level
+// goes on after it, and the bar and the box work as usual afterwards.
+TEST(Application, NestedFailureShowsOneBoxAndEndsEveryLevel)
 {
     FakeBoxes boxes;
-    Thrower object;
-    QEvent event(QEvent::User);
-    RunReportingFailures(boxes, [&] { return QCoreApplication::sendEvent(&object, &event); });
-
+    NestedBar nest(boxes);
+    nest.failAt = 1000;
+    // While the box is open, its event loop runs handlers again as usual.
+    int runsInBox = 0;
     QPushButton button;
-    QObject::connect(&button, &QPushButton::clicked, [] { throw std::runtime_error("z kliknięcia"); });
-    RunReportingFailures(boxes, [&] {
-        button.click();
-        return true;
-    });
-    EXPECT_EQ(boxes.texts(), QStringList({"z obsługi zdarzenia", "z kliknięcia"}));
+    QObject::connect(&button, &QPushButton::clicked, GuardedSlot(boxes, [&] { ++runsInBox; }));
+    boxes.whileOpen = [&](const BoxRequest &) { button.click(); };
 
-    // And the program goes on: the button still works.
-    int clicks = 0;
-    QObject::disconnect(&button, &QPushButton::clicked, nullptr, nullptr);
-    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
-    button.click();
-    EXPECT_EQ(clicks, 1);
+    EXPECT_NO_THROW(nest.bar.setValue(1999));
+    EXPECT_EQ(boxes.texts(), QStringList({"level 1000"}));
+    EXPECT_EQ(nest.runs, 1000);
+    EXPECT_EQ(nest.finished, 0);
+    EXPECT_EQ(nest.bar.value(), 1000);
+    EXPECT_EQ(runsInBox, 1);
+
+    nest.failAt = 0;
+    nest.bar.setValue(3);
+    EXPECT_EQ(nest.bar.value(), 1);
+    EXPECT_EQ(nest.finished, 3);
+    EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
-// ------------------------------------------------------------ stack
-
-// Run only as a child of the test below: reports the stack limit the
-// program got and whether the restart marker was left behind.
-TEST(Stack, DISABLED_ReportLimit)
+// A handler around the failed one that does not rethrow it still leads to a
+// single box: the guarded handlers it reaches meanwhile do not run.
+TEST(Application, NestedFailureNotRethrownStillShowsOneBox)
 {
-    rlimit lim{};
-    ASSERT_EQ(getrlimit(RLIMIT_STACK, &lim), 0);
-    std::printf("STACK=%llu MARKER=%d\n",
-                lim.rlim_cur == RLIM_INFINITY ? 0ULL : static_cast<unsigned long long>(lim.rlim_cur),
-                qEnvironmentVariableIsSet("KORVENA_STACK_RESTARTED") ? 1 : 0);
+    FakeBoxes boxes;
+    NestedBar nest(boxes, false);
+    int otherRuns = 0;
+    QPushButton button;
+    QObject::connect(&button, &QPushButton::clicked, GuardedSlot(boxes, [&] {
+                         ++otherRuns;
+                         throw std::runtime_error("other");
+                     }));
+    nest.other = &button;
+    nest.failAt = 5;
+    nest.bar.setValue(10);
+    EXPECT_EQ(boxes.texts(), QStringList({"level 5"}));
+    EXPECT_EQ(otherRuns, 0);
+    EXPECT_EQ(nest.finished, 5);  // 10 down to 6 finish, their nested runs skipped or failed
 }
-
-struct StackLimit {
-    const char *name;
-    unsigned long long softKiB;  ///< soft limit the program is started with
-    unsigned long long expectedLimit; ///< soft limit it should run with, bytes
-};
-
-void PrintTo(const StackLimit &l, std::ostream *os)
-{
-    *os << l.name;
-}
-
-class StackTest : public ::testing::TestWithParam<StackLimit> {};
-
-TEST_P(StackTest, ProgramRunsWithAStackDeepEnough)
-{
-    rlimit lim{};
-    ASSERT_EQ(getrlimit(RLIMIT_STACK, &lim), 0);
-    const StackLimit &p = GetParam();
-    unsigned long long expectedLimit = p.expectedLimit;
-    if (lim.rlim_max != RLIM_INFINITY) {
-        if (p.softKiB * 1024 > lim.rlim_max)
-            GTEST_SKIP() << "the hard stack limit is below the soft limit this case starts with";
-        expectedLimit = std::min<unsigned long long>(expectedLimit, lim.rlim_max);
-    }
-    // The shell lowers or raises the soft limit, then the test program
-    // starts again in it; the arguments must survive its restart.
-    QProcess proc;
-    proc.setProgram(QStringLiteral("/bin/sh"));
-    proc.setArguments({QStringLiteral("-c"),
-                       QStringLiteral("ulimit -S -s %1 && exec \"$0\" --gtest_also_run_disabled_tests "
-                                      "--gtest_filter=Stack.DISABLED_ReportLimit")
-                           .arg(p.softKiB),
-                       QCoreApplication::applicationFilePath()});
-    proc.start();
-    ASSERT_TRUE(proc.waitForFinished(60000));
-    const QString out = QString::fromLocal8Bit(proc.readAllStandardOutput());
-    EXPECT_EQ(proc.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("STACK=%1 MARKER=0").arg(expectedLimit))) << out.toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(Stack, StackTest,
-                         ::testing::Values(StackLimit{"SmallSoftLimitIsRaised", 8192, kStackNeeded},
-                                           // A larger limit is left as it is.
-                                           StackLimit{"LargerSoftLimitIsKept", 1048576, 1048576ULL * 1024}),
-                         [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace korvena::test

@@ -1,8 +1,6 @@
-// main() of the platform and window tests: a QApplication offscreen, the
-// program's font substitutions and a stack deep enough for the scroll bars'
-// nested stepping.
+// main() of the platform and window tests: a QApplication offscreen and the
+// program's font substitutions.
 #include "platform/fonts.h"
-#include "platform/stack.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -10,7 +8,6 @@
 
 int main(int argc, char **argv)
 {
-    korvena::EnsureStackSize(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Number texts in the tests are written with a point; the comma case sets

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <algorithm>
 #include <clocale>
 #include <cstdint>
@@ -124,20 +125,23 @@ TEST(ParseInput, LongTextsAreLinear)
 
 TEST(ParseInput, IndependentOfTheLocale)
 {
+    // Polish in Qt and in the C library, whose decimal comma strtod and
+    // printf would follow.
     const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     const char *oldC = std::setlocale(LC_ALL, nullptr);
     const std::string saved = oldC ? oldC : "C";
-    for (const char *name : {"pl_PL.UTF-8", "pl_PL.utf8", "de_DE.UTF-8"}) {
-        if (std::setlocale(LC_ALL, name))
-            break;
-    }
+    const auto restore = qScopeGuard([&] {
+        std::setlocale(LC_ALL, saved.c_str());
+        QLocale::setDefault(before);
+    });
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    ASSERT_NE(std::setlocale(LC_ALL, "pl_PL.UTF-8"), nullptr)
+        << "the pl_PL.UTF-8 locale is not generated (scripts/setup.sh generates it)";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(*ParseInput(u"12.5"), 12.5);
     EXPECT_EQ(*ParseInput(u"12,5"), 12.5);
     EXPECT_EQ(*ParseCatalogueNumber(u"12.5"), 12.5);
     EXPECT_EQ(FormatFixed(527.3404, 5, 2, u'.'), QStringLiteral("527.34"));
-    std::setlocale(LC_ALL, saved.c_str());
-    QLocale::setDefault(before);
 }
 
 TEST(ParseCatalogueNumber, PointIsTheSeparator)
