@@ -28,6 +28,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INST
 # which the metadata and the manual pages carry. Its version must be the
 # project's; a package is not built otherwise (cmake/PackageCheck.cmake).
 file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog KORVENA_CHANGELOG_LINES)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog)
 list(GET KORVENA_CHANGELOG_LINES 0 KORVENA_CHANGELOG_HEAD)
 string(REGEX MATCH "^korvena \\(([^)]+)\\)" _ "${KORVENA_CHANGELOG_HEAD}")
 set(KORVENA_CHANGELOG_VERSION "${CMAKE_MATCH_1}")
