@@ -1,8 +1,9 @@
 # Installs the build in BINARY_DIR into the scratch prefix PREFIX and checks
-# that the program, the catalogue, the menu entry and the icons are where a
-# desktop expects them. Run with cmake -P.
-if(NOT BINARY_DIR OR NOT PREFIX)
-  message(FATAL_ERROR "usage: cmake -DBINARY_DIR=<build> -DPREFIX=<scratch prefix> -P CheckInstall.cmake")
+# that the programs, the catalogue, the menu entry, the icons, the metadata,
+# the manual pages and the completion are where a desktop expects them. Run
+# with cmake -P.
+if(NOT BINARY_DIR OR NOT PREFIX OR NOT VERSION)
+  message(FATAL_ERROR "usage: cmake -DBINARY_DIR=<build> -DPREFIX=<scratch prefix> -DVERSION=<project version> -P CheckInstall.cmake")
 endif()
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -17,8 +18,31 @@ macro(fail text)
   string(APPEND failures "  ${text}\n")
 endmacro()
 
-if(NOT EXISTS "${PREFIX}/bin/korvena")
-  fail("bin/korvena is missing")
+foreach(file bin/korvena bin/korvena-cli
+             share/man/man1/korvena.1.gz share/man/man1/korvena-cli.1.gz
+             share/bash-completion/completions/korvena-cli
+             share/doc/korvena/copyright share/doc/korvena/changelog.gz)
+  if(NOT EXISTS "${PREFIX}/${file}")
+    fail("${file} is missing")
+  endif()
+endforeach()
+
+# The metadata names this release and the menu entry it launches.
+set(metainfo "${PREFIX}/share/metainfo/org.korvena.korvena.metainfo.xml")
+if(EXISTS "${metainfo}")
+  file(READ "${metainfo}" text)
+  if(text MATCHES "@[A-Z_]+@")
+    fail("the metainfo has an unreplaced placeholder: ${CMAKE_MATCH_0}")
+  endif()
+  string(REPLACE "." "\\." version_pattern "${VERSION}")
+  if(NOT text MATCHES "<release version=\"${version_pattern}\" date=\"[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]\"")
+    fail("the metainfo has no release ${VERSION} with its date")
+  endif()
+  if(NOT text MATCHES "<launchable type=\"desktop-id\">korvena.desktop</launchable>")
+    fail("the metainfo does not launch korvena.desktop")
+  endif()
+else()
+  fail("share/metainfo/org.korvena.korvena.metainfo.xml is missing")
 endif()
 
 set(catalogue "${PREFIX}/share/korvena/pipe_wod.dat")
@@ -38,7 +62,7 @@ if(EXISTS "${desktop}")
   file(STRINGS "${desktop}" lines)
   set(comment "")
   foreach(line "[Desktop Entry]" "Type=Application" "Name=Korvena" "Exec=korvena"
-               "Path=${PREFIX}/share/korvena" "Icon=korvena" "Categories=Office;Engineering;")
+               "Path=${PREFIX}/share/korvena" "Icon=korvena" "Categories=Science;Engineering;")
     list(FIND lines "${line}" at)
     if(at EQUAL -1)
       fail("korvena.desktop lacks the line '${line}'")

@@ -14,6 +14,7 @@ packages="
     xvfb x11-utils xdotool imagemagick libx11-dev libxtst-dev
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     clang libclang-rt-14-dev
+    dpkg-dev file lintian appstream desktop-file-utils man-db
 "
 # shellcheck disable=SC2086 # one word a package
 status=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' $packages 2>/dev/null || true)
