@@ -24,8 +24,12 @@ targets=(
   "parse_input 4096"
   "format_fixed 16"
 )
+# The inputs a run finds are scratch: removed however the script ends.
+scratch=
+trap 'rm -rf "$scratch"' EXIT
 for entry in "${targets[@]}"; do
   read -r name maxlen <<<"$entry"
+  rm -rf "$scratch"
   scratch="$(mktemp -d)"
   echo "== fuzz_$name for ${seconds}s"
   if ! "$build/fuzz_$name" "$scratch" "$here/corpus/$name" \
@@ -33,10 +37,8 @@ for entry in "${targets[@]}"; do
       -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" 2>"$build/fuzz_$name.log"; then
     tail -n 60 "$build/fuzz_$name.log"
     echo "fuzz_$name FAILED (log: $build/fuzz_$name.log)" >&2
-    rm -rf "$scratch"
     exit 1
   fi
   grep -E "^stat::number_of_executed_units|^stat::peak_rss_mb|^#[0-9]+.*DONE" "$build/fuzz_$name.log" || true
-  rm -rf "$scratch"
 done
 echo "fuzz: all targets ran ${seconds}s each without a finding"

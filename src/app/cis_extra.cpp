@@ -118,11 +118,14 @@ bool IsRed(const QLineEdit *edit)
     return edit->palette().color(QPalette::Base) == kRed;
 }
 
+// The field's name is taken by value, as the routine has always taken it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Numeric_Error(TForm1 &form, QString msg, QLineEdit *edit)
 {
     report(form, msg + texts::kSuffixMalformed, edit, false);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Puste_Pole_Error(TForm1 &form, QString msg, QLineEdit *edit)
 {
     report(form, msg + texts::kSuffixEmpty, edit, true);

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <span>
+#include <utility>
+#include <variant>
 
 namespace korvena::cli {
 namespace {
@@ -33,6 +35,15 @@ bool isHelp(const QString &a)
     return a == QLatin1String("--help") || a == QLatin1String("-h");
 }
 
+const Option *findOption(std::span<const Option> options, const QString &name)
+{
+    for (const Option &o : options) {
+        if (name == QLatin1String(o.name) || (o.shortName && name == QLatin1String(o.shortName)))
+            return &o;
+    }
+    return nullptr;
+}
+
 /// Looks through the arguments as the parser will see them, so that a value
 /// spelled "--help" (say, a section name) is not taken for the option.
 std::optional<Command> helpOrVersion(const QStringList &args, std::span<const Option> options)
@@ -45,52 +56,39 @@ std::optional<Command> helpOrVersion(const QStringList &args, std::span<const Op
             return Command::Help;
         if (a == QLatin1String("--version"))
             return Command::Version;
-        for (const Option &o : options) {
-            if (a == QLatin1String(o.name) || (o.shortName && a == QLatin1String(o.shortName)))
-                ++i;  // skip its value
-        }
+        if (findOption(options, a))
+            ++i;  // skip its value
     }
     return std::nullopt;
 }
 
-}  // namespace
-
-std::variant<Arguments, UsageError> ParseArguments(const QStringList &args)
+/// The command a first argument names, with the options it takes; a usage
+/// error for anything else. Help and version need nothing further.
+std::variant<std::pair<Command, std::span<const Option>>, UsageError> readCommand(const QString &name)
 {
     namespace t = texts::cli;
-    Arguments out;
-    if (args.isEmpty())
-        return UsageError{t::kMissingCommand};
+    if (name == QLatin1String("size"))
+        return std::pair{Command::Size, std::span<const Option>(kSizeOptions)};
+    if (name == QLatin1String("batch"))
+        return std::pair{Command::Batch, std::span<const Option>(kBatchOptions)};
+    if (name == QLatin1String("catalogue"))
+        return std::pair{Command::Catalogue, std::span<const Option>()};
+    if (isHelp(name))
+        return std::pair{Command::Help, std::span<const Option>()};
+    if (name == QLatin1String("--version"))
+        return std::pair{Command::Version, std::span<const Option>()};
+    if (name.startsWith(u'-'))
+        return UsageError{t::kUnknownOption.arg(name, t::kProgram)};
+    return UsageError{t::kUnknownCommand.arg(name)};
+}
 
-    const QString &commandName = args.front();
-    std::span<const Option> options;
-    if (commandName == QLatin1String("size")) {
-        out.command = Command::Size;
-        options = kSizeOptions;
-    } else if (commandName == QLatin1String("batch")) {
-        out.command = Command::Batch;
-        options = kBatchOptions;
-    } else if (commandName == QLatin1String("catalogue")) {
-        out.command = Command::Catalogue;
-    } else if (isHelp(commandName)) {
-        out.command = Command::Help;
-        return out;
-    } else if (commandName == QLatin1String("--version")) {
-        out.command = Command::Version;
-        return out;
-    } else if (commandName.startsWith(u'-')) {
-        return UsageError{t::kUnknownOption.arg(commandName, t::kProgram)};
-    } else {
-        return UsageError{t::kUnknownCommand.arg(commandName)};
-    }
-
-    const QStringList rest = args.mid(1);
-    if (const auto p = helpOrVersion(rest, options)) {
-        out.command = *p;
-        return out;
-    }
-
-    QStringList positional;
+/// Stores each option's value in `out` ("--name value" or "--name=value")
+/// and collects the rest, in order, into `positional`; after "--" every
+/// argument is positional.
+std::optional<UsageError> readOptions(const QStringList &rest, std::span<const Option> options,
+                                      const QString &commandName, Arguments &out, QStringList &positional)
+{
+    namespace t = texts::cli;
     bool onlyPositional = false;
     for (qsizetype i = 0; i < rest.size(); ++i) {
         const QString &a = rest[i];
@@ -104,27 +102,23 @@ std::variant<Arguments, UsageError> ParseArguments(const QStringList &args)
         }
         const qsizetype equals = a.startsWith(QLatin1String("--")) ? a.indexOf(u'=') : -1;
         const QString name = equals < 0 ? a : a.left(equals);
-        const Option *option = nullptr;
-        for (const Option &o : options) {
-            if (name == QLatin1String(o.name) || (o.shortName && name == QLatin1String(o.shortName)))
-                option = &o;
-        }
+        const Option *option = findOption(options, name);
         if (!option)
             return UsageError{t::kUnknownOption.arg(name, commandName)};
-        QString value;
-        if (equals >= 0) {
-            value = a.mid(equals + 1);
-        } else if (i + 1 < rest.size()) {
-            value = rest[++i];
-        } else {
+        if (equals < 0 && i + 1 >= rest.size())
             return UsageError{t::kOptionWithoutValue.arg(name)};
-        }
         std::optional<QString> &field = out.*(option->field);
         if (field)
             return UsageError{t::kOptionRepeated.arg(QLatin1String(option->name))};
-        field = value;
+        field = equals >= 0 ? a.mid(equals + 1) : rest[++i];
     }
+    return std::nullopt;
+}
 
+/// What each command asks of its options and positional arguments.
+std::optional<UsageError> checkArguments(Arguments &out, const QStringList &positional, const QString &commandName)
+{
+    namespace t = texts::cli;
     switch (out.command) {
     case Command::Size:
         if (!positional.isEmpty())
@@ -153,6 +147,36 @@ std::variant<Arguments, UsageError> ParseArguments(const QStringList &args)
     case Command::Version:
         break;
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<Arguments, UsageError> ParseArguments(const QStringList &args)
+{
+    Arguments out;
+    if (args.isEmpty())
+        return UsageError{texts::cli::kMissingCommand};
+
+    const QString &commandName = args.front();
+    const auto command = readCommand(commandName);
+    if (const auto *error = std::get_if<UsageError>(&command))
+        return *error;
+    const auto [kind, options] = std::get<std::pair<Command, std::span<const Option>>>(command);
+    out.command = kind;
+    if (kind == Command::Help || kind == Command::Version)
+        return out;
+
+    const QStringList rest = args.mid(1);
+    if (const auto p = helpOrVersion(rest, options)) {
+        out.command = *p;
+        return out;
+    }
+    QStringList positional;
+    if (auto error = readOptions(rest, options, commandName, out, positional))
+        return *std::move(error);
+    if (auto error = checkArguments(out, positional, commandName))
+        return *std::move(error);
     return out;
 }
 

@@ -14,7 +14,7 @@ std::exception_ptr pendingFailure;
 
 }  // namespace
 
-QString DescribeException(std::exception_ptr e)
+QString DescribeException(const std::exception_ptr &e)
 {
     if (!e)
         return {};
@@ -32,7 +32,8 @@ void ShowFailure(MessageBoxes &boxes, std::exception_ptr e)
 {
     // The box runs its own event loop; the exception is released before it
     // starts.
-    const QString text = DescribeException(std::move(e));
+    const QString text = DescribeException(e);
+    e = nullptr;
     boxes.show({BoxKind::Failure, text, {}});
 }
 

@@ -14,7 +14,7 @@ class MessageBoxes;
 
 /// The message of an exception for the failure box: what() read as UTF-8;
 /// empty for a kind that carries no message.
-QString DescribeException(std::exception_ptr e);
+QString DescribeException(const std::exception_ptr &e);
 
 /// Shows `e` in the failure box of `boxes` (BoxKind::Failure): its message
 /// as the text, centred on the screen.

@@ -8,6 +8,7 @@
 #include "core/messages.h"
 
 #include <string_view>
+#include <variant>
 
 namespace korvena {
 namespace {
@@ -109,32 +110,114 @@ SeriesRecords FindSeries(const std::array<Rura, kRtabSize> &rtab, int32_t rtab_m
     return out;
 }
 
+namespace {
+
+/// The catalogue's lines one by one, numbered from 1, without their line
+/// ends (LF or CR LF); the last line may lack one.
+class LineReader {
+public:
+    explicit LineReader(std::string_view all) : m_all(all) {}
+
+    bool next(std::string_view &line)
+    {
+        if (m_pos >= m_all.size())
+            return false;
+        const std::size_t nl = m_all.find('\n', m_pos);
+        const std::size_t end = nl == std::string_view::npos ? m_all.size() : nl;
+        line = m_all.substr(m_pos, end - m_pos);
+        m_pos = nl == std::string_view::npos ? m_all.size() : nl + 1;
+        ++m_number;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        return true;
+    }
+    int number() const { return m_number; }
+
+private:
+    std::string_view m_all;
+    std::size_t m_pos = 0;
+    int m_number = 0;
+};
+
+/// Why a line cannot be read; loading stops there.
+struct Refusal {
+    QString reason;
+};
+
+/// A series line: "RURTYP", a comma, one character skipped, then the name up
+/// to the next quote.
+std::variant<QString, Refusal> readSeriesName(std::string_view line)
+{
+    const std::size_t comma = line.find(',');
+    if (comma == std::string_view::npos)
+        return Refusal{texts::kCatSeriesNoComma};
+    const std::size_t start = comma + 2;
+    const std::size_t quote = start <= line.size() ? line.find('"', start) : std::string_view::npos;
+    if (quote == std::string_view::npos)
+        return Refusal{texts::kCatSeriesUnquoted};
+    return cp1250::decode(QByteArrayView(line.data() + start, static_cast<qsizetype>(quote - start)));
+}
+
+/// The fields of a data line: Dz, Grub and k as numbers, and the catalogue
+/// number's bytes.
+struct DataLine {
+    double Dz = 0;
+    double Grub = 0;
+    double k = 0;
+    std::string_view Nrkat;
+};
+
+/// A data line: Dz,Grub,k,"Nrkat".
+std::variant<DataLine, Refusal> readDataLine(std::string_view line)
+{
+    const std::size_t c1 = line.find(',');
+    const std::size_t c2 = c1 == std::string_view::npos ? c1 : line.find(',', c1 + 1);
+    const std::size_t c3 = c2 == std::string_view::npos ? c2 : line.find(',', c2 + 1);
+    if (c3 == std::string_view::npos)
+        return Refusal{texts::kCatTooFewFields};
+    // Field 4: the comma and the character after it (the opening quote) are
+    // skipped; the number runs up to the next quote.
+    const std::size_t catNoStart = c3 + 2;
+    const std::size_t catNoEnd = catNoStart <= line.size() ? line.find('"', catNoStart) : std::string_view::npos;
+    if (catNoEnd == std::string_view::npos)
+        return Refusal{texts::kCatNrkatUnquoted};
+
+    const std::string_view fields[3] = {line.substr(0, c1), line.substr(c1 + 1, c2 - c1 - 1),
+                                        line.substr(c2 + 1, c3 - c2 - 1)};
+    double values[3] = {};
+    for (int f = 0; f < 3; ++f) {
+        // Field bytes are ASCII when they are a number; decoding first keeps
+        // any other byte visible in the message.
+        const auto v = ParseCatalogueNumber(
+            cp1250::decode(QByteArrayView(fields[f].data(), static_cast<qsizetype>(fields[f].size()))));
+        if (!v)
+            return Refusal{texts::kCatBadNumber.arg(ForDisplay(fields[f], kNumberTextMax))};
+        values[f] = *v;
+    }
+    return DataLine{values[0], values[1], values[2], line.substr(catNoStart, catNoEnd - catNoStart)};
+}
+
+}  // namespace
+
 CatalogueLoad ParseCatalogue(QByteArrayView bytes)
 {
     CatalogueLoad load;
-    const std::string_view all(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    LineReader lines(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
     QString currentType;  // series name given to the following data lines
-    int count = 0;       // records stored
-    int lineNo = 0;
-    std::size_t pos = 0;
+    int count = 0;        // records stored
 
     auto fail = [&](std::string_view line, const QString &reason) {
-        load.error = CatalogueNote{lineNo, ForDisplay(line, kNoteTextMax), reason};
+        load.error = CatalogueNote{lines.number(), ForDisplay(line, kNoteTextMax), reason};
     };
     auto note = [&](std::string_view line, const QString &reason) {
         if (load.skipped.size() < kSkippedMax)
-            load.skipped.push_back(CatalogueNote{lineNo, ForDisplay(line, kNoteTextMax), reason});
+            load.skipped.push_back(CatalogueNote{lines.number(), ForDisplay(line, kNoteTextMax), reason});
     };
 
-    while (pos < all.size()) {
-        const std::size_t nl = all.find('\n', pos);
-        const std::size_t lineEnd = nl == std::string_view::npos ? all.size() : nl;
-        std::string_view line = all.substr(pos, lineEnd - pos);
-        pos = nl == std::string_view::npos ? all.size() : nl + 1;
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-
+    // Loading stops at the first line it cannot read; the records above it
+    // are kept.
+    std::string_view line;
+    while (lines.next(line)) {
         if (IsBlank(line)) {
             note(line, texts::kCatBlankLine);
             continue;
@@ -143,29 +226,17 @@ CatalogueLoad ParseCatalogue(QByteArrayView bytes)
             fail(line, texts::kCatControlChar.arg(c));
             break;
         }
-
-        // 1. Series line.
         if (Contains(line, "RURTYP")) {
-            const std::size_t comma = line.find(',');
-            if (comma == std::string_view::npos) {
-                fail(line, texts::kCatSeriesNoComma);
+            const auto series = readSeriesName(line);
+            if (const auto *refusal = std::get_if<Refusal>(&series)) {
+                fail(line, refusal->reason);
                 break;
             }
-            // The comma and the one character after it are skipped.
-            const std::size_t start = comma + 2;
-            const std::size_t quote = start <= line.size() ? line.find('"', start) : std::string_view::npos;
-            if (quote == std::string_view::npos) {
-                fail(line, texts::kCatSeriesUnquoted);
-                break;
-            }
-            const QString name = cp1250::decode(
-                QByteArrayView(line.data() + start, static_cast<qsizetype>(quote - start)));
+            const QString &name = std::get<QString>(series);
             load.entries.append(SeriesEntryText(name));
             currentType = SeriesType(name);
             continue;
         }
-
-        // 2. End line and ignored lines.
         if (Contains(line, "END")) {
             if (line == kEndLine) {
                 load.endLineSeen = true;
@@ -174,59 +245,28 @@ CatalogueLoad ParseCatalogue(QByteArrayView bytes)
             note(line, texts::kCatEndLine);
             continue;
         }
-
-        // 3. Data line: Dz,Grub,k,"Nrkat"...
-        const std::size_t c1 = line.find(',');
-        const std::size_t c2 = c1 == std::string_view::npos ? c1 : line.find(',', c1 + 1);
-        const std::size_t c3 = c2 == std::string_view::npos ? c2 : line.find(',', c2 + 1);
-        if (c3 == std::string_view::npos) {
-            fail(line, texts::kCatTooFewFields);
+        const auto data = readDataLine(line);
+        if (const auto *refusal = std::get_if<Refusal>(&data)) {
+            fail(line, refusal->reason);
             break;
         }
-        // Field 4: the comma and the character after it (the opening quote)
-        // are skipped; the number runs up to the next quote.
-        const std::size_t catNoStart = c3 + 2;
-        const std::size_t catNoEnd = catNoStart <= line.size() ? line.find('"', catNoStart) : std::string_view::npos;
-        if (catNoEnd == std::string_view::npos) {
-            fail(line, texts::kCatNrkatUnquoted);
-            break;
-        }
-        const std::string_view fields[3] = {line.substr(0, c1), line.substr(c1 + 1, c2 - c1 - 1),
-                                            line.substr(c2 + 1, c3 - c2 - 1)};
-        double values[3] = {};
-        bool converted = true;
-        for (int f = 0; f < 3; ++f) {
-            // Field bytes are ASCII when they are a number; decoding first keeps
-            // any other byte visible in the message.
-            const QString text = cp1250::decode(
-                QByteArrayView(fields[f].data(), static_cast<qsizetype>(fields[f].size())));
-            const auto v = ParseCatalogueNumber(text);
-            if (!v) {
-                fail(line, texts::kCatBadNumber.arg(ForDisplay(fields[f], kNumberTextMax)));
-                converted = false;
-                break;
-            }
-            values[f] = *v;
-        }
-        if (!converted)
-            break;
-
         if (count >= kRtabSize) {
             ++load.droppedRecords;  // beyond the table: checked, never stored
             continue;
         }
+        const DataLine &d = std::get<DataLine>(data);
         Rura &r = load.rtab[count];
         r.Typ = currentType;
-        r.Dz = values[0];
-        r.Grub = values[1];
+        r.Dz = d.Dz;
+        r.Grub = d.Grub;
         r.Dw = r.Dz - 2 * r.Grub;
-        r.k = values[2];
-        r.Nrkat = Decoded(line.substr(catNoStart, catNoEnd - catNoStart), decltype(r.Nrkat)::kCapacity);
+        r.k = d.k;
+        r.Nrkat = Decoded(d.Nrkat, decltype(r.Nrkat)::kCapacity);
         ++count;
     }
 
     load.rtab_max = count - 1;
-    load.lastLine = lineNo;
+    load.lastLine = lines.number();
     return load;
 }
 

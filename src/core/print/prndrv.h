@@ -112,6 +112,9 @@ public:
     void CreateColumn(uint16_t column, float left, float width);
     void SetTab(float indent);
     void DrawLine(float x1, float y1, float x2, float y2, uint16_t width);
+    // The print object's established name for its pixel-level box, kept
+    // although a leading underscore and capital are reserved.
+    // NOLINTNEXTLINE(bugprone-reserved-identifier)
     void _DrawBox(uint16_t left, uint16_t top, uint16_t right, uint16_t bottom, uint16_t lineWidth,
                   uint16_t shade);
     void DrawBox(float left, float top, float right, float bottom, uint16_t lineWidth);

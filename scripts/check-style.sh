@@ -1,0 +1,29 @@
+#!/bin/sh
+# The code's style and static checks, as CI runs them:
+#   - every C++ file is formatted as .clang-format says;
+#   - clang-tidy's chosen checks (.clang-tidy) pass over src/.
+#   check-style.sh [BUILD_DIR]   BUILD_DIR holds compile_commands.json
+#                                (default: build, the test build)
+# Run scripts/setup.sh first on a fresh machine.
+set -eu
+cd "$(dirname "$0")/.."
+build=${1:-build}
+
+files=$(git ls-files '*.cpp' '*.h')
+# shellcheck disable=SC2086 # one word a file
+clang-format --dry-run --Werror $files
+
+[ -f "$build/compile_commands.json" ] || {
+    echo "check-style.sh: $build/compile_commands.json is missing; configure the build first" >&2
+    exit 1
+}
+# Only our sources (the pattern leaves out Qt's generated files in the
+# build tree). The checks' findings are errors (.clang-tidy).
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! run-clang-tidy -quiet -p "$build" "$(pwd)/src/" >"$log" 2>&1; then
+    grep -E 'error:|warning:' -A3 "$log" >&2 || tail -n 40 "$log" >&2
+    echo "check-style.sh: clang-tidy found problems (above)" >&2
+    exit 1
+fi
+echo "check-style.sh: formatting and clang-tidy clean"
