@@ -3,6 +3,7 @@
 // both for the bare friction factor and for the whole evaluation of a pipe.
 #include "measure.h"
 
+#include "core/limits.h"
 #include "core/sizing/hydraulics.h"
 
 #include <benchmark/benchmark.h>
@@ -32,15 +33,8 @@ double SwameeJain(double Q, double r, double D)
 /// in place of the exact friction term (x = 1 / (2 sqrt(lambda))).
 PipeEvaluation EvaluateSwameeJain(const Rura &pipe, double Q, double L)
 {
-    PipeEvaluation o;
-    const double D = pipe.Dw / 1000;
-    const double lambda = SwameeJain(Q, pipe.k / 1000, D);
-    o.x = 0.5 / std::sqrt(lambda);
-    const double qx = Q / o.x;
-    o.i = (20.66 / std::pow(D, 5)) * (qx * qx);
-    o.v = Q / (std::numbers::pi * D * D / 4);
-    o.h = o.i * L / 1000;
-    return o;
+    const double lambda = SwameeJain(Q, pipe.k / 1000, pipe.Dw / 1000);
+    return EvaluateWithFrictionTerm(pipe, Q, L, 0.5 / std::sqrt(lambda));
 }
 
 struct FrictionInput {
@@ -48,9 +42,9 @@ struct FrictionInput {
     Rura pipe;
 };
 
-/// Inputs spread over the range the program meets: Q 1 to 2000 l/s and D 5 to
-/// 2000 mm, both evenly on a logarithmic scale, r 0 to 2 mm; a fixed seed, so
-/// every run measures the same cases. A power of two of them, so the index
+/// Inputs spread over the range the program meets: Q kFlowMin to kFlowMax l/s
+/// and D 5 to 2000 mm, both evenly on a logarithmic scale, r 0 to 2 mm; a
+/// fixed seed, so every run measures the same cases. A power of two of them, so the index
 /// wraps with a mask.
 const std::vector<FrictionInput> &FrictionInputs()
 {
@@ -59,7 +53,7 @@ const std::vector<FrictionInput> &FrictionInputs()
         const auto uniform = [&] { return static_cast<double>(gen() >> 11) * 0x1.0p-53; };  // [0, 1)
         std::vector<FrictionInput> w(4096);
         for (FrictionInput &e : w) {
-            e.Q = 1e-3 * std::pow(2000.0, uniform());
+            e.Q = 1e-3 * kFlowMin * std::pow(static_cast<double>(kFlowMax) / kFlowMin, uniform());
             e.D = 5e-3 * std::pow(400.0, uniform());
             e.r = 2e-3 * uniform();
             e.pipe.Dw = e.D * 1000;

@@ -4,6 +4,7 @@
 
 #include "app/cis2001.h"
 #include "app/controls.h"
+#include "core/limits.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -148,13 +149,13 @@ void PrepareDescent(TForm1 &f)
     f.E_Q->setText(QStringLiteral("5"));
     f.E_Smax->setText(QStringLiteral("0"));
     const QSignalBlocker silence(f.ScrollBar1);
-    f.ScrollBar1->setValue(1);
+    f.ScrollBar1->setValue(kFlowMin);
 }
 
 bool Descend(TForm1 &f)
 {
-    f.ScrollBar1->setValue(2000);
-    return f.ScrollBar1->value() == 1 && f.E_Q->text() == QStringLiteral("1") && f.E_Sred->text().isEmpty() &&
+    f.ScrollBar1->setValue(kFlowMax);
+    return f.ScrollBar1->value() == kFlowMin && f.E_Q->text() == QString::number(kFlowMin) && f.E_Sred->text().isEmpty() &&
            f.shared.petla == 0 && f.shared.obliczone == 0;
 }
 

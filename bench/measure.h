@@ -86,9 +86,9 @@ bool ShowAndWait(QWidget &window);
 /// strictly below; the flow bar is put back at 1 without a calculation.
 void PrepareDescent(TForm1 &f);
 
-/// The descent itself: the flow bar moved from 1 to 2000, so that every
-/// position from 2000 down to 1 is calculated over the whole series, nested
-/// one handler run per step. Returns whether it ended as it must: the bar and
+/// The descent itself: the flow bar moved from kFlowMin to kFlowMax, so that
+/// every position from kFlowMax down to kFlowMin is calculated over the
+/// whole series, nested one handler run per step. Returns whether it ended as it must: the bar and
 /// E_Q at 1, the result fields empty, the stepping flag cleared.
 bool Descend(TForm1 &f);
 

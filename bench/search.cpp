@@ -1,9 +1,10 @@
 // The calculation through the main window: one search over a 401-pipe series,
-// and the worst flow-bar descent with the fast and with the step-by-step
-// friction term.
+// and the worst flow-bar descent; the descent's evaluations in the core with
+// the fast and with the step-by-step friction term.
 #include "measure.h"
 
 #include "app/appwindows.h"
+#include "core/limits.h"
 #include "core/sizing/hydraulics.h"
 #include "core/sizing/search.h"
 
@@ -65,14 +66,12 @@ void SearchInCore(benchmark::State &state)
         state.SkipWithError("the search did not end at the last pipe of the series");
 }
 
-/// The worst descent from 2000 to 1 with the given friction-term solver.
-void Descent(benchmark::State &state, SetLambdaFn solver)
+/// The worst descent from kFlowMax to kFlowMin through the window.
+void Descent(benchmark::State &state)
 {
     AppWindows o(SeriesCatalogue(kLongSeries));
     ShowAndWait(*o.Form1);
     TForm1 &f = *o.Form1;
-    const SetLambdaFn previous = SetLambdaImpl;
-    SetLambdaImpl = solver;
     bool ok = true;
     for (auto _ : state) {
         state.PauseTiming();
@@ -82,11 +81,30 @@ void Descent(benchmark::State &state, SetLambdaFn solver)
         state.ResumeTiming();
         ok = Descend(f) && ok;
     }
-    SetLambdaImpl = previous;
     if (!ok)
         state.SkipWithError("the descent did not end at 1 with empty results");
-    state.counters["pipe_evals"] = 2000.0 * kLongSeries;
+    state.counters["pipe_evals"] = static_cast<double>(kFlowMax - kFlowMin + 1) * kLongSeries;
     state.counters["peak_rss_mib"] = PeakMemoryMiB();
+}
+
+/// The evaluations of the same descent in the core alone, every pipe of the
+/// series at every flow, with the given way of finding the friction term:
+/// the two solvers side by side, without the window's share.
+void DescentEvaluations(benchmark::State &state, double (*frictionTerm)(double Q, double r, double D, int &hint))
+{
+    const CatalogueLoad catalogue = ParseCatalogue(SeriesCatalogue(kLongSeries));
+    for (auto _ : state) {
+        for (int q = kFlowMax; q >= kFlowMin; --q) {
+            const double Q = q * 0.001;
+            int hint = kNoStopHint;
+            for (int n = 0; n < kLongSeries; ++n) {
+                const Rura &pipe = catalogue.rtab[n];
+                const double x = frictionTerm(Q, pipe.k / 1000, pipe.Dw / 1000, hint);
+                benchmark::DoNotOptimize(EvaluateWithFrictionTerm(pipe, Q, kLength, x));
+            }
+        }
+    }
+    state.counters["pipe_evals"] = static_cast<double>(kFlowMax - kFlowMin + 1) * kLongSeries;
 }
 
 }  // namespace
@@ -99,15 +117,21 @@ void RegisterSearch()
 
 void RegisterDescent()
 {
-    // Each descent makes 2000 calculations of 401 pipes; a few suffice for a
-    // median. The step-by-step loop takes seconds, so it runs fewer times.
-    // Both solvers are overloaded: the casts pick the ones EvaluatePipe calls.
-    Median(benchmark::RegisterBenchmark("Descent/Fast", Descent, static_cast<SetLambdaFn>(&SetLambdaFast)),
+    // Each descent makes a calculation of 401 pipes at every flow; a few
+    // suffice for a median. The step-by-step loop takes seconds, so it runs
+    // fewer times.
+    Median(benchmark::RegisterBenchmark("Descent/Fast", Descent), benchmark::kMillisecond)->Iterations(3);
+    Median(benchmark::RegisterBenchmark("Descent/CoreFast", DescentEvaluations,
+                                        +[](double Q, double r, double D, int &hint) {
+                                            return SetLambdaFast(Q, r, D, hint);
+                                        }),
            benchmark::kMillisecond)
         ->Iterations(3);
-    Median(benchmark::RegisterBenchmark("Descent/Literal", Descent,
-                                        static_cast<SetLambdaFn>(&SetLambdaLiteral)),
-            benchmark::kMillisecond, 3)
+    Median(benchmark::RegisterBenchmark("Descent/CoreLiteral", DescentEvaluations,
+                                        +[](double Q, double r, double D, int &) {
+                                            return SetLambdaLiteral(Q, r, D);
+                                        }),
+           benchmark::kMillisecond, 3)
         ->Iterations(1);
 }
 

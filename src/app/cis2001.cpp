@@ -6,6 +6,7 @@
 #include "app/controls.h"
 #include "app/not95.h"
 #include "core/catalogue/numbers.h"
+#include "core/limits.h"
 #include "core/messages.h"
 #include "core/sizing/calculation.h"
 #include "core/sizing/hydraulics.h"
@@ -109,11 +110,6 @@ void TForm1::Combo_SredChange(QObject *)
         E_Smax->clear();
 }
 
-double TForm1::SetLambda(double Q, double r, double D)
-{
-    return SetLambdaFast(Q, r, D);
-}
-
 void TForm1::message(BoxKind kind, const QString &text)
 {
     if (shared.petla == 0)
@@ -187,12 +183,12 @@ void TForm1::stepBar(QScrollBar *bar, QLineEdit *field, int step, int end)
 
 void TForm1::ScrollBar1Change(QObject *)
 {
-    stepBar(ScrollBar1, E_Q, -1, 1);
+    stepBar(ScrollBar1, E_Q, -1, kFlowMin);
 }
 
 void TForm1::ScrollBar2Change(QObject *)
 {
-    stepBar(ScrollBar2, E_Smax, +1, 300);
+    stepBar(ScrollBar2, E_Smax, +1, kUnitLossMax);
 }
 
 void TForm1::ZapisClick(QObject *)

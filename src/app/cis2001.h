@@ -47,9 +47,6 @@ public:
     void KoniecClick(QObject *Sender);
     void Timer1Timer(QObject *Sender);
 
-    /// The friction term of the calculation (Q in m3/s, r and D in m).
-    double SetLambda(double Q, double r, double D);
-
     /// True when the program must end at once (the catalogue is missing).
     bool endAtStart() const { return m_endAtStart; }
     void endAtStartUp() { m_endAtStart = true; }

@@ -3,6 +3,8 @@
 #include "app/cis2001.h"
 
 #include "app/controls.h"
+#include "core/limits.h"
+#include "core/messages.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -70,8 +72,7 @@ void TForm1::buildWindow()
     setObjectName(QStringLiteral("Form1"));
     // Fixed single border: minimise and close, no maximise, no resizing.
     SetUpWindow(*this,
-                QStringLiteral("   Strelvik Polska  S.A.                Projektowanie instalacji ciśnieniowych"
-                               "   Korvena  V2.07"),
+                texts::window::kMainTitle,
               ProgramIcon(), Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint, {655, 488}, kNavy);
 
     auto panel = [](QWidget *parent, const QString &name, const QRect &geometry) {
@@ -90,62 +91,62 @@ void TForm1::buildWindow()
 
     // Input side
     Label1 = NewLabel(Panel1, QStringLiteral("Label1"),
-                      QStringLiteral("                Parametry  wejściowe               "),
+                      texts::window::kInputsHeading,
                       {15, 10}, kYellow);
     Label1->setFont(headingFont());
-    GroupBox1 = newGroupBox(Panel1, QStringLiteral("GroupBox1"), QStringLiteral("Wybór parametrów rury"),
+    GroupBox1 = newGroupBox(Panel1, QStringLiteral("GroupBox1"), texts::window::kPipeChoiceGroup,
                             {15, 40, 276, 91});
-    GroupBox2 = newGroupBox(Panel1, QStringLiteral("GroupBox2"), QStringLiteral("Dane obliczeniowe"),
+    GroupBox2 = newGroupBox(Panel1, QStringLiteral("GroupBox2"), texts::window::kInputDataGroup,
                             {15, 145, 276, 116});
-    GroupBox3 = newGroupBox(Panel1, QStringLiteral("GroupBox3"), QStringLiteral("Dobór parametryczny"),
+    GroupBox3 = newGroupBox(Panel1, QStringLiteral("GroupBox3"), texts::window::kParametricGroup,
                             {15, 285, 276, 156});
 
-    Label_Typ = NewLabel(GroupBox1, QStringLiteral("Label_Typ"), QStringLiteral("  Typ rury            "),
+    Label_Typ = NewLabel(GroupBox1, QStringLiteral("Label_Typ"), texts::window::kLabelTyp,
                          {15, 25});
-    Label5 = NewLabel(GroupBox1, QStringLiteral("Label5"), QStringLiteral("  Średnica rury   Dz [mm]  "),
+    Label5 = NewLabel(GroupBox1, QStringLiteral("Label5"), texts::window::kDiameterLabel,
                       {15, 60});
     Combo_Typ = newCombo(GroupBox1, QStringLiteral("Combo_Typ"), {105, 20, 161, 21});
     Combo_Sred = newCombo(GroupBox1, QStringLiteral("Combo_Sred"), {145, 55, 121, 21});
     // Replaced by the catalogue's diameters once it is loaded.
-    Combo_Sred->addItems({QStringLiteral("dowolna"), QStringLiteral("20"), QStringLiteral("25"),
+    Combo_Sred->addItems({texts::kAnyDiameter, QStringLiteral("20"), QStringLiteral("25"),
                           QStringLiteral("32"), QStringLiteral("50")});
 
     Label14 = NewLabel(GroupBox2, QStringLiteral("Label14"),
-                       QStringLiteral(" Długość  L [m]                "), {10, 25});
+                       texts::window::kLengthLabel, {10, 25});
     Label15 = NewLabel(GroupBox2, QStringLiteral("Label15"),
-                       QStringLiteral(" Przepływ   Q [l/s]            "), {10, 55});
+                       texts::window::kFlowLabel, {10, 55});
     Label16 = NewLabel(GroupBox2, QStringLiteral("Label16"),
-                       QStringLiteral(" Strata max.  hm [m]         "), {10, 85});
+                       texts::window::kLossLimitLabel, {10, 85});
     E_long = newEdit(GroupBox2, QStringLiteral("E_long"), {145, 20, 96, 21});
     E_Q = newEdit(GroupBox2, QStringLiteral("E_Q"), {145, 50, 96, 21});
     E_Smax = newEdit(GroupBox2, QStringLiteral("E_Smax"), {145, 80, 96, 21});
 
-    GroupBox4 = newGroupBox(GroupBox3, QStringLiteral("GroupBox4"), QStringLiteral("Zmiana przepływu Q [l/s]"),
+    GroupBox4 = newGroupBox(GroupBox3, QStringLiteral("GroupBox4"), texts::window::kFlowBarGroup,
                             {10, 25, 256, 51});
-    ScrollBar1 = newScrollBar(GroupBox4, QStringLiteral("ScrollBar1"), {15, 20, 231, 16}, 1, 2000, 1);
-    GroupBox5 = newGroupBox(GroupBox3, QStringLiteral("GroupBox5"), QStringLiteral("Zmiana straty max. hm [m]"),
+    ScrollBar1 = newScrollBar(GroupBox4, QStringLiteral("ScrollBar1"), {15, 20, 231, 16}, kFlowMin, kFlowMax, kFlowMin);
+    GroupBox5 = newGroupBox(GroupBox3, QStringLiteral("GroupBox5"), texts::window::kLossBarGroup,
                             {15, 95, 251, 46});
-    ScrollBar2 = newScrollBar(GroupBox5, QStringLiteral("ScrollBar2"), {15, 20, 226, 16}, 1, 300, 300);
+    ScrollBar2 = newScrollBar(GroupBox5, QStringLiteral("ScrollBar2"), {15, 20, 226, 16}, 1, kUnitLossMax, kUnitLossMax);
 
     // Result side
     Label2 = NewLabel(Panel2, QStringLiteral("Label2"),
-                      QStringLiteral("                   Wyniki  obliczeń                  "),
+                      texts::window::kResultsHeading,
                       {20, 10}, kGreen);
     Label2->setFont(headingFont());
-    Label7 = NewLabel(Panel2, QStringLiteral("Label7"), QStringLiteral(" Średnice rury  Dz/Dw [mm/mm]   "),
+    Label7 = NewLabel(Panel2, QStringLiteral("Label7"), texts::window::kDiametersLabel,
                       {20, 55});
-    Label8 = NewLabel(Panel2, QStringLiteral("Label8"), QStringLiteral("  Nr katalogowy Strelvik     "),
+    Label8 = NewLabel(Panel2, QStringLiteral("Label8"), texts::window::kCatalogueNumberLabel,
                       {20, 90});
     Label9 = NewLabel(Panel2, QStringLiteral("Label9"),
-                      QStringLiteral(" Strata jednostkowa  i [‰]               "), {20, 125});
+                      texts::window::kUnitLossLabel, {20, 125});
     Label11 = NewLabel(Panel2, QStringLiteral("Label11"),
-                       QStringLiteral(" Strata całkowita  h=L* i  [m sł.w.]  "), {20, 160});
+                       texts::window::kTotalLossLabel, {20, 160});
     Label10 = NewLabel(Panel2, QStringLiteral("Label10"),
-                       QStringLiteral("  Prędkość  v [m/s]                         "), {20, 195});
+                       texts::window::kVelocityLabel, {20, 195});
     Label12 = NewLabel(Panel2, QStringLiteral("Label12"),
-                       QStringLiteral(" Chropowatość  k [mm]                   "), {20, 230});
+                       texts::window::kRoughnessLabel, {20, 230});
     Label13 = NewLabel(Panel2, QStringLiteral("Label13"),
-                       QStringLiteral(" Nazwa odcinka projektowego       "), {20, 265});
+                       texts::window::kSectionNameLabel, {20, 265});
     E_Sred = newEdit(Panel2, QStringLiteral("E_Sred"), {190, 50, 91, 21});
     E_Nrkat = newEdit(Panel2, QStringLiteral("E_Nrkat"), {155, 85, 126, 21});
     E_sjedn = newEdit(Panel2, QStringLiteral("E_sjedn"), {195, 120, 86, 21});
@@ -164,13 +165,13 @@ void TForm1::buildWindow()
     // The buttons come after the panels in the tab order; creating them
     // last puts them there in the window's focus chain, whose start is where
     // Tab begins.
-    Koniec = NewButton(this, QStringLiteral("Koniec"), QStringLiteral("   Koniec programu"),
+    Koniec = NewButton(this, QStringLiteral("Koniec"), texts::window::kKoniec,
                        {507, 450, 135, 28}, QStringLiteral(":/glyph_koniec.png"));
-    Oblicz = NewButton(this, QStringLiteral("Oblicz"), QStringLiteral("            Obliczenia"),
+    Oblicz = NewButton(this, QStringLiteral("Oblicz"), texts::window::kOblicz,
                        {340, 450, 135, 28}, QStringLiteral(":/glyph_oblicz.png"));
-    Zapis = NewButton(this, QStringLiteral("Zapis"), QStringLiteral(" Zapis do notatnika"),
+    Zapis = NewButton(this, QStringLiteral("Zapis"), texts::window::kZapis,
                       {507, 415, 135, 28}, QStringLiteral(":/glyph_zapis.png"));
-    Podglad = NewButton(this, QStringLiteral("Podglad"), QStringLiteral(" Podgląd notatnika"),
+    Podglad = NewButton(this, QStringLiteral("Podglad"), texts::window::kPodglad,
                         {340, 415, 135, 28}, QStringLiteral(":/glyph_podglad.png"));
 
     // Screen readers name each field after the label beside it, and the

@@ -4,7 +4,6 @@
 
 #include "cli/output.h"
 #include "cli/pdf.h"
-#include "cli/texts.h"
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/codepage.h"
 #include "core/catalogue/numbers.h"
@@ -207,7 +206,7 @@ int Catalogue(const Arguments &a)
             w += t::kReportLineText.arg(n.text);
         notes << w;
     }
-    if (catalogue.skipped.size() >= 100)
+    if (catalogue.skipped.size() >= kSkippedNotesMax)
         notes << t::kReportSkippedLimit.arg(catalogue.skipped.size());
     if (catalogue.error)
         notes << t::kReportStopped.arg(catalogue.error->line);

@@ -2,7 +2,7 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/output.h"
-#include "cli/texts.h"
+#include "core/messages.h"
 #include "platform/fonts.h"
 
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 // the window's table print; the document goes to a temporary file first.
 #include "cli/pdf.h"
 
+#include "core/messages.h"
 #include "core/print/sheets.h"
 #include "platform/qtprinterdevice.h"
 #include "platform/savefile.h"
@@ -20,7 +21,7 @@ std::optional<QString> SaveTablePdf(const QString &path, std::span<const Fcis> e
     // leave a broken file where the user's was.
     QTemporaryDir workDir;
     if (!workDir.isValid())
-        return QStringLiteral("Nie można utworzyć katalogu tymczasowego: %1").arg(workDir.errorString());
+        return texts::cli::kCannotMakeTempDir.arg(workDir.errorString());
     const QString temporary = workDir.filePath(QStringLiteral("tabela.pdf"));
 
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -37,7 +38,7 @@ std::optional<QString> SaveTablePdf(const QString &path, std::span<const Fcis> e
 
     QFile file(temporary);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Nie można odczytać wydruku: %1").arg(file.errorString());
+        return texts::cli::kCannotReadPrint.arg(file.errorString());
     return WriteUserFile(path, file.readAll());
 }
 

@@ -1,5 +1,10 @@
-// Every fixed text the program shows or writes, in one place.
+// Every fixed text the program shows or writes, in one place: the boxes
+// and files (korvena::texts), the windows' captions (texts::window), the
+// command line (texts::cli), printing and saving.
 #pragma once
+
+#include "core/limits.h"
+#include "core/version.h"
 
 #include <QString>
 
@@ -32,9 +37,19 @@ inline const QString kCatEmpty = QStringLiteral("Zbiór \"pipe_wod.dat\" jest pu
 inline const QString kCatBlankLine = QStringLiteral("pusty wiersz");
 inline const QString kCatEndLine = QStringLiteral("wiersz z napisem END (pominięty)");
 
-// Files the user supplies
+// Files the user supplies or asks for
 inline const QString kCannotRead = QStringLiteral("Nie można odczytać zbioru \"%1\": %2");
+inline const QString kCannotSave = QStringLiteral("Nie można zapisać zbioru \"%1\":\r\n%2");
 inline const QString kIsDirectory = QStringLiteral("to jest katalog, nie plik.");
+inline const QString kReadOnly = QStringLiteral("plik jest tylko do odczytu.");
+
+// Printing
+inline const QString kCannotPrintToFile = QStringLiteral("Nie można zapisać wydruku do pliku „%1”.");
+inline const QString kCannotStartOnPrinter = QStringLiteral("Nie można rozpocząć wydruku na drukarce „%1”.");
+inline const QString kNoPrinter = QStringLiteral("Brak drukarki: nie można rozpocząć wydruku.");
+inline const QString kPrinterRefused = QStringLiteral("Wydruk nie powiódł się: drukarka nie przyjęła dokumentu.");
+inline const QString kCannotStartPage = QStringLiteral("Nie można rozpocząć nowej strony wydruku.");
+inline const QString kPrinterError = QStringLiteral("Błąd drukarki.");
 
 // Input validation
 inline const QString kLengthField = QStringLiteral("Pole długości");
@@ -44,8 +59,8 @@ inline const QString kLossField = QStringLiteral("Pole straty max.");
 inline const QString kNameField = QStringLiteral("Pole nazwy odcinka projektowego\r\n      ");
 inline const QString kSuffixMalformed = QStringLiteral(" zostało wypełnione nieprawidłowo !");
 inline const QString kSuffixEmpty = QStringLiteral(" nie może zostać puste !");
-inline const QString kFlowTooHigh = QStringLiteral("Przepływ nie może być większy od 2000 [l/s]");
-inline const QString kFlowTooLow = QStringLiteral("Przepływ nie może być mniejszy od 1 [l/s]");
+inline const QString kFlowTooHigh = QStringLiteral("Przepływ nie może być większy od %1 [l/s]").arg(kFlowMax);
+inline const QString kFlowTooLow = QStringLiteral("Przepływ nie może być mniejszy od %1 [l/s]").arg(kFlowMin);
 
 // Calculation
 inline const QString kNoPipeFits = QStringLiteral("     Dla podanych parametrów\r\nnie można dobrać odpowiedniej rury");
@@ -53,7 +68,7 @@ inline const QString kNoDiameterChosen =
     QStringLiteral("Średnica rury nie została wybrana z listy.\r\nWybierz średnicę z listy albo \"dowolna\".");
 inline const QString kResultOutOfRange =
     QStringLiteral("Obliczenia dały wynik poza zakresem liczb.\r\nSprawdź dane wejściowe i katalog rur.");
-inline const QString kSlopeOver300 = QStringLiteral("       Spadek przekracza 300 ‰\r\nzalecana zmiana danych wejściowych");
+inline const QString kSlopeOver300 = QStringLiteral("       Spadek przekracza %1 ‰\r\nzalecana zmiana danych wejściowych").arg(kUnitLossMax);
 
 // A section given as texts (korvena-cli): choices the window offers only
 // from its lists
@@ -63,7 +78,7 @@ inline const QString kOutsideCodePage =
     QStringLiteral("Tekst „%1” zawiera znaki, których nie ma w stronie kodowej Windows-1250.");
 
 // Notepad
-inline const QString kNotepadFull = QStringLiteral("Pojemność notatnika została wyczerpana ( 20 wyliczeń )");
+inline const QString kNotepadFull = QStringLiteral("Pojemność notatnika została wyczerpana ( %1 wyliczeń )").arg(kTcSize);
 inline const QString kNoNewCalculation = QStringLiteral("Nie przeprowadzono nowych obliczeń");
 inline const QString kNotepadEmpty = QStringLiteral("Notatnik jest jeszcze pusty");
 inline const QString kConfirmClear = QStringLiteral("Czy napewno chcesz skasować cały notatnik i tabelę ?");
@@ -75,3 +90,138 @@ inline const QString kSaveTableTitle = QStringLiteral("Zapis tabeli wynikowej w 
 inline const QString kAppTitle = QStringLiteral("Korvena");
 
 }  // namespace korvena::texts
+
+// The windows' captions: titles, headings, group boxes, labels and buttons,
+// named after their controls where those have names of their own.
+namespace korvena::texts::window {
+
+inline const QString kMainTitle =
+    QStringLiteral("   Strelvik Polska  S.A.                Projektowanie instalacji ciśnieniowych"
+                   "   Korvena  V") +
+    QLatin1String(kVersion);
+inline const QString kNotepadTitle = QStringLiteral("Notatnik");
+
+// Main window: the input side
+inline const QString kInputsHeading = QStringLiteral("                Parametry  wejściowe               ");
+inline const QString kPipeChoiceGroup = QStringLiteral("Wybór parametrów rury");
+inline const QString kInputDataGroup = QStringLiteral("Dane obliczeniowe");
+inline const QString kParametricGroup = QStringLiteral("Dobór parametryczny");
+inline const QString kLabelTyp = QStringLiteral("  Typ rury            ");
+inline const QString kDiameterLabel = QStringLiteral("  Średnica rury   Dz [mm]  ");
+inline const QString kLengthLabel = QStringLiteral(" Długość  L [m]                ");
+inline const QString kFlowLabel = QStringLiteral(" Przepływ   Q [l/s]            ");
+inline const QString kLossLimitLabel = QStringLiteral(" Strata max.  hm [m]         ");
+inline const QString kFlowBarGroup = QStringLiteral("Zmiana przepływu Q [l/s]");
+inline const QString kLossBarGroup = QStringLiteral("Zmiana straty max. hm [m]");
+
+// Main window: the result side
+inline const QString kResultsHeading = QStringLiteral("                   Wyniki  obliczeń                  ");
+inline const QString kDiametersLabel = QStringLiteral(" Średnice rury  Dz/Dw [mm/mm]   ");
+inline const QString kCatalogueNumberLabel = QStringLiteral("  Nr katalogowy Strelvik     ");
+inline const QString kUnitLossLabel = QStringLiteral(" Strata jednostkowa  i [‰]               ");
+inline const QString kTotalLossLabel = QStringLiteral(" Strata całkowita  h=L* i  [m sł.w.]  ");
+inline const QString kVelocityLabel = QStringLiteral("  Prędkość  v [m/s]                         ");
+inline const QString kRoughnessLabel = QStringLiteral(" Chropowatość  k [mm]                   ");
+inline const QString kSectionNameLabel = QStringLiteral(" Nazwa odcinka projektowego       ");
+
+// Main window: the buttons
+inline const QString kKoniec = QStringLiteral("   Koniec programu");
+inline const QString kOblicz = QStringLiteral("            Obliczenia");
+inline const QString kZapis = QStringLiteral(" Zapis do notatnika");
+inline const QString kPodglad = QStringLiteral(" Podgląd notatnika");
+
+// Notepad window: the buttons
+inline const QString kPowrot = QStringLiteral("  Powrót do obliczeń");
+inline const QString kTabPrint = QStringLiteral("         Wydruk tabeli");
+inline const QString kTabSave = QStringLiteral("            Zapis tabeli");
+inline const QString kWydruk = QStringLiteral("   Wydruk notatnika");
+inline const QString kZapisz = QStringLiteral("      Zapis notatnika");
+inline const QString kMemzer = QStringLiteral("Kasowanie notatnika");
+
+}  // namespace korvena::texts::window
+
+// The command-line tool: help, usage errors, the catalogue report and the
+// refusals the window cannot meet.
+namespace korvena::texts::cli {
+
+inline const QString kProgram = QStringLiteral("korvena-cli");
+inline const QString kVersion = QLatin1String(korvena::kVersion);
+
+inline const QString kHelp = QStringLiteral(
+    "Użycie:\n"
+    "  korvena-cli size --series S [--diameter D] --length L --flow Q [--max-loss HM]\n"
+    "                   [--name N] [--catalogue ZBIÓR]\n"
+    "  korvena-cli batch WEJŚCIE.csv [-o WYJŚCIE.csv] [--pdf TABELA.pdf] [--catalogue ZBIÓR]\n"
+    "  korvena-cli catalogue [ZBIÓR]\n"
+    "  korvena-cli --help | --version\n"
+    "\n"
+    "Dobór rur instalacji ciśnieniowych bez okna programu Korvena, według tych samych\n"
+    "reguł i z tymi samymi komunikatami.\n"
+    "\n"
+    "size       dobiera rurę dla jednego odcinka projektowego i wypisuje blok notatnika.\n"
+    "  --series S       seria rur: nazwa z wiersza serii (np. \"PE 100 SDR 17\") albo\n"
+    "                   tekst z listy typów rur\n"
+    "  --diameter D     średnica zewnętrzna z listy serii (przecinek lub kropka);\n"
+    "                   bez tej opcji albo \"dowolna\": wyszukiwanie w całej serii\n"
+    "  --length L       długość odcinka L [m]\n"
+    "  --flow Q         przepływ Q [l/s], od %1 do %2\n"
+    "  --max-loss HM    strata maksymalna hm [m sł.w.]; wymagana przy wyszukiwaniu\n"
+    "  --name N         nazwa odcinka projektowego (domyślnie \"Odcinek nr 1\")\n"
+    "\n"
+    "batch      oblicza każdy wiersz tabeli w formacie eksportu (Windows-1250, średniki,\n"
+    "           wiersz nagłówka; czytane są kolumny 1-6) i zapisuje tabelę wynikową.\n"
+    "  -o, --output WYJŚCIE.csv   zbiór wynikowy (domyślnie standardowe wyjście)\n"
+    "  --pdf TABELA.pdf           tabela wynikowa do druku, po %3 wierszy na arkuszu\n"
+    "\n"
+    "catalogue  wypisuje serie katalogu z liczbą rur i zakresem średnic oraz wiersze\n"
+    "           odrzucone lub pominięte przy wczytywaniu.\n"
+    "\n"
+    "  --catalogue ZBIÓR  katalog rur (domyślnie pipe_wod.dat w katalogu bieżącym)\n"
+    "\n"
+    "Kod wyjścia: 0 - wykonano, 1 - odmowa obliczeń, wiersz odrzucony lub błąd zbioru,\n"
+    "2 - błędne wywołanie.\n")
+                                .arg(kFlowMin)
+                                .arg(kFlowMax)
+                                .arg(kTcSize);
+
+// Usage errors: one line, ended by the hint.
+inline const QString kHelpHint = QStringLiteral("; pomoc: korvena-cli --help");
+inline const QString kMissingCommand = QStringLiteral("brak polecenia (size, batch albo catalogue)");
+inline const QString kUnknownCommand = QStringLiteral("nieznane polecenie „%1”");
+inline const QString kUnknownOption = QStringLiteral("nieznana opcja „%1” polecenia %2");
+inline const QString kOptionWithoutValue = QStringLiteral("opcja „%1” wymaga wartości");
+inline const QString kOptionRepeated = QStringLiteral("opcja „%1” podana więcej niż raz");
+inline const QString kMissingOption = QStringLiteral("polecenie %1 wymaga opcji „%2”");
+inline const QString kExtraArgument = QStringLiteral("nadmiarowy argument „%1”");
+inline const QString kMissingInput = QStringLiteral("polecenie batch wymaga zbioru wejściowego");
+
+// Files
+inline const QString kMissingFile = QStringLiteral("Brak zbioru \"%1\"");
+inline const QString kCannotWrite = QStringLiteral("Nie można zapisać na standardowe wyjście.");
+
+// The table as a PDF file
+inline const QString kCannotMakeTempDir = QStringLiteral("Nie można utworzyć katalogu tymczasowego: %1");
+inline const QString kCannotReadPrint = QStringLiteral("Nie można odczytać wydruku: %1");
+
+// Batch
+inline const QString kRowPrefix = QStringLiteral("row %1: ");
+
+// Catalogue report
+inline const QString kReportFile = QStringLiteral("Zbiór: %1");
+inline const QString kReportSeriesCount = QStringLiteral("Serie rur: %1, rur w tabeli: %2");
+inline const QString kReportSeries = QStringLiteral("  %1  –  liczba rur: %2, Dz od %3 do %4 mm");
+inline const QString kReportSeriesOnePipe = QStringLiteral("  %1  –  liczba rur: 1, Dz %2 mm");
+inline const QString kReportSeriesNoPipes = QStringLiteral("  %1  –  brak rur");
+inline const QString kReportNotes = QStringLiteral("Uwagi:");
+inline const QString kReportNoNotes = QStringLiteral("Zbiór wczytany bez uwag.");
+inline const QString kReportLine = QStringLiteral("  wiersz %1: %2");
+inline const QString kReportLineText = QStringLiteral(" – „%1”");
+inline const QString kReportStopped =
+    QStringLiteral("  Wczytywanie zatrzymane na wierszu %1; dalsze wiersze nie zostały sprawdzone.");
+inline const QString kReportSkippedLimit =
+    QStringLiteral("  Wypisano pierwsze %1 pominiętych wierszy; dalszych może być więcej.");
+inline const QString kReportSeriesEmpty = QStringLiteral("  seria „%1” nie ma żadnej rury");
+inline const QString kReportOutsideSeries =
+    QStringLiteral("  liczba rur, które nie należą do żadnej serii z listy: %1");
+
+}  // namespace korvena::texts::cli

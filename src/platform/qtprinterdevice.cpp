@@ -1,6 +1,8 @@
 // QPrinter and QPainter behind the PrinterDevice interface.
 #include "platform/qtprinterdevice.h"
 
+#include "core/messages.h"
+
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPainter>
@@ -191,12 +193,12 @@ void QtPrinterDevice::beginDocument()
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(m_printer)) {
         if (!m_printer->outputFileName().isEmpty())
-            throw PrintError(QStringLiteral("Nie można zapisać wydruku do pliku „%1”.")
+            throw PrintError(texts::kCannotPrintToFile
                                  .arg(m_printer->outputFileName()));
         if (!m_printer->printerName().isEmpty())
             throw PrintError(
-                QStringLiteral("Nie można rozpocząć wydruku na drukarce „%1”.").arg(m_printer->printerName()));
-        throw PrintError(QStringLiteral("Brak drukarki: nie można rozpocząć wydruku."));
+                texts::kCannotStartOnPrinter.arg(m_printer->printerName()));
+        throw PrintError(texts::kNoPrinter);
     }
     m_painter = std::move(painter);
     m_page = 1;
@@ -209,7 +211,7 @@ void QtPrinterDevice::endDocument()
     m_painter.reset();
     m_page = 0;
     if (!ended || m_printer->printerState() == QPrinter::Error)
-        throw PrintError(QStringLiteral("Wydruk nie powiódł się: drukarka nie przyjęła dokumentu."));
+        throw PrintError(texts::kPrinterRefused);
 }
 
 void QtPrinterDevice::abortDocument()
@@ -226,7 +228,7 @@ void QtPrinterDevice::newPage()
 {
     requireDocument();
     if (!m_printer->newPage())
-        throw PrintError(QStringLiteral("Nie można rozpocząć nowej strony wydruku."));
+        throw PrintError(texts::kCannotStartPage);
     ++m_page;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/savefile.h"
 
+#include "core/messages.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -10,7 +12,7 @@ namespace {
 
 QString withReason(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Nie można zapisać zbioru \"%1\":\r\n%2").arg(path, reason);
+    return texts::kCannotSave.arg(path, reason);
 }
 
 }  // namespace
@@ -19,7 +21,7 @@ std::optional<QString> WriteUserFile(const QString &path, const QByteArray &byte
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return withReason(path, QStringLiteral("to jest katalog, nie plik."));
+        return withReason(path, texts::kIsDirectory);
 
     if (info.exists() && !info.isFile()) {
         // A device or a pipe cannot be replaced by renaming; write into it.
@@ -36,7 +38,7 @@ std::optional<QString> WriteUserFile(const QString &path, const QByteArray &byte
     // (such as root) whom the system would let replace it.
     constexpr auto kWriteBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.exists() && !(info.permissions() & kWriteBits))
-        return withReason(path, QStringLiteral("plik jest tylko do odczytu."));
+        return withReason(path, texts::kReadOnly);
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

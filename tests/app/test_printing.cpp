@@ -3,7 +3,7 @@
 #include "appwindows.h"
 
 #include "core/print/printerdevice.h"
-#include "platform/recordingprinterdevice.h"
+#include "support/recordingprinterdevice.h"
 #include "support/forwardingdevice.h"
 
 #include <QTest>

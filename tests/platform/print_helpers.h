@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/notepad/notepad.h"
-#include "platform/recordingprinterdevice.h"
+#include "support/recordingprinterdevice.h"
 
 #include <QProcess>
 #include <QRegularExpression>

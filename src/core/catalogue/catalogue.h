@@ -32,6 +32,9 @@ struct CatalogueNote {
     QString reason;  ///< Polish, for the user
 };
 
+/// How many lines passed over without harm the loader notes at the most.
+inline constexpr std::size_t kSkippedNotesMax = 100;
+
 /// What the loader makes of the file's bytes.
 struct CatalogueLoad {
     std::array<Rura, kRtabSize> rtab{};
@@ -41,7 +44,8 @@ struct CatalogueLoad {
     bool endLineSeen = false;      ///< false when the file ended without "END"
     int lastLine = 0;              ///< 1-based number of the last line read; 0 for no bytes
     /// Lines passed over without harm: empty or blank lines, and lines with
-    /// END that are not the end line. At most the first 100 are noted.
+    /// END that are not the end line. At most the first kSkippedNotesMax are
+    /// noted.
     std::vector<CatalogueNote> skipped;
     std::optional<CatalogueNote> error;  ///< the line loading stopped at
     /// One message for the user covering error, dropped records and a missing

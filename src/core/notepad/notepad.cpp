@@ -52,11 +52,15 @@ QString TableHeader()
                           "Nr kat.;Średnice;Strata jedn.;Strata całk.;Prędkość;Chropowatość");
 }
 
+QStringList EntryFields(const Fcis &w)
+{
+    return {w.odcinek,  w.typ_rury, w.srednica,    w.dlugosc,     w.przeplyw, w.strata_max,
+            w.nr_kat,   w.srednice, w.strata_jedn, w.strata_calk, w.predkosc, w.chropowatosc};
+}
+
 QString TableLine(const Fcis &w)
 {
-    const QStringList fields{w.odcinek,  w.typ_rury, w.srednica,    w.dlugosc,     w.przeplyw, w.strata_max,
-                             w.nr_kat,   w.srednice, w.strata_jedn, w.strata_calk, w.predkosc, w.chropowatosc};
-    return fields.join(QLatin1Char(';'));
+    return EntryFields(w).join(QLatin1Char(';'));
 }
 
 QByteArray TableBytes(std::span<const Fcis> entries)

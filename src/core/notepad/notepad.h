@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/catalogue/shortstring.h"
+#include "core/limits.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,7 +32,12 @@ struct Fcis {
     ShortString<6> chropowatosc;
 };
 
-inline constexpr int kTcSize = 20;
+/// The number of an entry's fields: the columns of the table export and of
+/// the results table.
+inline constexpr int kFcisFields = 12;
+
+/// The entry's fields in the order of the tables' columns.
+QStringList EntryFields(const Fcis &entry);
 
 /// The two header lines of an empty notepad.
 QStringList NotepadHeader();

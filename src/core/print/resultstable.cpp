@@ -3,6 +3,8 @@
 // printer's unprintable strips move the table.
 #include "core/print/resultstable.h"
 
+#include "core/print/sheets.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -11,8 +13,8 @@ namespace korvena {
 
 namespace {
 
-constexpr int kColumns = 12;
-constexpr int kTableRows = 20;
+constexpr int kColumns = kFcisFields;
+constexpr int kTableRows = kRowsPerSheet;
 constexpr uint16_t kInputsGroupSpan = 25;  // span of the group heading over columns 1-6
 constexpr uint16_t kResultsGroupSpan = 26;  // span of the group heading over the results
 constexpr double T = 2.0;               // top of the first heading line
@@ -23,12 +25,6 @@ constexpr uint16_t kThinPen = 5;
 float cal(double inches)
 {
     return static_cast<float>(inches);
-}
-
-QStringList entryFields(const Fcis &w)
-{
-    return {w.odcinek,  w.typ_rury, w.srednica,    w.dlugosc,     w.przeplyw, w.strata_max,
-            w.nr_kat,   w.srednice, w.strata_jedn, w.strata_calk, w.predkosc, w.chropowatosc};
 }
 
 }  // namespace
@@ -115,7 +111,7 @@ void DrawTable(TPrintObject &Prn, std::span<const Fcis> entries)
     Prn.NextLine(cal(S));
 
     for (const Fcis &entry : entries.first(std::min<size_t>(entries.size(), kTableRows))) {
-        const QStringList fields = entryFields(entry);
+        const QStringList fields = EntryFields(entry);
         for (const Colfile &k : cols)
             Prn.WriteLineColumnCenter(static_cast<uint16_t>(k.Number), Prn.GetYPosition(), fields[k.Number - 1]);
         Prn.NextLine(cal(S));

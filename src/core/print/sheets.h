@@ -9,8 +9,8 @@
 
 namespace korvena {
 
-/// Rows of the results table's grid on one sheet.
-inline constexpr int kRowsPerSheet = 20;
+/// Rows of the results table's grid on one sheet: a full notepad's entries.
+inline constexpr int kRowsPerSheet = kTcSize;
 
 /// Prints the entries as the results table, twenty to a sheet, each sheet
 /// with its titles, headings and grid; no entry gives one empty table. One

@@ -15,7 +15,7 @@ namespace detail {
 
 [[gnu::noinline]] double LambdaStepD(double Q, double r, double D, double x)
 {
-    return 5.287 - std::log10(D * x / Q + 52200 * r / D);
+    return kColebrookTerm - std::log10(D * x / Q + kRoughnessFactor * r / D);
 }
 
 namespace {
@@ -46,7 +46,7 @@ double LambdaX(int k)
 namespace {
 
 /// Half-width of the band of LambdaBand in log10 units. The computed d is
-/// 5.287 - log10(a) within the error of log10 (glibc: 2 ulps, under 4e-15
+/// kColebrookTerm - log10(a) within the error of log10 (glibc: 2 ulps, under 4e-15
 /// for a between 1e-9 and 1e3, where the bounds lie) and of the subtraction
 /// (half an ulp of d, under 1e-15); the bounds' own subtraction and pow err
 /// by as little. A margin of 1e-9 exceeds all that together 100,000 times.
@@ -60,8 +60,8 @@ const Bands &ArgBands()
         Bands b{};
         const XTable &x = Xs();
         for (int j = 1; j <= kLambdaTableSteps; ++j) {
-            // d > x[j] <=> log10(a) < 5.287 - x[j], give or take the errors.
-            const double edge = 5.287 - x[j];
+            // d > x[j] <=> log10(a) < kColebrookTerm - x[j], give or take the errors.
+            const double edge = kColebrookTerm - x[j];
             b[j] = {std::pow(10.0, edge - kBandLog10), std::pow(10.0, edge + kBandLog10)};
         }
         b[0] = b[1];  // not a step; never used by the search
@@ -81,14 +81,16 @@ LambdaArgBand LambdaBand(int j)
 
 namespace {
 
+using detail::kColebrookTerm;
+using detail::kRoughnessFactor;
 using detail::LambdaStepD;
 
-/// For finite d the loop cannot go on past x of about 330 (d <= 5.287 -
+/// For finite d the loop cannot go on past x of about 330 (d <= kColebrookTerm -
 /// log10 of the smallest positive double); beyond this only d = +inf keeps
 /// it going, for ever.
 constexpr double kNeverEnds = 1000.0;
 
-/// The loop of SetLambda from a given state, with the guard above.
+/// The loop of SetLambdaLiteral from a given state, with the guard above.
 double LoopFrom(double Q, double r, double D, double x, double d)
 {
     while (d > x) {
@@ -130,16 +132,16 @@ double RoughLog10(double v)
 int GuessStop(double Q, double r, double D)
 {
     const double a = D / Q;
-    const double c = 52200 * r / D;
+    const double c = kRoughnessFactor * r / D;
     const double x0 = 5.2;
     const double arg0 = a * x0 + c;
     if (!(arg0 > 0) || !std::isfinite(arg0))
         return 1;
-    const double x1 = 5.287 - RoughLog10(arg0);
+    const double x1 = kColebrookTerm - RoughLog10(arg0);
     const double arg1 = a * x1 + c;
     if (!(arg1 > 0) || !std::isfinite(arg1))
         return 1;
-    const double x2 = 5.287 - RoughLog10(arg1);
+    const double x2 = kColebrookTerm - RoughLog10(arg1);
     const double d1 = x1 - x0;
     const double d2 = x2 - x1;
     const double x = d2 != d1 ? x2 - d2 * d2 / (d2 - d1) : x2;
@@ -161,15 +163,10 @@ double SetLambdaLiteral(double Q, double r, double D)
     double x = 3.0;
     double d = 100.0;
     while (d > x) {
-        d = 5.287 - std::log10(D * x / Q + 52200 * r / D);
+        d = kColebrookTerm - std::log10(D * x / Q + kRoughnessFactor * r / D);
         x = x + 0.01;
     }
     return x + 0.01;
-}
-
-double SetLambdaLiteral(double Q, double r, double D, int & /*stopHint*/)
-{
-    return SetLambdaLiteral(Q, r, D);
 }
 
 double SetLambdaFast(double Q, double r, double D, int &stopHint)
@@ -195,7 +192,7 @@ double SetLambdaFast(double Q, double r, double D, int &stopHint)
     // or two off would still lie far inside the band). An argument that is
     // NaN fails both comparisons and takes d.
     const auto &bands = detail::ArgBands();
-    const double c = 52200 * r / D;
+    const double c = kRoughnessFactor * r / D;
     auto goes = [&](int j) {
         const double a = D * X(j - 1) / Q + c;
         const auto &band = bands[static_cast<std::size_t>(j)];
@@ -254,8 +251,6 @@ double SetLambdaFast(double Q, double r, double D)
     return SetLambdaFast(Q, r, D, hint);
 }
 
-SetLambdaFn SetLambdaImpl = &SetLambdaFast;  // the hinted one
-
 PipeEvaluation EvaluatePipe(const Rura &pipe, double Q, double L)
 {
     int hint = kNoStopHint;
@@ -264,10 +259,14 @@ PipeEvaluation EvaluatePipe(const Rura &pipe, double Q, double L)
 
 PipeEvaluation EvaluatePipe(const Rura &pipe, double Q, double L, int &stopHint)
 {
+    return EvaluateWithFrictionTerm(pipe, Q, L, SetLambdaFast(Q, pipe.k / 1000, pipe.Dw / 1000, stopHint));
+}
+
+PipeEvaluation EvaluateWithFrictionTerm(const Rura &pipe, double Q, double L, double x)
+{
     PipeEvaluation o;
     const double D = pipe.Dw / 1000;
-    const double r = pipe.k / 1000;
-    o.x = SetLambdaImpl(Q, r, D, stopHint);
+    o.x = x;
     const double qx = Q / o.x;
     o.i = (20.66 / std::pow(D, 5)) * (qx * qx);
     o.v = Q / (std::numbers::pi * D * D / 4);

@@ -34,20 +34,14 @@ inline constexpr int kNoStopHint = 0;
 /// as none. Inputs where the loop itself runs leave the hint as it was.
 double SetLambdaFast(double Q, double r, double D, int &stopHint);
 
-/// SetLambdaLiteral with the signature of the hinted solver; the hint is
-/// neither read nor written.
-double SetLambdaLiteral(double Q, double r, double D, int &stopHint);
-
-/// The friction-term solver EvaluatePipe calls: the hinted SetLambdaFast. The
-/// benchmarks point it at the hinted SetLambdaLiteral for one measurement, to
-/// compare the two through the whole program; both give the same bits, so no
-/// result depends on it. Not to be changed by the program itself.
-using SetLambdaFn = double (*)(double Q, double r, double D, int &stopHint);
-extern SetLambdaFn SetLambdaImpl;
-
 namespace detail {
-/// d of one step: 5.287 - log10(D x / Q + 52200 r / D). The one expression
-/// that both solvers evaluate (never inlined, so both get the same bits).
+/// The two constants of d, the friction term's equation for water:
+/// d = kColebrookTerm - log10(D x / Q + kRoughnessFactor r / D).
+inline constexpr double kColebrookTerm = 5.287;
+inline constexpr double kRoughnessFactor = 52200;
+
+/// d of one step. The one expression that both solvers evaluate (never
+/// inlined, so both get the same bits).
 double LambdaStepD(double Q, double r, double D, double x);
 /// Steps of 0.01 that are precomputed: x up to about 13.2, far above the
 /// largest result for Q 0.001..2 m3/s, D 0.005..2 m, r 0..0.002 m (about 7.1).
@@ -55,11 +49,11 @@ inline constexpr int kLambdaTableSteps = 1024;
 /// x after k additions of 0.01 to 3.0, 0 <= k <= kLambdaTableSteps.
 double LambdaX(int k);
 
-/// Bounds on the argument a = D x / Q + 52200 r / D of the log10 in d, for
+/// Bounds on the argument a = D x / Q + kRoughnessFactor r / D of the log10 in d, for
 /// the test d > LambdaX(j), 1 <= j <= kLambdaTableSteps: a < goesBelow makes
 /// d > LambdaX(j) certain, a > stopsAbove makes d < LambdaX(j) certain, and
 /// only a between them needs log10 itself. They lie 1e-9 in log10 (a
-/// relative 2.3e-9) on either side of 10^(5.287 - LambdaX(j)), 100,000 times
+/// relative 2.3e-9) on either side of 10^(kColebrookTerm - LambdaX(j)), 100,000 times
 /// the errors of log10 and of the subtraction together, so the outcome is
 /// always that of evaluating d.
 struct LambdaArgBand {
@@ -84,5 +78,9 @@ PipeEvaluation EvaluatePipe(const Rura &pipe, double Q, double L);
 /// next (see the hinted SetLambdaFast): for a series evaluated in order at
 /// one flow. The same results as without it.
 PipeEvaluation EvaluatePipe(const Rura &pipe, double Q, double L, int &stopHint);
+
+/// The results of one pipe for a friction term `x` found beforehand (by
+/// EvaluatePipe: SetLambdaFast).
+PipeEvaluation EvaluateWithFrictionTerm(const Rura &pipe, double Q, double L, double x);
 
 }  // namespace korvena

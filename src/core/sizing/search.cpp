@@ -4,6 +4,7 @@
 #include "core/sizing/search.h"
 
 #include "core/catalogue/numbers.h"
+#include "core/limits.h"
 
 #include <cmath>
 #include <limits>
@@ -56,7 +57,7 @@ PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, std::span<const
         if (!invalid && o.h < hmax) {
             out.obliczone = true;
             out.record = n;
-            out.over300 = o.i > 300;
+            out.over300 = o.i > kUnitLossMax;
             return out;
         }
     }
@@ -64,7 +65,7 @@ PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, std::span<const
     // when that pipe gave numbers; `invalid` tells the window that some
     // pipe was passed over for want of numbers, so "no pipe" may be due to
     // the inputs or the catalogue rather than to the series.
-    out.over300 = !lastInvalid && out.evaluation.i > 300;
+    out.over300 = !lastInvalid && out.evaluation.i > kUnitLossMax;
     out.invalid = anyInvalid;
     return out;
 }
@@ -90,7 +91,7 @@ PipeChoice EvaluateChosen(const std::array<Rura, kRtabSize> &rtab, int record, d
     }
     out.obliczone = true;
     out.record = record;
-    out.over300 = out.evaluation.i > 300;
+    out.over300 = out.evaluation.i > kUnitLossMax;
     return out;
 }
 

@@ -2,6 +2,7 @@
 #include "core/sizing/validation.h"
 
 #include "core/catalogue/numbers.h"
+#include "core/limits.h"
 #include "core/messages.h"
 
 namespace korvena {
@@ -37,16 +38,16 @@ FieldCheck CheckFields(const FieldTexts &in)
         return Fails(k, Field::E_long, FieldFault::Malformed,
                      texts::kLengthField, texts::kSuffixMalformed);
 
-    // 2. Flow, l/s, 1..2000 inclusive.
+    // 2. Flow, l/s, kFlowMin..kFlowMax inclusive.
     if (in.flow.isEmpty())
         return Fails(k, Field::E_Q, FieldFault::Empty, texts::kFlowField, texts::kSuffixEmpty);
     k.Q = ParseInput(in.flow);
     if (!k.Q)
         return Fails(k, Field::E_Q, FieldFault::Malformed,
                      texts::kFlowField, texts::kSuffixMalformed);
-    if (*k.Q > 2000)
+    if (*k.Q > kFlowMax)
         return Fails(k, Field::E_Q, FieldFault::OutOfRange, texts::kFlowTooHigh);
-    if (*k.Q < 1)
+    if (*k.Q < kFlowMin)
         return Fails(k, Field::E_Q, FieldFault::OutOfRange, texts::kFlowTooLow);
 
     // 3. Loss limit, read only in search mode ("dowolna"); no range check.

@@ -255,18 +255,6 @@ TEST(SetLambda, OutsideTheDomain)
     EXPECT_EQ(SetLambdaFast(1e300, 0.0, 1e-300, hint), inf);
 }
 
-TEST(SetLambda, LiteralIgnoresTheHint)
-{
-    // The hinted signature of the reference, for the benchmarks' hook: the
-    // hint neither changes its result nor is written.
-    for (const int start : {kNoStopHint, -7, 33, 5000}) {
-        int hint = start;
-        EXPECT_TRUE(SameBits(SetLambdaLiteral(0.001, 0.00001, 0.0204, hint),
-                             SetLambdaLiteral(0.001, 0.00001, 0.0204)));
-        EXPECT_EQ(hint, start);
-    }
-}
-
 /// The Colebrook-White solution with the same constants, in long double.
 long double ColebrookX(long double Q, long double r, long double D)
 {
@@ -329,31 +317,25 @@ TEST(EvaluatePipe, FormulasAsWritten)
     return ::testing::AssertionSuccess();
 }
 
-TEST(EvaluatePipe, CarriedHintAndLiteralHookChangeNothing)
+TEST(EvaluatePipe, CarriedHintAndLiteralLoopChangeNothing)
 {
     // Pipes one after another at one flow, as a search runs through a series
     // (rising diameters, then a jump back to a rough small one): with the hint
-    // carried from pipe to pipe, and with the hook pointed at the literal loop
-    // as the benchmarks do, each gives the bits of a fresh evaluation.
+    // carried from pipe to pipe, and with the friction term of the literal
+    // loop, each gives the bits of a fresh evaluation.
     std::vector<Rura> series;
     for (int k = 0; k < 60; ++k)
         series.push_back(Pipe(16.2 + 7.3 * k, 0.01));
     series.push_back(Pipe(10, 2));
     series.push_back(Pipe(1500, 0));
-    struct Restore {
-        SetLambdaFn saved = SetLambdaImpl;
-        ~Restore() { SetLambdaImpl = saved; }
-    } restore;
     for (const double Q : {0.001, 0.05, 2.0}) {
-        for (const SetLambdaFn solver : {static_cast<SetLambdaFn>(&SetLambdaFast),
-                                         static_cast<SetLambdaFn>(&SetLambdaLiteral)}) {
-            int hint = kNoStopHint;
-            for (const Rura &pipe : series) {
-                SetLambdaImpl = restore.saved;
-                const PipeEvaluation fresh = EvaluatePipe(pipe, Q, 250);
-                SetLambdaImpl = solver;
-                EXPECT_TRUE(SameEvaluation(EvaluatePipe(pipe, Q, 250, hint), fresh)) << Q << " " << pipe.Dw;
-            }
+        int hint = kNoStopHint;
+        for (const Rura &pipe : series) {
+            const PipeEvaluation fresh = EvaluatePipe(pipe, Q, 250);
+            EXPECT_TRUE(SameEvaluation(EvaluatePipe(pipe, Q, 250, hint), fresh)) << Q << " " << pipe.Dw;
+            const double literal = SetLambdaLiteral(Q, pipe.k / 1000, pipe.Dw / 1000);
+            EXPECT_TRUE(SameEvaluation(EvaluateWithFrictionTerm(pipe, Q, 250, literal), fresh))
+                << Q << " " << pipe.Dw;
         }
     }
 }

@@ -1,5 +1,7 @@
 // The recording printer: deterministic metrics and a log of every operation.
-#include "platform/recordingprinterdevice.h"
+#include "support/recordingprinterdevice.h"
+
+#include "core/messages.h"
 
 #include <QStringList>
 #include <cmath>
@@ -114,7 +116,7 @@ void RecordingPrinterDevice::beginDocument()
     if (m_page != 0)
         throw printerrors::alreadyPrinting();
     if (failBegin)
-        throw PrintError(QStringLiteral("Brak drukarki: nie można rozpocząć wydruku."));
+        throw PrintError(texts::kNoPrinter);
     record(operation(Kind::Begin));
     m_page = 1;
     operations.back().page = 1;
@@ -163,7 +165,7 @@ void RecordingPrinterDevice::record(RecordedOperation operation)
 {
     if (failAtOperation >= 0 && static_cast<int>(operations.size()) == failAtOperation) {
         failAtOperation = -1;  // one failure; abandoning the job afterwards works
-        throw PrintError(QStringLiteral("Błąd drukarki."));
+        throw PrintError(texts::kPrinterError);
     }
     operation.font = m_font;
     operation.fill = m_fill;
