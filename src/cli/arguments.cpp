@@ -2,7 +2,7 @@
 // the positional file names, with a one-line reason for every refusal.
 #include "cli/arguments.h"
 
-#include "cli/texts.h"
+#include "core/messages.h"
 
 #include <array>
 #include <span>

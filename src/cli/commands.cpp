@@ -213,7 +213,7 @@ int Catalogue(const Arguments &a)
     if (!catalogue.error && !catalogue.endLineSeen)
         notes << QStringLiteral("  ") + (catalogue.lastLine == 0 ? texts::kCatEmpty : texts::kCatNoEndLine.arg(catalogue.lastLine));
     if (catalogue.droppedRecords > 0)
-        notes << QStringLiteral("  ") + texts::kCatTooManyPipes.arg(catalogue.droppedRecords);
+        notes << QStringLiteral("  ") + texts::kCatTooManyPipes.arg(kRtabSize).arg(catalogue.droppedRecords);
     const auto outsideSeries = std::count(inSeries.begin(), inSeries.end(), false);
     if (outsideSeries > 0)
         notes << t::kReportOutsideSeries.arg(outsideSeries);

@@ -31,7 +31,7 @@ inline const QString kCatTooFewFields = QStringLiteral("wiersz danych nie ma czt
 inline const QString kCatNrkatUnquoted = QStringLiteral("numer katalogowy nie jest ujęty w cudzysłowy");
 inline const QString kCatLineText = QStringLiteral("Treść wiersza: „%1”");
 inline const QString kCatLoadedAbove = QStringLiteral("Wczytano tylko rury z wierszy powyżej (liczba rur: %1).");
-inline const QString kCatTooManyPipes = QStringLiteral("Zbiór \"pipe_wod.dat\" zawiera więcej rur, niż mieści tabela (401). Liczba pominiętych wierszy danych: %1.");
+inline const QString kCatTooManyPipes = QStringLiteral("Zbiór \"pipe_wod.dat\" zawiera więcej rur, niż mieści tabela (%1). Liczba pominiętych wierszy danych: %2.");
 inline const QString kCatNoEndLine = QStringLiteral("Zbiór \"pipe_wod.dat\" nie kończy się wierszem \"END\"; wczytano wszystkie wiersze do ostatniego (wiersz %1).");
 inline const QString kCatEmpty = QStringLiteral("Zbiór \"pipe_wod.dat\" jest pusty.");
 inline const QString kCatBlankLine = QStringLiteral("pusty wiersz");
@@ -139,6 +139,59 @@ inline const QString kZapisz = QStringLiteral("      Zapis notatnika");
 inline const QString kMemzer = QStringLiteral("Kasowanie notatnika");
 
 }  // namespace korvena::texts::window
+
+// ---------------------------------------------------------------- notepad and table files
+
+namespace korvena::texts::notepad {
+
+inline const QString kHeader = QStringLiteral("Strelvik Polska S.A. - projektowanie instalacji ciśnieniowych");
+inline const QString kSectionName = QStringLiteral("Nazwa odcinka projektowego : ");
+inline const QString kPipeType = QStringLiteral("Typ rury : ");
+inline const QString kDiameter = QStringLiteral("Zadana średnica rury : ");
+inline const QString kLength = QStringLiteral("Zadana długość odcinka : ");
+inline const QString kFlow = QStringLiteral("Zadany przepływ : ");
+inline const QString kLossLimit = QStringLiteral("Zadana strata maksymalna : ");
+inline const QString kResults = QStringLiteral("Wyniki obliczeń :");
+inline const QString kDiameters = QStringLiteral("Średnice rury Dz/Dw : ");
+inline const QString kCatalogueNumber = QStringLiteral("Nr katalogowy Strelvik : ");
+inline const QString kUnitLoss = QStringLiteral("Strata jednostkowa : ");
+inline const QString kTotalLoss = QStringLiteral("Strata całkowita : ");
+inline const QString kVelocity = QStringLiteral("Prędkość  : ");
+inline const QString kRoughness = QStringLiteral("Chropowatość : ");
+inline const QString kUnitMm = QStringLiteral(" [mm]");
+inline const QString kUnitM = QStringLiteral(" [m]");
+inline const QString kUnitLps = QStringLiteral(" [l/s]");
+inline const QString kUnitWaterColumn = QStringLiteral(" [m sł.w.]");
+inline const QString kUnitMmMm = QStringLiteral(" [mm/mm]");
+inline const QString kUnitPerMille = QStringLiteral(" [‰]");
+inline const QString kUnitMps = QStringLiteral(" [m/s]");
+
+/// The table file's header line: the twelve column titles.
+inline const QString kTableHeader = QStringLiteral("Odcinek;Typ rury;Średnica;DŁugość;Przepływ;Strata max.;"
+                                                   "Nr kat.;Średnice;Strata jedn.;Strata całk.;Prędkość;Chropowatość");
+
+}  // namespace korvena::texts::notepad
+
+// ---------------------------------------------------------------- printed table
+
+namespace korvena::texts::print {
+
+inline const QString kInputsGroup = QStringLiteral("Zadane parametry");
+inline const QString kResultsGroup = QStringLiteral("Wyniki obliczeń");
+inline const QString kTitle = QStringLiteral("Projektowanie instalacji ciśnieniowych Korvena");
+inline const QString kCompany = QStringLiteral("Strelvik Polska S.A.");
+inline const QString kBadPageNumberFormat =
+    QStringLiteral("Format '%1' jest nieprawidłowy lub niezgodny z argumentem");
+
+/// The two heading lines of each of the table's twelve columns.
+inline const char16_t *const kColumnHeadings[12][2] = {
+    {u"Odcinek", u"projektowy"}, {u"Typ rury", u""},        {u"Średnica", u"rury"},
+    {u"Długość", u"L [m]"},      {u"Przepływ", u"Q [l/s]"}, {u"Strata max.", u"Hm [m sł.w.]"},
+    {u"Nr kat.", u"Strelvik"},   {u"Średnice", u"[mm]"},    {u"Strata", u"jedn. [‰]"},
+    {u"Strata całk.", u"[m sł.w.]"}, {u"Prędkość", u"[m/s]"}, {u"k", u"[mm]"},
+};
+
+}  // namespace korvena::texts::print
 
 // The command-line tool: help, usage errors, the catalogue report and the
 // refusals the window cannot meet.

@@ -16,7 +16,6 @@ namespace {
 constexpr std::string_view kEndLine = "\"END\"";
 constexpr qsizetype kNoteTextMax = 80;    // characters of a line shown to the user
 constexpr qsizetype kNumberTextMax = 40;  // characters of a bad number shown
-constexpr std::size_t kSkippedMax = 100;  // notes kept about passed-over lines
 
 /// Text of (part of) a line for a message: decoded, control characters made
 /// visible, cut with an ellipsis.
@@ -210,7 +209,7 @@ CatalogueLoad ParseCatalogue(QByteArrayView bytes)
         load.error = CatalogueNote{lines.number(), ForDisplay(line, kNoteTextMax), reason};
     };
     auto note = [&](std::string_view line, const QString &reason) {
-        if (load.skipped.size() < kSkippedMax)
+        if (load.skipped.size() < kSkippedNotesMax)
             load.skipped.push_back(CatalogueNote{lines.number(), ForDisplay(line, kNoteTextMax), reason});
     };
 
@@ -281,7 +280,7 @@ QString CatalogueLoad::userMessage() const
         parts << (lastLine == 0 ? texts::kCatEmpty : texts::kCatNoEndLine.arg(lastLine));
     }
     if (droppedRecords > 0)
-        parts << texts::kCatTooManyPipes.arg(droppedRecords);
+        parts << texts::kCatTooManyPipes.arg(kRtabSize).arg(droppedRecords);
     return parts.join(u'\n');
 }
 

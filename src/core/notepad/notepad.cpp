@@ -2,6 +2,7 @@
 #include "core/notepad/notepad.h"
 
 #include "core/catalogue/codepage.h"
+#include "core/messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,29 +11,24 @@ namespace korvena {
 
 QStringList NotepadHeader()
 {
-    return {QStringLiteral("Strelvik Polska S.A. - projektowanie instalacji ciśnieniowych"),
-            QString(67, QLatin1Char('='))};
+    return {texts::notepad::kHeader, QString(67, QLatin1Char('='))};
 }
 
 QStringList EntryBlock(const Fcis &entry, bool anyDiameter, bool withLossLimit)
 {
+    namespace t = texts::notepad;
     QStringList b;
-    b << QString()
-      << QStringLiteral("Nazwa odcinka projektowego : ") + entry.odcinek.str()
-      << QStringLiteral("Typ rury : ") + entry.typ_rury.str()
-      << QStringLiteral("Zadana średnica rury : ") + entry.srednica.str() +
-             (anyDiameter ? QString() : QStringLiteral(" [mm]"))
-      << QStringLiteral("Zadana długość odcinka : ") + entry.dlugosc.str() + QStringLiteral(" [m]")
-      << QStringLiteral("Zadany przepływ : ") + entry.przeplyw.str() + QStringLiteral(" [l/s]");
+    b << QString() << t::kSectionName + entry.odcinek.str() << t::kPipeType + entry.typ_rury.str()
+      << t::kDiameter + entry.srednica.str() + (anyDiameter ? QString() : t::kUnitMm)
+      << t::kLength + entry.dlugosc.str() + t::kUnitM << t::kFlow + entry.przeplyw.str() + t::kUnitLps;
     if (withLossLimit)
-        b << QStringLiteral("Zadana strata maksymalna : ") + entry.strata_max.str() + QStringLiteral(" [m sł.w.]");
-    b << QString() << QStringLiteral("Wyniki obliczeń :") << QString(71, QLatin1Char('-'))
-      << QStringLiteral("Średnice rury Dz/Dw : ") + entry.srednice.str() + QStringLiteral(" [mm/mm]")
-      << QStringLiteral("Nr katalogowy Strelvik : ") + entry.nr_kat.str()
-      << QStringLiteral("Strata jednostkowa : ") + entry.strata_jedn.str() + QStringLiteral(" [‰]")
-      << QStringLiteral("Strata całkowita : ") + entry.strata_calk.str() + QStringLiteral(" [m sł.w.]")
-      << QStringLiteral("Prędkość  : ") + entry.predkosc.str() + QStringLiteral(" [m/s]")
-      << QStringLiteral("Chropowatość : ") + entry.chropowatosc.str() + QStringLiteral(" [mm]") << QString();
+        b << t::kLossLimit + entry.strata_max.str() + t::kUnitWaterColumn;
+    b << QString() << t::kResults << QString(71, QLatin1Char('-'))
+      << t::kDiameters + entry.srednice.str() + t::kUnitMmMm << t::kCatalogueNumber + entry.nr_kat.str()
+      << t::kUnitLoss + entry.strata_jedn.str() + t::kUnitPerMille
+      << t::kTotalLoss + entry.strata_calk.str() + t::kUnitWaterColumn
+      << t::kVelocity + entry.predkosc.str() + t::kUnitMps
+      << t::kRoughness + entry.chropowatosc.str() + t::kUnitMm << QString();
     return b;
 }
 
@@ -48,8 +44,7 @@ QByteArray TextBytes(const QStringList &lines)
 
 QString TableHeader()
 {
-    return QStringLiteral("Odcinek;Typ rury;Średnica;DŁugość;Przepływ;Strata max.;"
-                          "Nr kat.;Średnice;Strata jedn.;Strata całk.;Prędkość;Chropowatość");
+    return texts::notepad::kTableHeader;
 }
 
 QStringList EntryFields(const Fcis &w)

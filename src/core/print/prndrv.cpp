@@ -7,6 +7,8 @@
 // the layout have always been.
 #include "core/print/prndrv.h"
 
+#include "core/messages.h"
+
 #include <QScopeGuard>
 #include <cmath>
 #include <limits>
@@ -73,7 +75,7 @@ FontSpec fontOf(const QString &name, uint16_t size, FontStyles style)
 QString FormatPageNumber(const QString &pattern, int32_t number)
 {
     const auto invalid = [&pattern] {
-        return PrintError(QStringLiteral("Format '%1' jest nieprawidłowy lub niezgodny z argumentem").arg(pattern));
+        return PrintError(texts::print::kBadPageNumberFormat.arg(pattern));
     };
     constexpr int kMaxField = 255;
 

@@ -3,6 +3,7 @@
 // printer's unprintable strips move the table.
 #include "core/print/resultstable.h"
 
+#include "core/messages.h"
 #include "core/print/sheets.h"
 
 #include <QStringList>
@@ -31,25 +32,9 @@ float cal(double inches)
 
 void DrawTable(TPrintObject &Prn, std::span<const Fcis> entries)
 {
-    struct ColumnSpec {
-        float width;
-        const char16_t *heading1;
-        const char16_t *heading2;
-    };
-    static constexpr std::array<ColumnSpec, kColumns> kColumnSpecs{{
-        {0.8f, u"Odcinek", u"projektowy"},
-        {1.5f, u"Typ rury", u""},
-        {0.6f, u"Średnica", u"rury"},
-        {0.5f, u"Długość", u"L [m]"},
-        {0.5f, u"Przepływ", u"Q [l/s]"},
-        {0.7f, u"Strata max.", u"Hm [m sł.w.]"},
-        {1.3f, u"Nr kat.", u"Strelvik"},
-        {0.75f, u"Średnice", u"[mm]"},
-        {0.6f, u"Strata", u"jedn. [‰]"},
-        {0.6f, u"Strata całk.", u"[m sł.w.]"},
-        {0.5f, u"Prędkość", u"[m/s]"},
-        {0.4f, u"k", u"[mm]"},
-    }};
+    // Column widths in inches; the headings are in the catalogue of texts.
+    static_assert(std::size(texts::print::kColumnHeadings) == kColumns);
+    static constexpr std::array<float, kColumns> kColumnWidths{0.8f, 1.5f, 0.6f, 0.5f, 0.5f, 0.7f, 1.3f, 0.75f, 0.6f, 0.6f, 0.5f, 0.4f};
 
     const float g = cal(0.6 * Prn.GetLineHeightInches());
 
@@ -57,9 +42,9 @@ void DrawTable(TPrintObject &Prn, std::span<const Fcis> entries)
     for (int n = 0; n < kColumns; ++n) {
         cols[n].Number = n + 1;
         cols[n].Left = n == 0 ? 1.0f : cal(double(cols[n - 1].Left) + cols[n - 1].Width + g);
-        cols[n].Width = kColumnSpecs[n].width;
-        cols[n].Heading1 = QString::fromUtf16(kColumnSpecs[n].heading1);
-        cols[n].Heading2 = QString::fromUtf16(kColumnSpecs[n].heading2);
+        cols[n].Width = kColumnWidths[n];
+        cols[n].Heading1 = QString::fromUtf16(texts::print::kColumnHeadings[n][0]);
+        cols[n].Heading2 = QString::fromUtf16(texts::print::kColumnHeadings[n][1]);
         Prn.CreateColumn(static_cast<uint16_t>(cols[n].Number), cols[n].Left, cols[n].Width);
     }
     const float L1 = cols[0].Left;
@@ -81,11 +66,11 @@ void DrawTable(TPrintObject &Prn, std::span<const Fcis> entries)
     Prn.DrawBox(rule(L7), cal(T - 0.35), rightX, topY, kThickPen);
 
     Prn.SetFontInformation(QStringLiteral("Arial"), 10, FontStyles{.bold = true});
-    Prn.WriteLineColumnCenter(kInputsGroupSpan, cal(T - 0.25), QStringLiteral("Zadane parametry"));
-    Prn.WriteLineColumnCenter(kResultsGroupSpan, cal(T - 0.25), QStringLiteral("Wyniki obliczeń"));
-    Prn.WriteLineCenter(cal(T - 0.7), QStringLiteral("Projektowanie instalacji ciśnieniowych Korvena"));
+    Prn.WriteLineColumnCenter(kInputsGroupSpan, cal(T - 0.25), texts::print::kInputsGroup);
+    Prn.WriteLineColumnCenter(kResultsGroupSpan, cal(T - 0.25), texts::print::kResultsGroup);
+    Prn.WriteLineCenter(cal(T - 0.7), texts::print::kTitle);
     Prn.SetFontInformation(QStringLiteral("Arial"), 12, FontStyles{.bold = true});
-    Prn.WriteLineCenter(cal(T - 0.9), QStringLiteral("Strelvik Polska S.A."));
+    Prn.WriteLineCenter(cal(T - 0.9), texts::print::kCompany);
     Prn.SetFontInformation(QStringLiteral("Arial"), 8, {});
 
     const float bottomY = cal(T + 1.1 * lh + 21 * S * lh);
