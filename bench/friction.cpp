@@ -65,8 +65,7 @@ const std::vector<FrictionInput> &FrictionInputs()
 }
 
 /// Runs `evaluation` over the inputs in turn, one per iteration.
-template <class F>
-void OverInputs(benchmark::State &state, F evaluation)
+template <class F> void OverInputs(benchmark::State &state, F evaluation)
 {
     const auto &w = FrictionInputs();
     const std::size_t mask = w.size() - 1;

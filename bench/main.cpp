@@ -159,7 +159,8 @@ int main(int argc, char **argv)
     const auto floor = ratio(medians.seconds("Friction/ExactFast"), medians.seconds("Friction/SwameeJain"));
     const auto pipeFloor = ratio(medians.seconds("Pipe/Exact"), medians.seconds("Pipe/SwameeJain"));
 
-    std::printf("\nload average (1 min) at the end: %s, on %d cores\n", loadAverage().c_str(), QThread::idealThreadCount());
+    std::printf("\nload average (1 min) at the end: %s, on %d cores\n", loadAverage().c_str(),
+                QThread::idealThreadCount());
     std::printf("startup_ms from %s; peak_rss_mb: a fresh process with both windows shown offscreen, after "
                 "the worst descent (MiB)\n",
                 startupSource.c_str());
@@ -169,9 +170,9 @@ int main(int argc, char **argv)
     std::printf("summary: descent_ms=%s literal_descent_ms=%s ratio=%s search_us=%s startup_ms=%s peak_rss_mb=%s "
                 "floor_ratio=%s stack_per_level_b=%s vmsize_mb=%s\n",
                 text(descent, 1).c_str(), text(descentLiteral, 1).c_str(),
-                text(ratio(descentLiteral, descent), 1).c_str(), text(search, 1).c_str(),
-                text(start, 1).c_str(), text(memory, 1).c_str(), text(floor, 2).c_str(),
-                text(stackPerLevel, 0).c_str(), text(vmsize, 0).c_str());
+                text(ratio(descentLiteral, descent), 1).c_str(), text(search, 1).c_str(), text(start, 1).c_str(),
+                text(memory, 1).c_str(), text(floor, 2).c_str(), text(stackPerLevel, 0).c_str(),
+                text(vmsize, 0).c_str());
     std::fflush(stdout);
     return 0;
 }

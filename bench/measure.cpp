@@ -34,8 +34,8 @@ QByteArray SeriesCatalogue(int n)
     for (int k = 0; k < n; ++k) {
         const int dz = 20 + 5 * k;
         const double wall = std::round(dz / 11.0 * 10) / 10;
-        out += QByteArray::number(dz) + ',' + QByteArray::number(wall, 'f', 1) + ",0.01,\"PE-" +
-               QByteArray::number(k) + "\"\r\n";
+        out += QByteArray::number(dz) + ',' + QByteArray::number(wall, 'f', 1) + ",0.01,\"PE-" + QByteArray::number(k) +
+            "\"\r\n";
     }
     out += "\"END\"\r\n";
     return out;
@@ -155,8 +155,8 @@ void PrepareDescent(TForm1 &f)
 bool Descend(TForm1 &f)
 {
     f.ScrollBar1->setValue(kFlowMax);
-    return f.ScrollBar1->value() == kFlowMin && f.E_Q->text() == QString::number(kFlowMin) && f.E_Sred->text().isEmpty() &&
-           f.shared.petla == 0 && f.shared.obliczone == 0;
+    return f.ScrollBar1->value() == kFlowMin && f.E_Q->text() == QString::number(kFlowMin) &&
+        f.E_Sred->text().isEmpty() && f.shared.petla == 0 && f.shared.obliczone == 0;
 }
 
 }  // namespace korvena::bench

@@ -121,16 +121,14 @@ void RegisterDescent()
     // suffice for a median. The step-by-step loop takes seconds, so it runs
     // fewer times.
     Median(benchmark::RegisterBenchmark("Descent/Fast", Descent), benchmark::kMillisecond)->Iterations(3);
-    Median(benchmark::RegisterBenchmark("Descent/CoreFast", DescentEvaluations,
-                                        +[](double Q, double r, double D, int &hint) {
-                                            return SetLambdaFast(Q, r, D, hint);
-                                        }),
+    Median(benchmark::RegisterBenchmark(
+               "Descent/CoreFast", DescentEvaluations,
+               +[](double Q, double r, double D, int &hint) { return SetLambdaFast(Q, r, D, hint); }),
            benchmark::kMillisecond)
         ->Iterations(3);
-    Median(benchmark::RegisterBenchmark("Descent/CoreLiteral", DescentEvaluations,
-                                        +[](double Q, double r, double D, int &) {
-                                            return SetLambdaLiteral(Q, r, D);
-                                        }),
+    Median(benchmark::RegisterBenchmark(
+               "Descent/CoreLiteral", DescentEvaluations,
+               +[](double Q, double r, double D, int &) { return SetLambdaLiteral(Q, r, D); }),
            benchmark::kMillisecond, 3)
         ->Iterations(1);
 }

@@ -61,8 +61,7 @@ struct Fakes {
 /// Both windows, built in the order start-up builds them.
 struct TwoWindows {
     TwoWindows(SharedState &shared, Platform &platform)
-        : Form1(std::make_unique<TForm1>(shared, platform)),
-          Form2(std::make_unique<TForm2>(shared, platform, *Form1))
+        : Form1(std::make_unique<TForm1>(shared, platform)), Form2(std::make_unique<TForm2>(shared, platform, *Form1))
     {
         Form1->setForm2(Form2.get());
     }
@@ -170,8 +169,8 @@ void StartChildOffscreen(benchmark::State &state)
             break;
         }
         const std::int64_t t0 = NowNs();
-        const pid_t pid = Launch({program, "--window-child", catalogue.path().toStdString(), std::to_string(t0)},
-                                 "", {"QT_QPA_PLATFORM=offscreen"}, fds[1]);
+        const pid_t pid = Launch({program, "--window-child", catalogue.path().toStdString(), std::to_string(t0)}, "",
+                                 {"QT_QPA_PLATFORM=offscreen"}, fds[1]);
         close(fds[1]);
         const std::string output = ReadAllFrom(fds[0], 120'000);
         close(fds[0]);
@@ -207,9 +206,9 @@ public:
         int fds[2];
         if (pipe(fds) != 0)  // inherited by Xvfb: it writes the display number there
             return;
-        m_pid = Launch({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
-                        "-nolisten", "tcp"},
-                        "", {}, -1, true);
+        m_pid = Launch(
+            {"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+            "", {}, -1, true);
         close(fds[1]);
         std::string number;
         const std::int64_t end = NowNs() + 10'000'000'000;

@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Rounding up at the top of the range can give a number beyond it,
     // which the parser rejects; anything else must parse back.
     const bool mayOverflow = static_cast<long double>(a) + static_cast<long double>(unit) / 2 >
-                             static_cast<long double>(1.7976931348623157e308);
+        static_cast<long double>(1.7976931348623157e308);
     const auto back = ParseInput(text);
     if (back)
         Require(std::fabs(*back - value) <= unit / 2 * (1 + 1e-9) + 1e-15 * a);

@@ -100,7 +100,7 @@ void TForm1::Combo_TypChange(QObject *)
 {
     SredLoad(*this);
     Label_Typ->setCaption(Combo_Typ->selectedText().contains(QLatin1String("SDR")) ? texts::kTypeCaptionPE
-                                                                                 : texts::kTypeCaptionPVC);
+                                                                                   : texts::kTypeCaptionPVC);
 }
 
 void TForm1::Combo_SredChange(QObject *)
@@ -202,8 +202,8 @@ void TForm1::ZapisClick(QObject *)
         return;
     }
     Fcis &w = shared.tc[static_cast<size_t>(shared.twind - 1)];
-    w = NewEntry({E_nazod->text(), Combo_Typ->selectedText(), Combo_Sred->selectedText(), E_long->text(),
-                  E_Q->text(), E_Smax->text()},
+    w = NewEntry({E_nazod->text(), Combo_Typ->selectedText(), Combo_Sred->selectedText(), E_long->text(), E_Q->text(),
+                  E_Smax->text()},
                  {.E_Sred = E_Sred->text(),
                   .E_Nrkat = E_Nrkat->text(),
                   .E_sjedn = E_sjedn->text(),

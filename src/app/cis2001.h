@@ -113,8 +113,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildWindow();  // lays out the controls (cis2001_ui.cpp)
-    void connectHandlers();      // binds events to handlers
+    void buildWindow();      // lays out the controls (cis2001_ui.cpp)
+    void connectHandlers();  // binds events to handlers
     /// The scroll bars' common handler: writes the position into `field`,
     /// recalculates, and steps the bar by `step` until a result is storable
     /// or the bar stands at `end`.

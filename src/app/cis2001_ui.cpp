@@ -71,9 +71,8 @@ void TForm1::buildWindow()
 {
     setObjectName(QStringLiteral("Form1"));
     // Fixed single border: minimise and close, no maximise, no resizing.
-    SetUpWindow(*this,
-                texts::window::kMainTitle,
-              ProgramIcon(), Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint, {655, 488}, kNavy);
+    SetUpWindow(*this, texts::window::kMainTitle, ProgramIcon(),
+                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint, {655, 488}, kNavy);
 
     auto panel = [](QWidget *parent, const QString &name, const QRect &geometry) {
         auto *p = new TPanel(parent);
@@ -90,63 +89,43 @@ void TForm1::buildWindow()
     Timer1->setInterval(500);
 
     // Input side
-    Label1 = NewLabel(Panel1, QStringLiteral("Label1"),
-                      texts::window::kInputsHeading,
-                      {15, 10}, kYellow);
+    Label1 = NewLabel(Panel1, QStringLiteral("Label1"), texts::window::kInputsHeading, {15, 10}, kYellow);
     Label1->setFont(headingFont());
-    GroupBox1 = newGroupBox(Panel1, QStringLiteral("GroupBox1"), texts::window::kPipeChoiceGroup,
-                            {15, 40, 276, 91});
-    GroupBox2 = newGroupBox(Panel1, QStringLiteral("GroupBox2"), texts::window::kInputDataGroup,
-                            {15, 145, 276, 116});
-    GroupBox3 = newGroupBox(Panel1, QStringLiteral("GroupBox3"), texts::window::kParametricGroup,
-                            {15, 285, 276, 156});
+    GroupBox1 = newGroupBox(Panel1, QStringLiteral("GroupBox1"), texts::window::kPipeChoiceGroup, {15, 40, 276, 91});
+    GroupBox2 = newGroupBox(Panel1, QStringLiteral("GroupBox2"), texts::window::kInputDataGroup, {15, 145, 276, 116});
+    GroupBox3 = newGroupBox(Panel1, QStringLiteral("GroupBox3"), texts::window::kParametricGroup, {15, 285, 276, 156});
 
-    Label_Typ = NewLabel(GroupBox1, QStringLiteral("Label_Typ"), texts::window::kLabelTyp,
-                         {15, 25});
-    Label5 = NewLabel(GroupBox1, QStringLiteral("Label5"), texts::window::kDiameterLabel,
-                      {15, 60});
+    Label_Typ = NewLabel(GroupBox1, QStringLiteral("Label_Typ"), texts::window::kLabelTyp, {15, 25});
+    Label5 = NewLabel(GroupBox1, QStringLiteral("Label5"), texts::window::kDiameterLabel, {15, 60});
     Combo_Typ = newCombo(GroupBox1, QStringLiteral("Combo_Typ"), {105, 20, 161, 21});
     Combo_Sred = newCombo(GroupBox1, QStringLiteral("Combo_Sred"), {145, 55, 121, 21});
     // Replaced by the catalogue's diameters once it is loaded.
-    Combo_Sred->addItems({texts::kAnyDiameter, QStringLiteral("20"), QStringLiteral("25"),
-                          QStringLiteral("32"), QStringLiteral("50")});
+    Combo_Sred->addItems(
+        {texts::kAnyDiameter, QStringLiteral("20"), QStringLiteral("25"), QStringLiteral("32"), QStringLiteral("50")});
 
-    Label14 = NewLabel(GroupBox2, QStringLiteral("Label14"),
-                       texts::window::kLengthLabel, {10, 25});
-    Label15 = NewLabel(GroupBox2, QStringLiteral("Label15"),
-                       texts::window::kFlowLabel, {10, 55});
-    Label16 = NewLabel(GroupBox2, QStringLiteral("Label16"),
-                       texts::window::kLossLimitLabel, {10, 85});
+    Label14 = NewLabel(GroupBox2, QStringLiteral("Label14"), texts::window::kLengthLabel, {10, 25});
+    Label15 = NewLabel(GroupBox2, QStringLiteral("Label15"), texts::window::kFlowLabel, {10, 55});
+    Label16 = NewLabel(GroupBox2, QStringLiteral("Label16"), texts::window::kLossLimitLabel, {10, 85});
     E_long = newEdit(GroupBox2, QStringLiteral("E_long"), {145, 20, 96, 21});
     E_Q = newEdit(GroupBox2, QStringLiteral("E_Q"), {145, 50, 96, 21});
     E_Smax = newEdit(GroupBox2, QStringLiteral("E_Smax"), {145, 80, 96, 21});
 
-    GroupBox4 = newGroupBox(GroupBox3, QStringLiteral("GroupBox4"), texts::window::kFlowBarGroup,
-                            {10, 25, 256, 51});
+    GroupBox4 = newGroupBox(GroupBox3, QStringLiteral("GroupBox4"), texts::window::kFlowBarGroup, {10, 25, 256, 51});
     ScrollBar1 = newScrollBar(GroupBox4, QStringLiteral("ScrollBar1"), {15, 20, 231, 16}, kFlowMin, kFlowMax, kFlowMin);
-    GroupBox5 = newGroupBox(GroupBox3, QStringLiteral("GroupBox5"), texts::window::kLossBarGroup,
-                            {15, 95, 251, 46});
-    ScrollBar2 = newScrollBar(GroupBox5, QStringLiteral("ScrollBar2"), {15, 20, 226, 16}, 1, kUnitLossMax, kUnitLossMax);
+    GroupBox5 = newGroupBox(GroupBox3, QStringLiteral("GroupBox5"), texts::window::kLossBarGroup, {15, 95, 251, 46});
+    ScrollBar2 =
+        newScrollBar(GroupBox5, QStringLiteral("ScrollBar2"), {15, 20, 226, 16}, 1, kUnitLossMax, kUnitLossMax);
 
     // Result side
-    Label2 = NewLabel(Panel2, QStringLiteral("Label2"),
-                      texts::window::kResultsHeading,
-                      {20, 10}, kGreen);
+    Label2 = NewLabel(Panel2, QStringLiteral("Label2"), texts::window::kResultsHeading, {20, 10}, kGreen);
     Label2->setFont(headingFont());
-    Label7 = NewLabel(Panel2, QStringLiteral("Label7"), texts::window::kDiametersLabel,
-                      {20, 55});
-    Label8 = NewLabel(Panel2, QStringLiteral("Label8"), texts::window::kCatalogueNumberLabel,
-                      {20, 90});
-    Label9 = NewLabel(Panel2, QStringLiteral("Label9"),
-                      texts::window::kUnitLossLabel, {20, 125});
-    Label11 = NewLabel(Panel2, QStringLiteral("Label11"),
-                       texts::window::kTotalLossLabel, {20, 160});
-    Label10 = NewLabel(Panel2, QStringLiteral("Label10"),
-                       texts::window::kVelocityLabel, {20, 195});
-    Label12 = NewLabel(Panel2, QStringLiteral("Label12"),
-                       texts::window::kRoughnessLabel, {20, 230});
-    Label13 = NewLabel(Panel2, QStringLiteral("Label13"),
-                       texts::window::kSectionNameLabel, {20, 265});
+    Label7 = NewLabel(Panel2, QStringLiteral("Label7"), texts::window::kDiametersLabel, {20, 55});
+    Label8 = NewLabel(Panel2, QStringLiteral("Label8"), texts::window::kCatalogueNumberLabel, {20, 90});
+    Label9 = NewLabel(Panel2, QStringLiteral("Label9"), texts::window::kUnitLossLabel, {20, 125});
+    Label11 = NewLabel(Panel2, QStringLiteral("Label11"), texts::window::kTotalLossLabel, {20, 160});
+    Label10 = NewLabel(Panel2, QStringLiteral("Label10"), texts::window::kVelocityLabel, {20, 195});
+    Label12 = NewLabel(Panel2, QStringLiteral("Label12"), texts::window::kRoughnessLabel, {20, 230});
+    Label13 = NewLabel(Panel2, QStringLiteral("Label13"), texts::window::kSectionNameLabel, {20, 265});
     E_Sred = newEdit(Panel2, QStringLiteral("E_Sred"), {190, 50, 91, 21});
     E_Nrkat = newEdit(Panel2, QStringLiteral("E_Nrkat"), {155, 85, 126, 21});
     E_sjedn = newEdit(Panel2, QStringLiteral("E_sjedn"), {195, 120, 86, 21});
@@ -165,29 +144,37 @@ void TForm1::buildWindow()
     // The buttons come after the panels in the tab order; creating them
     // last puts them there in the window's focus chain, whose start is where
     // Tab begins.
-    Koniec = NewButton(this, QStringLiteral("Koniec"), texts::window::kKoniec,
-                       {507, 450, 135, 28}, QStringLiteral(":/glyph_koniec.png"));
-    Oblicz = NewButton(this, QStringLiteral("Oblicz"), texts::window::kOblicz,
-                       {340, 450, 135, 28}, QStringLiteral(":/glyph_oblicz.png"));
-    Zapis = NewButton(this, QStringLiteral("Zapis"), texts::window::kZapis,
-                      {507, 415, 135, 28}, QStringLiteral(":/glyph_zapis.png"));
-    Podglad = NewButton(this, QStringLiteral("Podglad"), texts::window::kPodglad,
-                        {340, 415, 135, 28}, QStringLiteral(":/glyph_podglad.png"));
+    Koniec = NewButton(this, QStringLiteral("Koniec"), texts::window::kKoniec, {507, 450, 135, 28},
+                       QStringLiteral(":/glyph_koniec.png"));
+    Oblicz = NewButton(this, QStringLiteral("Oblicz"), texts::window::kOblicz, {340, 450, 135, 28},
+                       QStringLiteral(":/glyph_oblicz.png"));
+    Zapis = NewButton(this, QStringLiteral("Zapis"), texts::window::kZapis, {507, 415, 135, 28},
+                      QStringLiteral(":/glyph_zapis.png"));
+    Podglad = NewButton(this, QStringLiteral("Podglad"), texts::window::kPodglad, {340, 415, 135, 28},
+                        QStringLiteral(":/glyph_podglad.png"));
 
     // Screen readers name each field after the label beside it, and the
     // bars after their group.
-    for (auto [label, field] : {std::pair<TLabel *, QWidget *>{Label_Typ, Combo_Typ}, {Label5, Combo_Sred},
-                                {Label14, E_long}, {Label15, E_Q}, {Label16, E_Smax}, {Label7, E_Sred},
-                                {Label8, E_Nrkat}, {Label9, E_sjedn}, {Label11, E_scalk}, {Label10, E_v},
-                                {Label12, E_k}, {Label13, E_nazod}})
+    for (auto [label, field] : {std::pair<TLabel *, QWidget *>{Label_Typ, Combo_Typ},
+                                {Label5, Combo_Sred},
+                                {Label14, E_long},
+                                {Label15, E_Q},
+                                {Label16, E_Smax},
+                                {Label7, E_Sred},
+                                {Label8, E_Nrkat},
+                                {Label9, E_sjedn},
+                                {Label11, E_scalk},
+                                {Label10, E_v},
+                                {Label12, E_k},
+                                {Label13, E_nazod}})
         label->setBuddy(field);
     ScrollBar1->setAccessibleName(GroupBox4->title());
     ScrollBar2->setAccessibleName(GroupBox5->title());
 
     // Tab order: per parent as laid out, the parents themselves in the
     // window's order (input side, result side, logo, then the buttons).
-    SetTabChain({Combo_Typ, Combo_Sred, E_long, E_Q, E_Smax, ScrollBar1, ScrollBar2, E_Sred, E_Nrkat,
-                 E_sjedn, E_v, E_scalk, E_k, E_nazod, Koniec, Oblicz, Zapis, Podglad});
+    SetTabChain({Combo_Typ, Combo_Sred, E_long, E_Q, E_Smax, ScrollBar1, ScrollBar2, E_Sred, E_Nrkat, E_sjedn, E_v,
+                 E_scalk, E_k, E_nazod, Koniec, Oblicz, Zapis, Podglad});
 }
 
 }  // namespace korvena

@@ -77,10 +77,14 @@ namespace {
 QLineEdit *formField(TForm1 &form, Field field)
 {
     switch (field) {
-    case Field::E_long: return form.E_long;
-    case Field::E_Q: return form.E_Q;
-    case Field::E_Smax: return form.E_Smax;
-    case Field::E_nazod: return form.E_nazod;
+    case Field::E_long:
+        return form.E_long;
+    case Field::E_Q:
+        return form.E_Q;
+    case Field::E_Smax:
+        return form.E_Smax;
+    case Field::E_nazod:
+        return form.E_nazod;
     }
     return form.E_nazod;
 }
@@ -134,8 +138,8 @@ void Puste_Pole_Error(TForm1 &form, QString msg, QLineEdit *edit)
 bool Kontrola_Pol(TForm1 &form)
 {
     SharedState &shared = form.shared;
-    const FieldCheck k = CheckFields({form.E_long->text(), form.E_Q->text(), form.E_Smax->text(),
-                                      form.E_nazod->text(), form.Combo_Sred->ItemIndex() == 0});
+    const FieldCheck k = CheckFields({form.E_long->text(), form.E_Q->text(), form.E_Smax->text(), form.E_nazod->text(),
+                                      form.Combo_Sred->ItemIndex() == 0});
     if (k.L)
         shared.L = *k.L;
     if (k.Q)

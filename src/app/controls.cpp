@@ -4,7 +4,6 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
-#include <qdrawutil.h>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,6 +15,7 @@
 #include <QStyleOptionSlider>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <qdrawutil.h>
 
 namespace korvena {
 
@@ -80,12 +80,12 @@ void TBitBtn::paintEvent(QPaintEvent *)
         p.save();
         p.translate(textX, 0);
         p.scale(double(room) / textWidth, 1.0);
-        style()->drawItemText(&p, QRect(0, pressed, textWidth, height()), flags, palette(), isEnabled(),
-                              text(), QPalette::ButtonText);
+        style()->drawItemText(&p, QRect(0, pressed, textWidth, height()), flags, palette(), isEnabled(), text(),
+                              QPalette::ButtonText);
         p.restore();
     } else {
-        style()->drawItemText(&p, QRect(textX, pressed, qMax(0, width() - textX), height()), flags,
-                              palette(), isEnabled(), text(), QPalette::ButtonText);
+        style()->drawItemText(&p, QRect(textX, pressed, qMax(0, width() - textX), height()), flags, palette(),
+                              isEnabled(), text(), QPalette::ButtonText);
     }
 }
 
@@ -285,8 +285,8 @@ void TScrollBar::releaseMouse()
 {
     if (repeatAction() == SliderNoAction && !isSliderDown())
         return;
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), mapToGlobal(QPointF(-1, -1)),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), mapToGlobal(QPointF(-1, -1)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QScrollBar::mouseReleaseEvent(&release);
 }
 
@@ -495,8 +495,8 @@ TBitBtn *NewButton(QWidget *parent, const QString &name, const QString &caption,
 
 // ---------------------------------------------------------------- windows
 
-void SetUpWindow(QWidget &window, const QString &title, const QIcon &icon, Qt::WindowFlags buttons,
-                 QSize size, const QColor &background)
+void SetUpWindow(QWidget &window, const QString &title, const QIcon &icon, Qt::WindowFlags buttons, QSize size,
+                 const QColor &background)
 {
     window.setWindowTitle(title);
     window.setWindowIcon(icon);
@@ -534,8 +534,7 @@ void CentreOnScreen(QWidget &window)
     // Before the first showing the frame is not known yet; the client size
     // stands for it then.
     const QSize size = window.frameGeometry().size();
-    window.move(area.x() + (area.width() - size.width()) / 2,
-                area.y() + (area.height() - size.height()) / 2);
+    window.move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
 namespace {

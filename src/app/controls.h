@@ -26,9 +26,9 @@ namespace korvena {
 class TBitBtn : public QPushButton {
 public:
     static constexpr int kGlyphSize = 16;
-    static constexpr int kGlyphLeft = 10;   ///< px from the button's left edge
-    static constexpr int kGlyphSpacing = 4; ///< px between glyph and caption
-    static constexpr int kCaptionMargin = 4; ///< px kept free right of the caption
+    static constexpr int kGlyphLeft = 10;     ///< px from the button's left edge
+    static constexpr int kGlyphSpacing = 4;   ///< px between glyph and caption
+    static constexpr int kCaptionMargin = 4;  ///< px kept free right of the caption
 
     explicit TBitBtn(QWidget *parent = nullptr);
     TBitBtn(const QString &caption, QWidget *parent = nullptr);
@@ -53,7 +53,7 @@ private:
 /// stays). Adding entries never selects one.
 class TComboBox : public QComboBox {
 public:
-    static constexpr int kEntryHeight = 13;   ///< px per entry in the list
+    static constexpr int kEntryHeight = 13;  ///< px per entry in the list
     static constexpr int kVisibleEntries = 20;
 
     explicit TComboBox(QWidget *parent = nullptr);
@@ -181,8 +181,8 @@ TBitBtn *NewButton(QWidget *parent, const QString &name, const QString &caption,
 /// Sets up a window of fixed client size: caption, icon, the title bar's
 /// buttons (`buttons`, added to the title and system menu), "MS Sans Serif"
 /// 8 pt for every control and the background colour; then centres it.
-void SetUpWindow(QWidget &window, const QString &title, const QIcon &icon, Qt::WindowFlags buttons,
-                 QSize size, const QColor &background);
+void SetUpWindow(QWidget &window, const QString &title, const QIcon &icon, Qt::WindowFlags buttons, QSize size,
+                 const QColor &background);
 
 /// Makes Tab walk through `order` in the order given.
 void SetTabChain(std::initializer_list<QWidget *> order);

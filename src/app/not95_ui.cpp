@@ -37,18 +37,18 @@ void TForm2::buildWindow()
     Memo1->setPlainText(QStringLiteral("Memo1"));
     Memo1->setVisible(false);
 
-    Powrot = NewButton(this, QStringLiteral("Powrot"), texts::window::kPowrot,
-                       {415, 275, 130, 26}, QStringLiteral(":/glyph_powrot.png"));
-    TabPrint = NewButton(this, QStringLiteral("TabPrint"), texts::window::kTabPrint,
-                         {415, 40, 130, 26}, QStringLiteral(":/glyph_tabprint.png"));
-    TabSave = NewButton(this, QStringLiteral("TabSave"), texts::window::kTabSave,
-                        {415, 80, 130, 26}, QStringLiteral(":/glyph_tabsave.png"));
-    Wydruk = NewButton(this, QStringLiteral("Wydruk"), texts::window::kWydruk,
-                       {415, 145, 130, 26}, QStringLiteral(":/glyph_wydruk.png"));
-    Zapisz = NewButton(this, QStringLiteral("Zapisz"), texts::window::kZapisz,
-                       {415, 185, 130, 26}, QStringLiteral(":/glyph_zapisz.png"));
-    Memzer = NewButton(this, QStringLiteral("Memzer"), texts::window::kMemzer,
-                       {415, 235, 130, 26}, QStringLiteral(":/glyph_memzer.png"));
+    Powrot = NewButton(this, QStringLiteral("Powrot"), texts::window::kPowrot, {415, 275, 130, 26},
+                       QStringLiteral(":/glyph_powrot.png"));
+    TabPrint = NewButton(this, QStringLiteral("TabPrint"), texts::window::kTabPrint, {415, 40, 130, 26},
+                         QStringLiteral(":/glyph_tabprint.png"));
+    TabSave = NewButton(this, QStringLiteral("TabSave"), texts::window::kTabSave, {415, 80, 130, 26},
+                        QStringLiteral(":/glyph_tabsave.png"));
+    Wydruk = NewButton(this, QStringLiteral("Wydruk"), texts::window::kWydruk, {415, 145, 130, 26},
+                       QStringLiteral(":/glyph_wydruk.png"));
+    Zapisz = NewButton(this, QStringLiteral("Zapisz"), texts::window::kZapisz, {415, 185, 130, 26},
+                       QStringLiteral(":/glyph_zapisz.png"));
+    Memzer = NewButton(this, QStringLiteral("Memzer"), texts::window::kMemzer, {415, 235, 130, 26},
+                       QStringLiteral(":/glyph_memzer.png"));
 
     SetTabChain({bmem, Memo1, Powrot, TabPrint, TabSave, Wydruk, Zapisz, Memzer});
 }

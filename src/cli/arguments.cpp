@@ -20,8 +20,8 @@ struct Option {
 
 constexpr std::array kSizeOptions{
     Option{"--series", nullptr, &Arguments::series},       Option{"--diameter", nullptr, &Arguments::diameter},
-    Option{"--length", nullptr, &Arguments::length},     Option{"--flow", nullptr, &Arguments::flow},
-    Option{"--max-loss", nullptr, &Arguments::lossLimit}, Option{"--name", nullptr, &Arguments::name},
+    Option{"--length", nullptr, &Arguments::length},       Option{"--flow", nullptr, &Arguments::flow},
+    Option{"--max-loss", nullptr, &Arguments::lossLimit},  Option{"--name", nullptr, &Arguments::name},
     Option{"--catalogue", nullptr, &Arguments::catalogue},
 };
 constexpr std::array kBatchOptions{
@@ -123,9 +123,9 @@ std::optional<UsageError> checkArguments(Arguments &out, const QStringList &posi
     case Command::Size:
         if (!positional.isEmpty())
             return UsageError{t::kExtraArgument.arg(positional.front())};
-        for (const auto &[field, name] : {std::pair{&Arguments::series, "--series"},
-                                          std::pair{&Arguments::length, "--length"},
-                                          std::pair{&Arguments::flow, "--flow"}}) {
+        for (const auto &[field, name] :
+             {std::pair{&Arguments::series, "--series"}, std::pair{&Arguments::length, "--length"},
+              std::pair{&Arguments::flow, "--flow"}}) {
             if (!(out.*field))
                 return UsageError{t::kMissingOption.arg(commandName, QLatin1String(name))};
         }

@@ -14,18 +14,18 @@ struct Arguments {
     Command command = Command::Help;
 
     // size
-    std::optional<QString> series;      ///< --series
+    std::optional<QString> series;     ///< --series
     std::optional<QString> diameter;   ///< --diameter; none: "dowolna"
-    std::optional<QString> length;    ///< --length
-    std::optional<QString> flow;   ///< --flow
+    std::optional<QString> length;     ///< --length
+    std::optional<QString> flow;       ///< --flow
     std::optional<QString> lossLimit;  ///< --max-loss; none: an empty field
-    std::optional<QString> name;      ///< --name; none: the window's default
-    std::optional<QString> catalogue;    ///< --catalogue, or catalogue's FILE
+    std::optional<QString> name;       ///< --name; none: the window's default
+    std::optional<QString> catalogue;  ///< --catalogue, or catalogue's FILE
 
     // batch
-    std::optional<QString> input;  ///< IN.csv, "-" for standard input
+    std::optional<QString> input;   ///< IN.csv, "-" for standard input
     std::optional<QString> output;  ///< -o/--output; none or "-": standard output
-    std::optional<QString> pdf;      ///< --pdf
+    std::optional<QString> pdf;     ///< --pdf
 };
 
 /// A command line that cannot be run; `description` is one line without the hint.

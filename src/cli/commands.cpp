@@ -89,9 +89,8 @@ int Size(const Arguments &a)
     if (!catalogue)
         return kExitRefused;
     // Without --name the field holds the name the window proposes first.
-    const SectionInputs inputs{*a.series,         a.diameter.value_or(QString()),
-                               *a.length,       *a.flow,
-                               a.lossLimit.value_or(QString()), a.name.value_or(texts::kSectionNo + u'1')};
+    const SectionInputs inputs{*a.series, a.diameter.value_or(QString()),  *a.length,
+                               *a.flow,   a.lossLimit.value_or(QString()), a.name.value_or(texts::kSectionNo + u'1')};
     const SectionOutcome result = SizeSection(*catalogue, inputs, DecimalSeparator());
     if (result.results) {
         // Shown results are printed also when a 300 per mille warning keeps
@@ -211,7 +210,8 @@ int Catalogue(const Arguments &a)
     if (catalogue.error)
         notes << t::kReportStopped.arg(catalogue.error->line);
     if (!catalogue.error && !catalogue.endLineSeen)
-        notes << QStringLiteral("  ") + (catalogue.lastLine == 0 ? texts::kCatEmpty : texts::kCatNoEndLine.arg(catalogue.lastLine));
+        notes << QStringLiteral("  ") +
+                (catalogue.lastLine == 0 ? texts::kCatEmpty : texts::kCatNoEndLine.arg(catalogue.lastLine));
     if (catalogue.droppedRecords > 0)
         notes << QStringLiteral("  ") + texts::kCatTooManyPipes.arg(kRtabSize).arg(catalogue.droppedRecords);
     const auto outsideSeries = std::count(inSeries.begin(), inSeries.end(), false);

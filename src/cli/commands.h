@@ -8,7 +8,7 @@ namespace korvena::cli {
 /// Exit statuses.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitRefused = 1;  ///< a refusal, a rejected row, a faulty or unreadable file
-inline constexpr int kExitUsage = 2;  ///< the command line cannot be run
+inline constexpr int kExitUsage = 2;    ///< the command line cannot be run
 
 int Size(const Arguments &a);
 int Batch(const Arguments &a);

@@ -31,8 +31,10 @@ inline const QString kCatTooFewFields = QStringLiteral("wiersz danych nie ma czt
 inline const QString kCatNrkatUnquoted = QStringLiteral("numer katalogowy nie jest ujęty w cudzysłowy");
 inline const QString kCatLineText = QStringLiteral("Treść wiersza: „%1”");
 inline const QString kCatLoadedAbove = QStringLiteral("Wczytano tylko rury z wierszy powyżej (liczba rur: %1).");
-inline const QString kCatTooManyPipes = QStringLiteral("Zbiór \"pipe_wod.dat\" zawiera więcej rur, niż mieści tabela (%1). Liczba pominiętych wierszy danych: %2.");
-inline const QString kCatNoEndLine = QStringLiteral("Zbiór \"pipe_wod.dat\" nie kończy się wierszem \"END\"; wczytano wszystkie wiersze do ostatniego (wiersz %1).");
+inline const QString kCatTooManyPipes = QStringLiteral(
+    "Zbiór \"pipe_wod.dat\" zawiera więcej rur, niż mieści tabela (%1). Liczba pominiętych wierszy danych: %2.");
+inline const QString kCatNoEndLine = QStringLiteral(
+    "Zbiór \"pipe_wod.dat\" nie kończy się wierszem \"END\"; wczytano wszystkie wiersze do ostatniego (wiersz %1).");
 inline const QString kCatEmpty = QStringLiteral("Zbiór \"pipe_wod.dat\" jest pusty.");
 inline const QString kCatBlankLine = QStringLiteral("pusty wiersz");
 inline const QString kCatEndLine = QStringLiteral("wiersz z napisem END (pominięty)");
@@ -68,7 +70,8 @@ inline const QString kNoDiameterChosen =
     QStringLiteral("Średnica rury nie została wybrana z listy.\r\nWybierz średnicę z listy albo \"dowolna\".");
 inline const QString kResultOutOfRange =
     QStringLiteral("Obliczenia dały wynik poza zakresem liczb.\r\nSprawdź dane wejściowe i katalog rur.");
-inline const QString kSlopeOver300 = QStringLiteral("       Spadek przekracza %1 ‰\r\nzalecana zmiana danych wejściowych").arg(kUnitLossMax);
+inline const QString kSlopeOver300 =
+    QStringLiteral("       Spadek przekracza %1 ‰\r\nzalecana zmiana danych wejściowych").arg(kUnitLossMax);
 
 // A section given as texts (korvena-cli): choices the window offers only
 // from its lists
@@ -78,7 +81,8 @@ inline const QString kOutsideCodePage =
     QStringLiteral("Tekst „%1” zawiera znaki, których nie ma w stronie kodowej Windows-1250.");
 
 // Notepad
-inline const QString kNotepadFull = QStringLiteral("Pojemność notatnika została wyczerpana ( %1 wyliczeń )").arg(kTcSize);
+inline const QString kNotepadFull =
+    QStringLiteral("Pojemność notatnika została wyczerpana ( %1 wyliczeń )").arg(kTcSize);
 inline const QString kNoNewCalculation = QStringLiteral("Nie przeprowadzono nowych obliczeń");
 inline const QString kNotepadEmpty = QStringLiteral("Notatnik jest jeszcze pusty");
 inline const QString kConfirmClear = QStringLiteral("Czy napewno chcesz skasować cały notatnik i tabelę ?");
@@ -180,15 +184,14 @@ inline const QString kInputsGroup = QStringLiteral("Zadane parametry");
 inline const QString kResultsGroup = QStringLiteral("Wyniki obliczeń");
 inline const QString kTitle = QStringLiteral("Projektowanie instalacji ciśnieniowych Korvena");
 inline const QString kCompany = QStringLiteral("Strelvik Polska S.A.");
-inline const QString kBadPageNumberFormat =
-    QStringLiteral("Format '%1' jest nieprawidłowy lub niezgodny z argumentem");
+inline const QString kBadPageNumberFormat = QStringLiteral("Format '%1' jest nieprawidłowy lub niezgodny z argumentem");
 
 /// The two heading lines of each of the table's twelve columns.
 inline const char16_t *const kColumnHeadings[12][2] = {
-    {u"Odcinek", u"projektowy"}, {u"Typ rury", u""},        {u"Średnica", u"rury"},
-    {u"Długość", u"L [m]"},      {u"Przepływ", u"Q [l/s]"}, {u"Strata max.", u"Hm [m sł.w.]"},
-    {u"Nr kat.", u"Strelvik"},   {u"Średnice", u"[mm]"},    {u"Strata", u"jedn. [‰]"},
-    {u"Strata całk.", u"[m sł.w.]"}, {u"Prędkość", u"[m/s]"}, {u"k", u"[mm]"},
+    {u"Odcinek", u"projektowy"},     {u"Typ rury", u""},        {u"Średnica", u"rury"},
+    {u"Długość", u"L [m]"},          {u"Przepływ", u"Q [l/s]"}, {u"Strata max.", u"Hm [m sł.w.]"},
+    {u"Nr kat.", u"Strelvik"},       {u"Średnice", u"[mm]"},    {u"Strata", u"jedn. [‰]"},
+    {u"Strata całk.", u"[m sł.w.]"}, {u"Prędkość", u"[m/s]"},   {u"k", u"[mm]"},
 };
 
 }  // namespace korvena::texts::print
@@ -200,42 +203,42 @@ namespace korvena::texts::cli {
 inline const QString kProgram = QStringLiteral("korvena-cli");
 inline const QString kVersion = QLatin1String(korvena::kVersion);
 
-inline const QString kHelp = QStringLiteral(
-    "Użycie:\n"
-    "  korvena-cli size --series S [--diameter D] --length L --flow Q [--max-loss HM]\n"
-    "                   [--name N] [--catalogue ZBIÓR]\n"
-    "  korvena-cli batch WEJŚCIE.csv [-o WYJŚCIE.csv] [--pdf TABELA.pdf] [--catalogue ZBIÓR]\n"
-    "  korvena-cli catalogue [ZBIÓR]\n"
-    "  korvena-cli --help | --version\n"
-    "\n"
-    "Dobór rur instalacji ciśnieniowych bez okna programu Korvena, według tych samych\n"
-    "reguł i z tymi samymi komunikatami.\n"
-    "\n"
-    "size       dobiera rurę dla jednego odcinka projektowego i wypisuje blok notatnika.\n"
-    "  --series S       seria rur: nazwa z wiersza serii (np. \"PE 100 SDR 17\") albo\n"
-    "                   tekst z listy typów rur\n"
-    "  --diameter D     średnica zewnętrzna z listy serii (przecinek lub kropka);\n"
-    "                   bez tej opcji albo \"dowolna\": wyszukiwanie w całej serii\n"
-    "  --length L       długość odcinka L [m]\n"
-    "  --flow Q         przepływ Q [l/s], od %1 do %2\n"
-    "  --max-loss HM    strata maksymalna hm [m sł.w.]; wymagana przy wyszukiwaniu\n"
-    "  --name N         nazwa odcinka projektowego (domyślnie \"Odcinek nr 1\")\n"
-    "\n"
-    "batch      oblicza każdy wiersz tabeli w formacie eksportu (Windows-1250, średniki,\n"
-    "           wiersz nagłówka; czytane są kolumny 1-6) i zapisuje tabelę wynikową.\n"
-    "  -o, --output WYJŚCIE.csv   zbiór wynikowy (domyślnie standardowe wyjście)\n"
-    "  --pdf TABELA.pdf           tabela wynikowa do druku, po %3 wierszy na arkuszu\n"
-    "\n"
-    "catalogue  wypisuje serie katalogu z liczbą rur i zakresem średnic oraz wiersze\n"
-    "           odrzucone lub pominięte przy wczytywaniu.\n"
-    "\n"
-    "  --catalogue ZBIÓR  katalog rur (domyślnie pipe_wod.dat w katalogu bieżącym)\n"
-    "\n"
-    "Kod wyjścia: 0 - wykonano, 1 - odmowa obliczeń, wiersz odrzucony lub błąd zbioru,\n"
-    "2 - błędne wywołanie.\n")
-                                .arg(kFlowMin)
-                                .arg(kFlowMax)
-                                .arg(kTcSize);
+inline const QString kHelp =
+    QStringLiteral("Użycie:\n"
+                   "  korvena-cli size --series S [--diameter D] --length L --flow Q [--max-loss HM]\n"
+                   "                   [--name N] [--catalogue ZBIÓR]\n"
+                   "  korvena-cli batch WEJŚCIE.csv [-o WYJŚCIE.csv] [--pdf TABELA.pdf] [--catalogue ZBIÓR]\n"
+                   "  korvena-cli catalogue [ZBIÓR]\n"
+                   "  korvena-cli --help | --version\n"
+                   "\n"
+                   "Dobór rur instalacji ciśnieniowych bez okna programu Korvena, według tych samych\n"
+                   "reguł i z tymi samymi komunikatami.\n"
+                   "\n"
+                   "size       dobiera rurę dla jednego odcinka projektowego i wypisuje blok notatnika.\n"
+                   "  --series S       seria rur: nazwa z wiersza serii (np. \"PE 100 SDR 17\") albo\n"
+                   "                   tekst z listy typów rur\n"
+                   "  --diameter D     średnica zewnętrzna z listy serii (przecinek lub kropka);\n"
+                   "                   bez tej opcji albo \"dowolna\": wyszukiwanie w całej serii\n"
+                   "  --length L       długość odcinka L [m]\n"
+                   "  --flow Q         przepływ Q [l/s], od %1 do %2\n"
+                   "  --max-loss HM    strata maksymalna hm [m sł.w.]; wymagana przy wyszukiwaniu\n"
+                   "  --name N         nazwa odcinka projektowego (domyślnie \"Odcinek nr 1\")\n"
+                   "\n"
+                   "batch      oblicza każdy wiersz tabeli w formacie eksportu (Windows-1250, średniki,\n"
+                   "           wiersz nagłówka; czytane są kolumny 1-6) i zapisuje tabelę wynikową.\n"
+                   "  -o, --output WYJŚCIE.csv   zbiór wynikowy (domyślnie standardowe wyjście)\n"
+                   "  --pdf TABELA.pdf           tabela wynikowa do druku, po %3 wierszy na arkuszu\n"
+                   "\n"
+                   "catalogue  wypisuje serie katalogu z liczbą rur i zakresem średnic oraz wiersze\n"
+                   "           odrzucone lub pominięte przy wczytywaniu.\n"
+                   "\n"
+                   "  --catalogue ZBIÓR  katalog rur (domyślnie pipe_wod.dat w katalogu bieżącym)\n"
+                   "\n"
+                   "Kod wyjścia: 0 - wykonano, 1 - odmowa obliczeń, wiersz odrzucony lub błąd zbioru,\n"
+                   "2 - błędne wywołanie.\n")
+        .arg(kFlowMin)
+        .arg(kFlowMax)
+        .arg(kTcSize);
 
 // Usage errors: one line, ended by the hint.
 inline const QString kHelpHint = QStringLiteral("; pomoc: korvena-cli --help");

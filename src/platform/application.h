@@ -42,8 +42,7 @@ void LeaveHandler(MessageBoxes &boxes, std::exception_ptr failure) noexcept;
 /// through RethrowNestedFailure(); until the outermost has shown it, no other
 /// guarded handler runs, so a failure deep in a nest shows one box.
 /// `boxes` must outlive the connection.
-template <typename Handler>
-[[nodiscard]] auto GuardedSlot(MessageBoxes &boxes, Handler handler)
+template <typename Handler> [[nodiscard]] auto GuardedSlot(MessageBoxes &boxes, Handler handler)
 {
     return [&boxes, handler = std::move(handler)]() noexcept {
         std::exception_ptr failure;

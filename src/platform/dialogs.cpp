@@ -8,8 +8,8 @@ std::optional<QString> QtFileDialogs::getSaveFileName(const SaveRequest &request
 {
     // The filter is the bare suffix; the dialog lists the files that carry it.
     const QString filter = QStringLiteral("%1 (*.%1)").arg(request.filter);
-    const QString path = QFileDialog::getSaveFileName(parent, request.title, request.initialPath, filter,
-                                                      nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString path = QFileDialog::getSaveFileName(parent, request.title, request.initialPath, filter, nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return std::nullopt;
     return path;

@@ -11,8 +11,7 @@ PrinterTextChannel::~PrinterTextChannel()
         return;
     try {
         m_device.abortDocument();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void PrinterTextChannel::open()

@@ -24,8 +24,7 @@ QColor toQColor(Rgb c)
 
 QtPrinterDevice::QtPrinterDevice(std::unique_ptr<QPrinter> printer)
     : m_owned(std::move(printer)), m_printer(m_owned.get()), m_qfont(toQFont(m_font))
-{
-}
+{}
 
 QtPrinterDevice::QtPrinterDevice(QPrinter &printer) : m_printer(&printer), m_qfont(toQFont(m_font)) {}
 
@@ -100,13 +99,13 @@ void QtPrinterDevice::setOrientation(Orientation orientation)
     if (printing())
         throw printerrors::orientationWhilePrinting();
     m_printer->setPageOrientation(orientation == Orientation::Portrait ? QPageLayout::Portrait
-                                                                         : QPageLayout::Landscape);
+                                                                       : QPageLayout::Landscape);
 }
 
 Orientation QtPrinterDevice::orientation() const
 {
     return m_printer->pageLayout().orientation() == QPageLayout::Portrait ? Orientation::Portrait
-                                                                           : Orientation::Landscape;
+                                                                          : Orientation::Landscape;
 }
 
 // --------------------------------------------------------------------- fonts
@@ -132,8 +131,8 @@ int QtPrinterDevice::textWidth(const QString &text) const
 
 // ------------------------------------------------------------------- drawing
 
-void QtPrinterDevice::paintText(QPainter &painter, const QFont &font, FontStyles style, QColor background, int x,
-                                int y, const QString &text)
+void QtPrinterDevice::paintText(QPainter &painter, const QFont &font, FontStyles style, QColor background, int x, int y,
+                                const QString &text)
 {
     painter.save();
     painter.setFont(font);
@@ -193,11 +192,9 @@ void QtPrinterDevice::beginDocument()
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(m_printer)) {
         if (!m_printer->outputFileName().isEmpty())
-            throw PrintError(texts::kCannotPrintToFile
-                                 .arg(m_printer->outputFileName()));
+            throw PrintError(texts::kCannotPrintToFile.arg(m_printer->outputFileName()));
         if (!m_printer->printerName().isEmpty())
-            throw PrintError(
-                texts::kCannotStartOnPrinter.arg(m_printer->printerName()));
+            throw PrintError(texts::kCannotStartOnPrinter.arg(m_printer->printerName()));
         throw PrintError(texts::kNoPrinter);
     }
     m_painter = std::move(painter);

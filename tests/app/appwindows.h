@@ -20,15 +20,14 @@ namespace korvena::test {
 
 /// The four pipes of the search example (Dw 16.2, 20.4, 26.2, 32.6 mm) and
 /// one PVC series.
-inline const QByteArray kSampleCatalogue =
-    "\"RURTYP\",\"PE 100 SDR 11\"\r\n"
-    "20,1.9,0.01,\"PE-020\"\r\n"
-    "25,2.3,0.01,\"PE-025\"\r\n"
-    "32,2.9,0.01,\"PE-032\"\r\n"
-    "40,3.7,0.01,\"PE-040\"\r\n"
-    "\"RURTYP\",\"PVC SPN 10\"\r\n"
-    "110,3.2,0.01,\"PVC-110\"\r\n"
-    "\"END\"\r\n";
+inline const QByteArray kSampleCatalogue = "\"RURTYP\",\"PE 100 SDR 11\"\r\n"
+                                           "20,1.9,0.01,\"PE-020\"\r\n"
+                                           "25,2.3,0.01,\"PE-025\"\r\n"
+                                           "32,2.9,0.01,\"PE-032\"\r\n"
+                                           "40,3.7,0.01,\"PE-040\"\r\n"
+                                           "\"RURTYP\",\"PVC SPN 10\"\r\n"
+                                           "110,3.2,0.01,\"PVC-110\"\r\n"
+                                           "\"END\"\r\n";
 
 class AppWindows {
 public:

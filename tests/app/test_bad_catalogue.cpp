@@ -35,7 +35,7 @@ struct BadFileCase {
     const char *name;
     QByteArray bytes;
     QString messagePart;  ///< a part of the one message shown
-    int records;      ///< records kept
+    int records;          ///< records kept
 };
 
 class BadCatalogue : public ::testing::TestWithParam<BadFileCase> {};
@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFileCase{"binary_garbage", garbage(), "wiersz", 1},
         BadFileCase{"nul_byte", kHeader + QByteArray("25,2.3,0.01,\"B\0C\"\r\n\"END\"\r\n", 24), "wiersz 3", 1},
-        BadFileCase{"ten_megabyte_line", kHeader + QByteArray(10 * 1024 * 1024, 'x') + "\r\n\"END\"\r\n", "wiersz 3", 1},
+        BadFileCase{"ten_megabyte_line", kHeader + QByteArray(10 * 1024 * 1024, 'x') + "\r\n\"END\"\r\n", "wiersz 3",
+                    1},
         BadFileCase{"no_end_line", kHeader, "nie kończy się wierszem \"END\"", 1},
         BadFileCase{"thousand_data_lines", manyLines(1000), "Liczba pominiętych wierszy danych: 599", 401},
         BadFileCase{"missing_commas", kHeader + "25 2.3 0.01 \"B\"\r\n\"END\"\r\n", "wiersz 3", 1},
@@ -106,9 +107,8 @@ TEST(BadCatalogueFile, UnreadableFile)
                             QStringLiteral("BadCatalogueFile.UnreadableFile"), env);
         return;
     }
-    AppWindows o(kHeader, [](const QDir &d) {
-        QFile::setPermissions(d.filePath("pipe_wod.dat"), QFileDevice::Permissions());
-    });
+    AppWindows o(kHeader,
+                 [](const QDir &d) { QFile::setPermissions(d.filePath("pipe_wod.dat"), QFileDevice::Permissions()); });
     ASSERT_EQ(o.boxes.shown.size(), 1u);
     EXPECT_EQ(o.boxes.shown[0].kind, BoxKind::Failure);
     EXPECT_TRUE(o.boxes.shown[0].text.startsWith("Nie można odczytać zbioru")) << o.boxes.shown[0].text;

@@ -19,8 +19,8 @@ protected:
 
     QStringList results() const
     {
-        return {f.E_Sred->text(), f.E_Nrkat->text(), f.E_sjedn->text(),
-                f.E_scalk->text(), f.E_v->text(), f.E_k->text()};
+        return {f.E_Sred->text(),  f.E_Nrkat->text(), f.E_sjedn->text(),
+                f.E_scalk->text(), f.E_v->text(),     f.E_k->text()};
     }
 };
 
@@ -176,14 +176,17 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, Validation,
     ::testing::Values(
         FieldFaultCase{"", "", "", true, &TForm1::E_long, "Pole długości nie może zostać puste !", true},
-        FieldFaultCase{"12.5 ", "1", "5", true, &TForm1::E_long, "Pole długości zostało wypełnione nieprawidłowo !", false},
+        FieldFaultCase{"12.5 ", "1", "5", true, &TForm1::E_long, "Pole długości zostało wypełnione nieprawidłowo !",
+                       false},
         FieldFaultCase{"100", "", "5", true, &TForm1::E_Q, "Pole przepływu nie może zostać puste !", true},
-        FieldFaultCase{"100", "   ", "5", true, &TForm1::E_Q, "Pole przepływu zostało wypełnione nieprawidłowo !", false},
+        FieldFaultCase{"100", "   ", "5", true, &TForm1::E_Q, "Pole przepływu zostało wypełnione nieprawidłowo !",
+                       false},
         FieldFaultCase{"100", "2001", "5", true, &TForm1::E_Q, "Przepływ nie może być większy od 2000 [l/s]", true},
         FieldFaultCase{"100", "0,5", "5", true, &TForm1::E_Q, "Przepływ nie może być mniejszy od 1 [l/s]", true},
         FieldFaultCase{"100", "1", "", true, &TForm1::E_Smax,
                        "     Przy dowolnej średnicy rury\r\npole straty max. nie może zostać puste !", true},
-        FieldFaultCase{"100", "1", "x", true, &TForm1::E_Smax, "Pole straty max. zostało wypełnione nieprawidłowo !", false},
+        FieldFaultCase{"100", "1", "x", true, &TForm1::E_Smax, "Pole straty max. zostało wypełnione nieprawidłowo !",
+                       false},
         FieldFaultCase{"100", "1", "1e999", true, &TForm1::E_Smax,
                        "Pole straty max. zostało wypełnione nieprawidłowo !", false}));
 

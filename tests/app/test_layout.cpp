@@ -33,7 +33,7 @@ struct ControlSpec {
     QRect geometry;
     const char *caption;  ///< label, group box and button captions
     int tab;              ///< place in the parent's tab order, -1 for none
-    QColor background{};         ///< a label's own colour; none: the tooltip colour
+    QColor background{};  ///< a label's own colour; none: the tooltip colour
     int points = 8;       ///< font size; the 10 pt headers are bold
 };
 
@@ -46,7 +46,14 @@ const ControlSpec kMainWindowControls[] = {
     {"Form1", "Oblicz", K::Button, {340, 450, 135, 28}, "            Obliczenia", 4},
     {"Form1", "Zapis", K::Button, {507, 415, 135, 28}, " Zapis do notatnika", 5},
     {"Form1", "Podglad", K::Button, {340, 415, 135, 28}, " Podgląd notatnika", 6},
-    {"Panel1", "Label1", K::Label, {15, 10, 275, 16}, "                Parametry  wejściowe               ", -1, kYellow, 10},
+    {"Panel1",
+     "Label1",
+     K::Label,
+     {15, 10, 275, 16},
+     "                Parametry  wejściowe               ",
+     -1,
+     kYellow,
+     10},
     {"Panel1", "GroupBox1", K::GroupBox, {15, 40, 276, 91}, "Wybór parametrów rury", 0},
     {"Panel1", "GroupBox2", K::GroupBox, {15, 145, 276, 116}, "Dane obliczeniowe", 1},
     {"Panel1", "GroupBox3", K::GroupBox, {15, 285, 276, 156}, "Dobór parametryczny", 2},
@@ -64,7 +71,14 @@ const ControlSpec kMainWindowControls[] = {
     {"GroupBox4", "ScrollBar1", K::ScrollBar, {15, 20, 231, 16}, "", 0},
     {"GroupBox3", "GroupBox5", K::GroupBox, {15, 95, 251, 46}, "Zmiana straty max. hm [m]", 1},
     {"GroupBox5", "ScrollBar2", K::ScrollBar, {15, 20, 226, 16}, "", 0},
-    {"Panel2", "Label2", K::Label, {20, 10, 261, 16}, "                   Wyniki  obliczeń                  ", -1, kGreen, 10},
+    {"Panel2",
+     "Label2",
+     K::Label,
+     {20, 10, 261, 16},
+     "                   Wyniki  obliczeń                  ",
+     -1,
+     kGreen,
+     10},
     {"Panel2", "Label7", K::Label, {20, 55, 160, 13}, " Średnice rury  Dz/Dw [mm/mm]   ", -1},
     {"Panel2", "Label8", K::Label, {20, 90, 126, 13}, "  Nr katalogowy Strelvik     ", -1},
     {"Panel2", "Label9", K::Label, {20, 125, 167, 13}, " Strata jednostkowa  i [‰]               ", -1},
@@ -101,8 +115,7 @@ bool takesFocus(K k)
 
 /// The tab order the tables give: each parent's controls by their tab
 /// number, containers entered where they stand.
-template <std::size_t N>
-QStringList expectedOrder(const ControlSpec (&table)[N], const QString &parent)
+template <std::size_t N> QStringList expectedOrder(const ControlSpec (&table)[N], const QString &parent)
 {
     std::map<int, const ControlSpec *> children;
     for (const ControlSpec &k : table)
@@ -119,8 +132,7 @@ QStringList expectedOrder(const ControlSpec (&table)[N], const QString &parent)
 }
 
 /// The named controls in the order Tab walks through the window.
-template <std::size_t N>
-QStringList tabOrder(QWidget &window, const ControlSpec (&table)[N])
+template <std::size_t N> QStringList tabOrder(QWidget &window, const ControlSpec (&table)[N])
 {
     std::set<QString> names;
     for (const ControlSpec &k : table)
@@ -179,8 +191,7 @@ QColor pixelAt(QWidget *w, int x, int y)
     return QColor(w->grab().toImage().pixel(x, y));
 }
 
-template <std::size_t N>
-void checkControls(QWidget &window, const ControlSpec (&table)[N])
+template <std::size_t N> void checkControls(QWidget &window, const ControlSpec (&table)[N])
 {
     for (const ControlSpec &k : table) {
         SCOPED_TRACE(k.name);
@@ -209,8 +220,9 @@ void checkControls(QWidget &window, const ControlSpec (&table)[N])
 
         if (k.kind == K::Label) {
             // The band behind the caption's leading spaces.
-            const QColor background =
-                k.background.isValid() ? k.background : QColor(QApplication::palette().color(QPalette::ToolTipBase).rgb());
+            const QColor background = k.background.isValid()
+                ? k.background
+                : QColor(QApplication::palette().color(QPalette::ToolTipBase).rgb());
             EXPECT_EQ(pixelAt(w, 1, w->height() / 2), background);
         }
         if (k.kind == K::Button) {
@@ -240,8 +252,9 @@ TEST(Layout, MainWindowSettings)
 {
     AppWindows o;
     TForm1 &f = *o.Form1;
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("   Strelvik Polska  S.A.                Projektowanie instalacji "
-                                              "ciśnieniowych   Korvena  V2.07"));
+    EXPECT_EQ(f.windowTitle(),
+              QStringLiteral("   Strelvik Polska  S.A.                Projektowanie instalacji "
+                             "ciśnieniowych   Korvena  V2.07"));
     EXPECT_EQ(f.size(), QSize(655, 488));
     EXPECT_EQ(f.minimumSize(), QSize(655, 488));
     EXPECT_EQ(f.maximumSize(), QSize(655, 488));
@@ -350,10 +363,10 @@ TEST(Layout, GroupBoxCaptionSitsOnTheFrameLine)
 TEST(Layout, OpenSeriesListShowsWholeNames)
 {
     const QByteArray catalogue = "\"RURTYP\",\"PVC - PVC-U SPN 10  (uszcz. tr\xf3jw.) \"\r\n"
-                               "110,3.2,0.01,\"PVC-110\"\r\n"
-                               "\"RURTYP\",\"PVC - PVC-U SPN 16  (uszcz. tr\xf3jw.) \"\r\n"
-                               "110,5.3,0.01,\"PVC-110-16\"\r\n"
-                               "\"END\"\r\n";
+                                 "110,3.2,0.01,\"PVC-110\"\r\n"
+                                 "\"RURTYP\",\"PVC - PVC-U SPN 16  (uszcz. tr\xf3jw.) \"\r\n"
+                                 "110,5.3,0.01,\"PVC-110-16\"\r\n"
+                                 "\"END\"\r\n";
     AppWindows o(catalogue);
     o.show();
     TComboBox *combo = o.Form1->Combo_Typ;

@@ -215,7 +215,7 @@ TEST_F(NotepadWindow, EmptyNotepadSavesHeaderOnly)
     AppWindows::click(o.Form2->Zapisz);
     AppWindows::click(o.Form2->TabSave);
     const QByteArray header = QByteArray("Strelvik Polska S.A. - projektowanie instalacji ci\x9cnieniowych\r\n") +
-                                QByteArray(67, '=') + "\r\n";
+        QByteArray(67, '=') + "\r\n";
     EXPECT_EQ(contents(o.path("pusty.txt")), header);
     EXPECT_EQ(contents(o.path("pusta.csv")), golden("table.csv").left(golden("table.csv").indexOf("\r\n") + 2));
 }
@@ -253,7 +253,11 @@ TEST_F(NotepadWindow, ANameTypedWithTheOtherExtensionIsUsedAsTyped)
     calculate();
     AppWindows::click(f.Zapis);
     const QString typed = o.path("wyniki.txt");
-    { QFile old(typed); ASSERT_TRUE(old.open(QIODevice::WriteOnly)); old.write("stare\r\n"); }
+    {
+        QFile old(typed);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("stare\r\n");
+    }
     o.files.answers = {typed};
     AppWindows::click(o.Form2->TabSave);
     // No question, the file the user picked is replaced by the table.
@@ -276,11 +280,10 @@ TEST_F(NotepadWindow, FailedWritesReportTheReasonAndKeepTheOldFile)
     QDir().mkdir(o.path("katalog.txt"));
     // A full disk: the name has an extension, so none is added to it.
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), o.path("pelny.txt")));
-    const QString paths[] = {readOnly, o.path("brak/folderu/x.txt"), o.path("katalog.txt"),
-                             o.path("pelny.txt")};
+    const QString paths[] = {readOnly, o.path("brak/folderu/x.txt"), o.path("katalog.txt"), o.path("pelny.txt")};
     // The notepad's save and the table export share one safe write.
-    for (QAbstractButton *command : {static_cast<QAbstractButton *>(o.Form2->Zapisz),
-                                     static_cast<QAbstractButton *>(o.Form2->TabSave)}) {
+    for (QAbstractButton *command :
+         {static_cast<QAbstractButton *>(o.Form2->Zapisz), static_cast<QAbstractButton *>(o.Form2->TabSave)}) {
         for (const QString &path : paths) {
             o.boxes.shown.clear();
             o.files.answers = {path};

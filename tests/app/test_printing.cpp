@@ -3,8 +3,8 @@
 #include "appwindows.h"
 
 #include "core/print/printerdevice.h"
-#include "support/recordingprinterdevice.h"
 #include "support/forwardingdevice.h"
+#include "support/recordingprinterdevice.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -73,8 +73,8 @@ TEST_F(Wydruk, TextPrintWritesTheNotepadThroughTheChannel)
 TEST_F(Wydruk, PrinterFailureShowsTheFailureBoxAndTheWindowGoesOn)
 {
     const QStringList before = o.notepadLines();
-    for (QAbstractButton *button : {static_cast<QAbstractButton *>(o.Form2->TabPrint),
-                                    static_cast<QAbstractButton *>(o.Form2->Wydruk)}) {
+    for (QAbstractButton *button :
+         {static_cast<QAbstractButton *>(o.Form2->TabPrint), static_cast<QAbstractButton *>(o.Form2->Wydruk)}) {
         o.boxes.shown.clear();
         device.operations.clear();
         device.failAtOperation = 12;

@@ -110,8 +110,9 @@ TEST(ScrollBars, FailureDeepInTheDescentShowsOneBoxAndStopsIt)
             throw std::runtime_error("Brak pamięci");
     };
     EXPECT_NO_THROW(f.ScrollBar1->setValue(2000));
-    ASSERT_EQ(o.boxes.texts(), QStringList({texts::kNoPipeFits, texts::kSlopeOver300, texts::kSlopeOver300,
-                                            texts::kLengthField + texts::kSuffixEmpty, "Brak pamięci"}));
+    ASSERT_EQ(o.boxes.texts(),
+              QStringList({texts::kNoPipeFits, texts::kSlopeOver300, texts::kSlopeOver300,
+                           texts::kLengthField + texts::kSuffixEmpty, "Brak pamięci"}));
     EXPECT_EQ(o.boxes.shown.back().kind, BoxKind::Failure);
     EXPECT_EQ(f.ScrollBar1->value(), 6);
     EXPECT_EQ(f.E_Q->text(), "7");
@@ -323,8 +324,8 @@ TEST(ScrollBars, AModalWindowEndsAThumbDrag)
     const QPoint thumb =
         bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar).center();
     QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, thumb);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(thumb + QPoint(40, 0)), bar->mapToGlobal(QPointF(thumb + QPoint(40, 0))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(thumb + QPoint(40, 0)),
+                     bar->mapToGlobal(QPointF(thumb + QPoint(40, 0))), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(bar, &drag);
     ASSERT_EQ(o.boxes.shown.size(), 1u);
     EXPECT_FALSE(bar->isSliderDown());

@@ -15,16 +15,15 @@ namespace korvena::test {
 
 /// A small catalogue: four PE pipes (Dw 16.2, 20.4, 26.2, 32.6 mm), a PVC
 /// series with the sealed-joint suffix and a non-whole outer diameter.
-inline const QByteArray kCliCatalogue =
-    "\"RURTYP\",\"PE 100 SDR 11\"\r\n"
-    "20,1.9,0.01,\"PE-020\"\r\n"
-    "25,2.3,0.01,\"PE-025\"\r\n"
-    "32,2.9,0.01,\"PE-032\"\r\n"
-    "40,3.7,0.01,\"PE-040\"\r\n"
-    "\"RURTYP\",\"PVC SPN 10\"\r\n"
-    "110,3.2,0.01,\"PVC-110\"\r\n"
-    "125.5,3.7,0.01,\"PVC-125\"\r\n"
-    "\"END\"\r\n";
+inline const QByteArray kCliCatalogue = "\"RURTYP\",\"PE 100 SDR 11\"\r\n"
+                                        "20,1.9,0.01,\"PE-020\"\r\n"
+                                        "25,2.3,0.01,\"PE-025\"\r\n"
+                                        "32,2.9,0.01,\"PE-032\"\r\n"
+                                        "40,3.7,0.01,\"PE-040\"\r\n"
+                                        "\"RURTYP\",\"PVC SPN 10\"\r\n"
+                                        "110,3.2,0.01,\"PVC-110\"\r\n"
+                                        "125.5,3.7,0.01,\"PVC-125\"\r\n"
+                                        "\"END\"\r\n";
 
 struct RunResult {
     int code = -1;

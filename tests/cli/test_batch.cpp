@@ -19,8 +19,8 @@ namespace {
 /// One section as the user sets it up in the window: list entries picked by
 /// their position, fields typed.
 struct SectionCase {
-    int seriesEntry;       ///< entry of the series list
-    int diameter;  ///< entry of the diameter list, 0 "dowolna"
+    int seriesEntry;  ///< entry of the series list
+    int diameter;     ///< entry of the diameter list, 0 "dowolna"
     QString length, flow, lossLimit, name;
 };
 
@@ -39,8 +39,8 @@ std::vector<Fcis> notepadLines(const std::vector<SectionCase> &sections)
         EXPECT_TRUE(o.obliczone) << s.name.toStdString();
         if (!o.obliczone)
             continue;
-        entries.push_back(NewEntry({s.name, seriesEntry, series.diameters[s.diameter], s.length, s.flow, s.lossLimit},
-                                   *o.results));
+        entries.push_back(
+            NewEntry({s.name, seriesEntry, series.diameters[s.diameter], s.length, s.flow, s.lossLimit}, *o.results));
     }
     return entries;
 }
@@ -92,8 +92,11 @@ TEST_P(CliBatchRoundTrip, ExportedNotepadComesBackByteForByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(Transfers, CliBatchRoundTrip,
-                         ::testing::Values(TransferCase{"FileToStandardOutput", false}, TransferCase{"StandardInputToFile", true}),
-                         [](const ::testing::TestParamInfo<TransferCase> &info) { return std::string(info.param.name); });
+                         ::testing::Values(TransferCase{"FileToStandardOutput", false},
+                                           TransferCase{"StandardInputToFile", true}),
+                         [](const ::testing::TestParamInfo<TransferCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 QByteArray cp(const QStringList &lines)
 {
@@ -103,33 +106,33 @@ QByteArray cp(const QStringList &lines)
 TEST(CliBatch, RefusedRowsKeepTheirInputsAndNameTheirLine)
 {
     WorkDir k;
-    k.writeFile("in.csv", cp({TableHeader(),
-                              "Odcinek nr 2;PE 100 SDR 11;40;1000;1",  // short row: the limit is empty
-                              "Za długa nazwa odcinka;PE 100 SDR 11;;100;0,5;5",
-                              "",
-                              "B;PE 100 SDR 11;;1000;1;0",
-                              "C;Nieznana seria;32;1;1;1",
-                              "D;PE 100 SDR 11;25;1000;1;;PE-999;x;y;z;v;k",  // columns past 6 are not read
-                              "E"}) +
-                              "F\x98;PE 100 SDR 11;;100;1;50\r\n");  // a byte the code page leaves undefined
+    k.writeFile("in.csv",
+                cp({TableHeader(),
+                    "Odcinek nr 2;PE 100 SDR 11;40;1000;1",  // short row: the limit is empty
+                    "Za długa nazwa odcinka;PE 100 SDR 11;;100;0,5;5", "", "B;PE 100 SDR 11;;1000;1;0",
+                    "C;Nieznana seria;32;1;1;1",
+                    "D;PE 100 SDR 11;25;1000;1;;PE-999;x;y;z;v;k",  // columns past 6 are not read
+                    "E"}) +
+                    "F\x98;PE 100 SDR 11;;100;1;50\r\n");  // a byte the code page leaves undefined
     const RunResult w = k.run({"batch", "in.csv"});
     EXPECT_EQ(w.code, 1);
     // The first row is the window's own stored line for the same inputs.
-    EXPECT_EQ(w.out, cp({TableHeader(),
-                         "Odcinek nr 2;PE   - PE 100 SDR 11 ;40;1000;1;;PE-040;40 / 33;54.12;54.12;1.20;0.01",
-                         "Za długa nazwa ;PE   - PE 100 SDR 11 ;dowolna;100;0,5;5;;;;;;",
-                         "B;PE   - PE 100 SDR 11 ;dowolna;1000;1;0;;;;;;",
-                         "C;Nieznana seria;32;1;1;1;;;;;;",
-                         "D;PE   - PE 100 SDR 11 ;25;1000;1;;;;;;;",
-                         "E;;dowolna;;;;;;;;;",
-                         "F?;PE 100 SDR 11;dowolna;100;1;50;;;;;;"}));
-    EXPECT_EQ(w.err, "row 3: Przepływ nie może być mniejszy od 1 [l/s]\n"
-                     "row 5: " + linesOf(texts::kNoPipeFits) +
-                     "row 6: W katalogu rur nie ma serii „Nieznana seria” (serie katalogu wypisuje: "
-                     "korvena-cli catalogue).\n"
-                     "row 7: " + linesOf(texts::kSlopeOver300) +
-                     "row 8: W katalogu rur nie ma serii „” (serie katalogu wypisuje: korvena-cli catalogue).\n"
-                     "row 9: Tekst „F\uFFFD” zawiera znaki, których nie ma w stronie kodowej Windows-1250.\n");
+    EXPECT_EQ(w.out,
+              cp({TableHeader(), "Odcinek nr 2;PE   - PE 100 SDR 11 ;40;1000;1;;PE-040;40 / 33;54.12;54.12;1.20;0.01",
+                  "Za długa nazwa ;PE   - PE 100 SDR 11 ;dowolna;100;0,5;5;;;;;;",
+                  "B;PE   - PE 100 SDR 11 ;dowolna;1000;1;0;;;;;;", "C;Nieznana seria;32;1;1;1;;;;;;",
+                  "D;PE   - PE 100 SDR 11 ;25;1000;1;;;;;;;", "E;;dowolna;;;;;;;;;",
+                  "F?;PE 100 SDR 11;dowolna;100;1;50;;;;;;"}));
+    EXPECT_EQ(w.err,
+              "row 3: Przepływ nie może być mniejszy od 1 [l/s]\n"
+              "row 5: " +
+                  linesOf(texts::kNoPipeFits) +
+                  "row 6: W katalogu rur nie ma serii „Nieznana seria” (serie katalogu wypisuje: "
+                  "korvena-cli catalogue).\n"
+                  "row 7: " +
+                  linesOf(texts::kSlopeOver300) +
+                  "row 8: W katalogu rur nie ma serii „” (serie katalogu wypisuje: korvena-cli catalogue).\n"
+                  "row 9: Tekst „F\uFFFD” zawiera znaki, których nie ma w stronie kodowej Windows-1250.\n");
 }
 
 TEST(CliBatch, MissingInputIsNamed)

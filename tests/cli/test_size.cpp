@@ -20,8 +20,9 @@ QStringList searchArgs(const char *length, const char *flow, std::optional<const
 /// A section with a chosen diameter of the PE series.
 QStringList chosenArgs(const char *diameter, const char *length, const char *flow, QStringList extra = {})
 {
-    return QStringList{"size", "--series", "PE 100 SDR 11", "--diameter", diameter,
-                       "--length", length, "--flow", flow} + extra;
+    return QStringList{"size",     "--series", "PE 100 SDR 11", "--diameter", diameter,
+                       "--length", length,     "--flow",        flow} +
+        extra;
 }
 
 TEST(CliSize, PrintsTheNotepadBlockOfAStorableResult)
@@ -54,8 +55,8 @@ struct Refusal {
     const char *name;
     QStringList args;
     int code;
-    QString err;                 ///< standard error, exactly
-    const char *out = nullptr;   ///< a line standard output holds; none: nothing at all
+    QString err;                ///< standard error, exactly
+    const char *out = nullptr;  ///< a line standard output holds; none: nothing at all
     QByteArray catalogue = kCliCatalogue;
 };
 
@@ -74,17 +75,16 @@ TEST_P(CliSizeRefusals, GivesTheWindowsMessageAndStatus)
     EXPECT_EQ(w.code, o.code);
     EXPECT_EQ(w.err, o.err);
     if (o.out) {
-        EXPECT_TRUE(QString::fromUtf8(w.out).split(u'\n').contains(QString::fromUtf8(o.out)))
-            << w.out.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(w.out).split(u'\n').contains(QString::fromUtf8(o.out))) << w.out.toStdString();
     } else {
         EXPECT_TRUE(w.out.isEmpty()) << w.out.toStdString();
     }
 }
 
 const QByteArray kBadCatalogue = "\"RURTYP\",\"PE 100 SDR 11\"\r\n"
-                              "20,1.9,0.01,\"PE-020\"\r\n"
-                              "25,2.3.1,0.01,\"PE-025\"\r\n"
-                              "\"END\"\r\n";
+                                 "20,1.9,0.01,\"PE-020\"\r\n"
+                                 "25,2.3.1,0.01,\"PE-025\"\r\n"
+                                 "\"END\"\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliSizeRefusals,
@@ -110,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"Above300StillPrintsTheResults", chosenArgs("25", "1000", "1"), 1, linesOf(texts::kSlopeOver300),
                 "Strata jednostkowa : 527.34 [‰]"},
         Refusal{"DiameterNotInTheList", chosenArgs("27", "1000", "1"), 1, linesOf(texts::kNoDiameterChosen)},
-        Refusal{"OverflowIsNeverAResult", chosenArgs("20", "1e308", "2000"), 1,
-                linesOf(texts::kResultOutOfRange)},
+        Refusal{"OverflowIsNeverAResult", chosenArgs("20", "1e308", "2000"), 1, linesOf(texts::kResultOutOfRange)},
         Refusal{"LimitIsNotReadWithAChosenDiameter", chosenArgs("40", "1000", "1", {"--max-loss", "litery"}), 0, "",
                 "Zadana strata maksymalna : litery [m sł.w.]"},
         Refusal{"UnknownSeries",
@@ -137,7 +136,7 @@ struct FormCase {
     const char *name;
     QStringList args;
     const char *typeLine;      ///< the "Typ rury" line
-    const char *diameterLine; ///< the "Zadana średnica rury" line
+    const char *diameterLine;  ///< the "Zadana średnica rury" line
 };
 
 void PrintTo(const FormCase &f, std::ostream *os)
@@ -158,32 +157,45 @@ TEST_P(CliSizeForms, PicksTheListEntryTheUserWouldPick)
     EXPECT_TRUE(lines.contains(QString::fromUtf8(f.diameterLine))) << w.out.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CliSizeForms,
-    ::testing::Values(
-        FormCase{"SeriesName", {"--series", "PE 100 SDR 11"}, "Typ rury : PE   - PE 100 SDR 11 ",
-                 "Zadana średnica rury : dowolna"},
-        FormCase{"EntryText", {"--series", "PE   - PE 100 SDR 11 "}, "Typ rury : PE   - PE 100 SDR 11 ",
-                 "Zadana średnica rury : dowolna"},
-        FormCase{"EntryTextWithoutItsClosingBlank", {"--series", "PE   - PE 100 SDR 11"},
-                 "Typ rury : PE   - PE 100 SDR 11 ", "Zadana średnica rury : dowolna"},
-        FormCase{"SealedSeriesByItsFileName", {"--series", "PVC SPN 10"},
-                 "Typ rury : PVC - PVC SPN 10  (uszcz. trójw.) ", "Zadana średnica rury : dowolna"},
-        FormCase{"AnyDiameterSpelledOut", {"--series", "PVC SPN 10", "--diameter", "dowolna"},
-                 "Typ rury : PVC - PVC SPN 10  (uszcz. trójw.) ", "Zadana średnica rury : dowolna"},
-        FormCase{"DiameterAsListed", {"--series", "PVC SPN 10", "--diameter", "110"},
-                 "Typ rury : PVC - PVC SPN 10  (uszcz. trójw.) ", "Zadana średnica rury : 110 [mm]"},
-        FormCase{"DiameterWithTrailingZero", {"--series", "PVC SPN 10", "--diameter", "110.0"},
-                 "Typ rury : PVC - PVC SPN 10  (uszcz. trójw.) ", "Zadana średnica rury : 110 [mm]"},
-        FormCase{"DiameterWithAComma", {"--series", "PVC SPN 10", "--diameter", "125,5"},
-                 "Typ rury : PVC - PVC SPN 10  (uszcz. trójw.) ", "Zadana średnica rury : 125.5 [mm]"}),
-    [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CliSizeForms,
+                         ::testing::Values(FormCase{"SeriesName",
+                                                    {"--series", "PE 100 SDR 11"},
+                                                    "Typ rury : PE   - PE 100 SDR 11 ",
+                                                    "Zadana średnica rury : dowolna"},
+                                           FormCase{"EntryText",
+                                                    {"--series", "PE   - PE 100 SDR 11 "},
+                                                    "Typ rury : PE   - PE 100 SDR 11 ",
+                                                    "Zadana średnica rury : dowolna"},
+                                           FormCase{"EntryTextWithoutItsClosingBlank",
+                                                    {"--series", "PE   - PE 100 SDR 11"},
+                                                    "Typ rury : PE   - PE 100 SDR 11 ",
+                                                    "Zadana średnica rury : dowolna"},
+                                           FormCase{"SealedSeriesByItsFileName",
+                                                    {"--series", "PVC SPN 10"},
+                                                    "Typ rury : PVC - PVC SPN 10  (uszcz. trójw.) ",
+                                                    "Zadana średnica rury : dowolna"},
+                                           FormCase{"AnyDiameterSpelledOut",
+                                                    {"--series", "PVC SPN 10", "--diameter", "dowolna"},
+                                                    "Typ rury : PVC - PVC SPN 10  (uszcz. trójw.) ",
+                                                    "Zadana średnica rury : dowolna"},
+                                           FormCase{"DiameterAsListed",
+                                                    {"--series", "PVC SPN 10", "--diameter", "110"},
+                                                    "Typ rury : PVC - PVC SPN 10  (uszcz. trójw.) ",
+                                                    "Zadana średnica rury : 110 [mm]"},
+                                           FormCase{"DiameterWithTrailingZero",
+                                                    {"--series", "PVC SPN 10", "--diameter", "110.0"},
+                                                    "Typ rury : PVC - PVC SPN 10  (uszcz. trójw.) ",
+                                                    "Zadana średnica rury : 110 [mm]"},
+                                           FormCase{"DiameterWithAComma",
+                                                    {"--series", "PVC SPN 10", "--diameter", "125,5"},
+                                                    "Typ rury : PVC - PVC SPN 10  (uszcz. trójw.) ",
+                                                    "Zadana średnica rury : 125.5 [mm]"}),
+                         [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
 
 TEST(CliSize, PolishLocaleWritesDecimalCommasAsTheWindowDoes)
 {
     WorkDir k;
-    const QStringList args{"size",   "--series", "PVC SPN 10", "--diameter", "125.5",
-                           "--length", "100",    "--flow",     "1"};
+    const QStringList args{"size", "--series", "PVC SPN 10", "--diameter", "125.5", "--length", "100", "--flow", "1"};
     const RunResult pl = k.run(args, kLocalePL);
     ASSERT_EQ(pl.code, 0) << pl.err.toStdString();
     const QStringList lines = QString::fromUtf8(pl.out).split(u'\n');
@@ -207,7 +219,7 @@ struct Invocation {
     const char *name;
     QStringList args;
     int code;
-    const char *out;      ///< what standard output begins with (UTF-8)
+    const char *out;                      ///< what standard output begins with (UTF-8)
     const char *errorContains = nullptr;  ///< for usage errors: part of the one line
 };
 
@@ -243,9 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
         Invocation{"Help", {"--help"}, 0, "Użycie:\n  korvena-cli size "},
         Invocation{"HelpAfterACommand", {"batch", "--help"}, 0, "Użycie:\n"},
         Invocation{"Version", {"--version"}, 0, "korvena-cli 2.07\n"},
-        Invocation{"HelpAsAValueIsAValue",
-                   searchArgs("100", "1", "50", {"--name", "--help"}),
-                   0,
+        Invocation{"HelpAsAValueIsAValue", searchArgs("100", "1", "50", {"--name", "--help"}), 0,
                    "\nNazwa odcinka projektowego : --help\n"},
         Invocation{"NegativeLengthIsAValue", chosenArgs("40", "-5", "1"), 0, "\nNazwa odcinka"},
         Invocation{"EqualsForm",
@@ -257,8 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         Invocation{"UnknownOption", searchArgs("1", "1", "1", {"--diametre", "32"}), 2, "", "„--diametre”"},
         Invocation{"OptionOfAnotherCommand", {"batch", "in.csv", "--flow", "1"}, 2, "", "„--flow”"},
         Invocation{"ValueMissing", {"size", "--series"}, 2, "", "„--series”"},
-        Invocation{"RequiredOptionMissing", {"size", "--series", "PE 100 SDR 11", "--length", "1"}, 2, "",
-                   "„--flow”"},
+        Invocation{"RequiredOptionMissing", {"size", "--series", "PE 100 SDR 11", "--length", "1"}, 2, "", "„--flow”"},
         Invocation{"OptionTwice", searchArgs("1", "1", "1", {"--flow", "2"}), 2, "", "„--flow”"},
         Invocation{"StrayArgument", searchArgs("1", "1", "1", {"32"}), 2, "", "„32”"},
         Invocation{"BatchWithoutInput", {"batch", "-o", "out.csv"}, 2, "", "batch"},

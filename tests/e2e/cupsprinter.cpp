@@ -69,8 +69,7 @@ std::optional<QString> CupsJob::waitForPdf(std::chrono::milliseconds limit, QStr
     QString queueState;
     const bool done = WaitFor(
         [&] {
-            const ProgramResult lpstat =
-                Launch(QStringLiteral("lpstat"), {QStringLiteral("-o"), m_queue.name});
+            const ProgramResult lpstat = Launch(QStringLiteral("lpstat"), {QStringLiteral("-o"), m_queue.name});
             queueState = QString::fromLocal8Bit(lpstat.output + lpstat.errors).trimmed();
             if (!lpstat.succeeded() || !lpstat.output.trimmed().isEmpty())
                 return false;
@@ -85,9 +84,9 @@ std::optional<QString> CupsJob::waitForPdf(std::chrono::milliseconds limit, QStr
         limit, 100ms);
     if (!done) {
         error = QStringLiteral("no PDF from queue %1 within %2 s; lpstat: %3\n%4")
-                   .arg(m_queue.name)
-                   .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count())
-                   .arg(queueState, m_queue.recentLogs());
+                    .arg(m_queue.name)
+                    .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count())
+                    .arg(queueState, m_queue.recentLogs());
         return std::nullopt;
     }
     if (added.size() != 1) {
@@ -100,12 +99,11 @@ std::optional<QString> CupsJob::waitForPdf(std::chrono::milliseconds limit, QStr
 std::optional<int> PageCount(const QString &file, QString &error)
 {
     const ProgramResult w = Launch(QStringLiteral("pdfinfo"), {file});
-    static const QRegularExpression pagesRe(QStringLiteral("^Pages:\\s+(\\d+)"),
-                                            QRegularExpression::MultilineOption);
+    static const QRegularExpression pagesRe(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
     const auto m = pagesRe.match(QString::fromUtf8(w.output));
     if (!w.succeeded() || !m.hasMatch()) {
         error = QString::fromStdString(w.description(QStringLiteral("pdfinfo"))) + QLatin1Char('\n') +
-               QString::fromUtf8(w.output);
+            QString::fromUtf8(w.output);
         return std::nullopt;
     }
     return m.captured(1).toInt();
@@ -113,14 +111,12 @@ std::optional<int> PageCount(const QString &file, QString &error)
 
 std::optional<bool> ReadsHorizontally(const QString &file, int page, const QString &word)
 {
-    const ProgramResult w =
-        Launch(QStringLiteral("pdftotext"),
-               {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                QString::number(page), file, QStringLiteral("-")});
+    const ProgramResult w = Launch(QStringLiteral("pdftotext"),
+                                   {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                    QStringLiteral("-l"), QString::number(page), file, QStringLiteral("-")});
     const QString html = QString::fromUtf8(w.output);
     // Page and word boxes are given in the same frame, the page as shown.
-    static const QRegularExpression pageRe(
-        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    static const QRegularExpression pageRe(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
     const QRegularExpression wordRe(
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">") +
         QRegularExpression::escape(word) + QStringLiteral("</word>"));
@@ -129,8 +125,8 @@ std::optional<bool> ReadsHorizontally(const QString &file, int page, const QStri
     if (!s.hasMatch() || !m.hasMatch())
         return std::nullopt;
     const bool pageWide = s.captured(1).toDouble() > s.captured(2).toDouble();
-    const bool wordHorizontal = m.captured(3).toDouble() - m.captured(1).toDouble() >
-                              m.captured(4).toDouble() - m.captured(2).toDouble();
+    const bool wordHorizontal =
+        m.captured(3).toDouble() - m.captured(1).toDouble() > m.captured(4).toDouble() - m.captured(2).toDouble();
     return pageWide == wordHorizontal;
 }
 

@@ -214,7 +214,6 @@ std::optional<XWindow> DesktopSession::waitForBox(std::chrono::milliseconds limi
     return box;
 }
 
-
 bool DesktopSession::closeBox(const XWindow &box, std::chrono::milliseconds limit)
 {
     m_input.click(boxMargin(box));

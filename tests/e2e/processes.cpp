@@ -45,8 +45,7 @@ ProgramResult Launch(const QString &program, const QStringList &args, std::chron
     return w;
 }
 
-bool WaitFor(const std::function<bool()> &condition, std::chrono::milliseconds limit,
-             std::chrono::milliseconds step)
+bool WaitFor(const std::function<bool()> &condition, std::chrono::milliseconds limit, std::chrono::milliseconds step)
 {
     QDeadlineTimer deadline(limit);
     for (;;) {

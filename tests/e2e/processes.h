@@ -17,11 +17,11 @@ namespace korvena::test {
 using namespace std::chrono_literals;
 
 struct ProgramResult {
-    bool started = false;  ///< the program could be started
-    bool finished = false;   ///< it ended by itself within the limit
-    int code = -1;              ///< its exit code, when it ended normally
-    QByteArray output;        ///< standard output
-    QByteArray errors;          ///< standard error
+    bool started = false;   ///< the program could be started
+    bool finished = false;  ///< it ended by itself within the limit
+    int code = -1;          ///< its exit code, when it ended normally
+    QByteArray output;      ///< standard output
+    QByteArray errors;      ///< standard error
 
     bool succeeded() const { return finished && code == 0; }
     /// A one-line account for failure messages.

@@ -208,8 +208,8 @@ std::optional<QString> RealInput::copy(std::chrono::milliseconds limit)
     XConvertSelection(d, clipboard, utf8, target, m_window, CurrentTime);
     XFlush(d);
     XEvent reply{};
-    const bool answered = WaitFor(
-        [&] { return XCheckTypedWindowEvent(d, m_window, SelectionNotify, &reply) == True; }, limit, 10ms);
+    const bool answered =
+        WaitFor([&] { return XCheckTypedWindowEvent(d, m_window, SelectionNotify, &reply) == True; }, limit, 10ms);
     if (!answered || reply.xselection.property == None)
         return std::nullopt;
     Atom type = 0;

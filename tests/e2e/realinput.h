@@ -52,7 +52,7 @@ public:
 
 private:
     void settle() const;
-    void *m_display = nullptr;  // Display*, kept out of this header for Xlib's macros
+    void *m_display = nullptr;   // Display*, kept out of this header for Xlib's macros
     unsigned long m_window = 0;  // ours, to own and receive the clipboard
     QString m_error;
 };

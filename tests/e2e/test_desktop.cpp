@@ -11,8 +11,8 @@ namespace korvena::test {
 namespace {
 
 const QString kProgram = QStringLiteral(KORVENA_BINARY_DIR "/bin/korvena");
-const QString kTitle = QStringLiteral(
-    "   Strelvik Polska  S.A.                Projektowanie instalacji ciśnieniowych   Korvena  V2.07");
+const QString kTitle =
+    QStringLiteral("   Strelvik Polska  S.A.                Projektowanie instalacji ciśnieniowych   Korvena  V2.07");
 
 class OnDesktop : public ::testing::Test {
 protected:
@@ -61,14 +61,13 @@ TEST_F(OnDesktop, MainWindowShowsCentredAndEndsByItsCloseBox)
     const bool drawn = WaitFor(
         [&] {
             image = x.screenshot(*window, file);
-            return !image.isNull() && image.pixelColor(5, 240) == navy &&
-                   image.pixelColor(330, 430) == navy;
+            return !image.isNull() && image.pixelColor(5, 240) == navy && image.pixelColor(330, 430) == navy;
         },
         30s, 200ms);
     ASSERT_FALSE(image.isNull()) << "no screenshot";
     EXPECT_EQ(image.size(), QSize(655, 488));
     EXPECT_TRUE(drawn) << "background at (5, 240): " << image.pixelColor(5, 240).name().toStdString()
-                            << ", at (330, 430): " << image.pixelColor(330, 430).name().toStdString();
+                       << ", at (330, 430): " << image.pixelColor(330, 430).name().toStdString();
 
     ASSERT_TRUE(x.close(*window));
     ASSERT_TRUE(korvena->waitForEnd(30s)) << "the close box did not end the program";
@@ -90,10 +89,10 @@ TEST_F(OnDesktop, WithoutCatalogueShowsTheBoxAndEndsOnceItIsAnswered)
     EXPECT_TRUE(korvena->running()) << "the program did not wait for the box";
 
     // The user answers the box with Enter.
-    const ProgramResult pressKey = Launch(QStringLiteral("xdotool"),
-                                          {QStringLiteral("windowfocus"), QString::number(box->id),
-                                           QStringLiteral("key"), QStringLiteral("Return")},
-                                          30s, x.environment());
+    const ProgramResult pressKey = Launch(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("windowfocus"), QString::number(box->id), QStringLiteral("key"), QStringLiteral("Return")}, 30s,
+        x.environment());
     ASSERT_TRUE(pressKey.succeeded()) << pressKey.description(QStringLiteral("xdotool"));
 
     ASSERT_TRUE(korvena->waitForEnd(30s)) << "the program did not end by itself after the box";

@@ -49,8 +49,7 @@ protected:
             f.E_Q->setText(QStringLiteral("2"));
             f.E_Smax->setText(QStringLiteral("5"));
             AppWindows::click(f.Oblicz);
-            ASSERT_EQ(o.shared.obliczone, 1)
-                << "section " << i + 1 << ": " << o.boxes.texts().join('|').toStdString();
+            ASSERT_EQ(o.shared.obliczone, 1) << "section " << i + 1 << ": " << o.boxes.texts().join('|').toStdString();
             AppWindows::click(f.Zapis);
             AppWindows::click(o.Form2->Powrot);
         }
@@ -141,14 +140,13 @@ TEST_F(PrintOnServer, NotepadTextOfSevenSectionsTakesThreePages)
     for (int page = 1; page <= 3; ++page) {
         const QString t = text(page, page);
         for (int n = 1; n <= 7; ++n)
-            EXPECT_EQ(t.contains(comparable(QStringLiteral("Odcinek nr %1").arg(n))),
-                      (n - 1) / 3 + 1 == page)
+            EXPECT_EQ(t.contains(comparable(QStringLiteral("Odcinek nr %1").arg(n))), (n - 1) / 3 + 1 == page)
                 << "section " << n << " on page " << page;
     }
 
     const QString t = text();
-    EXPECT_TRUE(t.contains(
-        comparable(QStringLiteral("Strelvik Polska S.A. - projektowanie instalacji ciśnieniowych"))));
+    EXPECT_TRUE(
+        t.contains(comparable(QStringLiteral("Strelvik Polska S.A. - projektowanie instalacji ciśnieniowych"))));
     EXPECT_EQ(t.count(comparable(QStringLiteral("Wyniki obliczeń :"))), 7);
     // The rule of equals signs is left out and the hyphen rules print empty.
     EXPECT_FALSE(t.contains(QStringLiteral("====")));
@@ -156,8 +154,7 @@ TEST_F(PrintOnServer, NotepadTextOfSevenSectionsTakesThreePages)
     // A section's values, with their fixed texts and units.
     const Fcis &w = o.shared.tc[4];
     for (const QString &row :
-         {QStringLiteral("Nazwa odcinka projektowego : Odcinek nr 5"),
-          QStringLiteral("Typ rury : ") + w.typ_rury.str(),
+         {QStringLiteral("Nazwa odcinka projektowego : Odcinek nr 5"), QStringLiteral("Typ rury : ") + w.typ_rury.str(),
           QStringLiteral("Zadana długość odcinka : 140 [m]"), QStringLiteral("Zadany przepływ : 2 [l/s]"),
           QStringLiteral("Nr katalogowy Strelvik : ") + w.nr_kat.str(),
           QStringLiteral("Średnice rury Dz/Dw : ") + w.srednice.str() + QStringLiteral(" [mm/mm]"),

@@ -18,8 +18,8 @@ namespace {
 /// 2000 l/s fits it under every loss limit from 1 to 300 m with a small unit
 /// loss, so no box interrupts the bars wherever they go.
 const QByteArray kWidePipeCatalogue = "\"RURTYP\",\"PE 100 SDR 11 PN 16\"\r\n"
-                                     "1200,109.1,0.01,\"STR-PE11-1200\"\r\n"
-                                     "\"END\"\r\n";
+                                      "1200,109.1,0.01,\"STR-PE11-1200\"\r\n"
+                                      "\"END\"\r\n";
 
 /// The ends of a horizontal scroll bar's arrows and its trough, on the screen.
 QPoint leftArrow(const QRect &bar)
@@ -194,8 +194,8 @@ TEST_F(RealHands, WheelNotchMovesTheFlowBarByAtMostOne)
     for (const int notch : {+1, -1, -1, +1}) {
         hands().wheel(troughRightOfThumb(bar), notch);
         const int now = read(QStringLiteral("E_Q")).toInt();
-        EXPECT_LE(std::abs(now - position), 1) << "one notch " << (notch > 0 ? "away" : "back") << " moved the bar from "
-                                               << position << " to " << now;
+        EXPECT_LE(std::abs(now - position), 1)
+            << "one notch " << (notch > 0 ? "away" : "back") << " moved the bar from " << position << " to " << now;
         position = now;
         expectNoBox(QStringLiteral("after a wheel notch"));
         if (!desk->boxes().empty())
@@ -226,8 +226,8 @@ TEST_F(RealHands, KeysMoveAFocusedBarTheClassicWay)
         int move;  // expected change; 0 for Home and End
     };
     const Bar bars[] = {{"ScrollBar1", "E_Q", 1, 1, 2000, true}, {"ScrollBar2", "E_Smax", 2, 1, 300, false}};
-    const Step steps[] = {{"Right", +1}, {"Down", +1}, {"Left", -1},      {"Up", -1},
-                          {"Page_Down", +1}, {"Page_Up", -1}, {"End", 0}, {"Home", 0}};
+    const Step steps[] = {{"Right", +1},     {"Down", +1},    {"Left", -1}, {"Up", -1},
+                          {"Page_Down", +1}, {"Page_Up", -1}, {"End", 0},   {"Home", 0}};
 
     for (const Bar &bar : bars) {
         SCOPED_TRACE(bar.name);
@@ -252,9 +252,9 @@ TEST_F(RealHands, KeysMoveAFocusedBarTheClassicWay)
                 desk->shot(QStringLiteral("unexpected-box"));
                 FAIL() << "a box opened after " << s.key;
             }
-            const int expected = s.move != 0                        ? position + s.move
-                                 : qstrcmp(s.key, "End") == 0 ? bar.highest
-                                                                    : bar.lowest;
+            const int expected = s.move != 0 ? position + s.move
+                : qstrcmp(s.key, "End") == 0 ? bar.highest
+                                             : bar.lowest;
             const int now = read(field).toInt();
             EXPECT_EQ(now, expected) << s.key << " moved the bar from " << position << " to " << now;
             position = now;
@@ -387,7 +387,7 @@ TEST_P(FailureBoxAtStart, ShowsCatalogueTextVerbatim)
     const QString reason =
         c.badNumber ? texts::kCatBadNumber.arg(QLatin1String(c.badNumber)) : texts::kCatSeriesUnquoted;
     const QString message = texts::kCatLineError.arg(QString::number(c.badLine), reason) + u'\n' +
-                            texts::kCatLineText.arg(line) + u'\n' + texts::kCatLoadedAbove.arg(0);
+        texts::kCatLineText.arg(line) + u'\n' + texts::kCatLoadedAbove.arg(0);
 
     ASSERT_TRUE(desk->start(c.catalogue).isEmpty());
     const std::optional<XWindow> box = desk->waitForBox(30s);
@@ -403,22 +403,23 @@ TEST_P(FailureBoxAtStart, ShowsCatalogueTextVerbatim)
         << message << "\n(see the pictures in " KORVENA_BINARY_DIR "/e2e-screens)";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Markup, FailureBoxAtStart,
-    ::testing::Values(
-        // The quoted field stands in the box's first line, where markup
-        // would be looked for.
-        MarkupInCatalogue{"DiameterWrittenAsMarkup",
-                          "\"RURTYP\",\"PE 100 SDR 11 PN 16\"\r\n"
-                          "<b>&lt;20</b> & 25,2.0,0.01,\"STR-PE11-020\"\r\n"
-                          "\"END\"\r\n",
-                          2, "<b>&lt;20</b> & 25"},
-        MarkupInCatalogue{"SeriesNameWithMarkupAndNoClosingQuote",
-                          "\"RURTYP\",\"PE <b>100</b> & SDR <11 &lt;PN 16&gt;\r\n"
-                          "20,2.0,0.01,\"STR-PE11-020\"\r\n"
-                          "\"END\"\r\n",
-                          1, nullptr}),
-    [](const ::testing::TestParamInfo<MarkupInCatalogue> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Markup, FailureBoxAtStart,
+                         ::testing::Values(
+                             // The quoted field stands in the box's first line, where markup
+                             // would be looked for.
+                             MarkupInCatalogue{"DiameterWrittenAsMarkup",
+                                               "\"RURTYP\",\"PE 100 SDR 11 PN 16\"\r\n"
+                                               "<b>&lt;20</b> & 25,2.0,0.01,\"STR-PE11-020\"\r\n"
+                                               "\"END\"\r\n",
+                                               2, "<b>&lt;20</b> & 25"},
+                             MarkupInCatalogue{"SeriesNameWithMarkupAndNoClosingQuote",
+                                               "\"RURTYP\",\"PE <b>100</b> & SDR <11 &lt;PN 16&gt;\r\n"
+                                               "20,2.0,0.01,\"STR-PE11-020\"\r\n"
+                                               "\"END\"\r\n",
+                                               1, nullptr}),
+                         [](const ::testing::TestParamInfo<MarkupInCatalogue> &info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace korvena::test

@@ -31,8 +31,7 @@ QString windowName(Display *d, Window w)
     int format = 0;
     unsigned long n = 0, rest = 0;
     unsigned char *inputs = nullptr;
-    if (XGetWindowProperty(d, w, netName, 0, 4096, False, utf8, &actualType, &format, &n, &rest, &inputs) ==
-            Success &&
+    if (XGetWindowProperty(d, w, netName, 0, 4096, False, utf8, &actualType, &format, &n, &rest, &inputs) == Success &&
         inputs) {
         const QString s = QString::fromUtf8(reinterpret_cast<const char *>(inputs), static_cast<qsizetype>(n));
         XFree(inputs);
@@ -55,9 +54,9 @@ XServer::XServer() : m_xvfb(std::make_unique<QProcess>())
     // -displayfd makes Xvfb pick a free display and write its number once it
     // accepts connections, so parallel tests never meet.
     m_xvfb->start(QStringLiteral("Xvfb"),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                   QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"),
-                   QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"), QStringLiteral("96"),
+                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!m_xvfb->waitForStarted(10000)) {
         m_error = QStringLiteral("Xvfb could not be started (is the xvfb package installed?)");
         return;
@@ -69,8 +68,8 @@ XServer::XServer() : m_xvfb(std::make_unique<QProcess>())
         number += m_xvfb->readAllStandardOutput();
     }
     if (!number.contains('\n')) {
-        m_error = QStringLiteral("Xvfb gave no display number: ") +
-                 QString::fromLocal8Bit(m_xvfb->readAllStandardError());
+        m_error =
+            QStringLiteral("Xvfb gave no display number: ") + QString::fromLocal8Bit(m_xvfb->readAllStandardError());
         return;
     }
     m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
@@ -170,10 +169,9 @@ bool XServer::close(const XWindow &window) const
 
 QImage XServer::screenshot(const XWindow &window, const QString &file) const
 {
-    const ProgramResult w =
-        Launch(QStringLiteral("import"),
-               {QStringLiteral("-window"), QStringLiteral("0x") + QString::number(window.id, 16), file}, 30s,
-               environment());
+    const ProgramResult w = Launch(
+        QStringLiteral("import"),
+        {QStringLiteral("-window"), QStringLiteral("0x") + QString::number(window.id, 16), file}, 30s, environment());
     if (!w.succeeded())
         return QImage();
     return QImage(file);

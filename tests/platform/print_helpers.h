@@ -83,14 +83,14 @@ inline QString poppler(const QString &tool, const QStringList &args)
 inline bool havePoppler()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+        !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
 
 /// The page count pdfinfo reports, or -1.
 inline int pdfPages(const QString &file)
 {
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                       .match(poppler(QStringLiteral("pdfinfo"), {file}));
+    const auto m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(poppler(QStringLiteral("pdfinfo"), {file}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 

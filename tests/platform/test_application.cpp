@@ -38,10 +38,10 @@ TEST_P(ReportTest, ClickedHandlerFailureShowsTheFailureBox)
     bool fail = true;
     int clicks = 0;
     QObject::connect(&button, &QPushButton::clicked, GuardedSlot(boxes, [&] {
-                         ++clicks;
-                         if (fail)
-                             GetParam().throwIt();
-                     }));
+        ++clicks;
+        if (fail)
+            GetParam().throwIt();
+    }));
     EXPECT_NO_THROW(button.click());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, BoxKind::Failure);
@@ -56,12 +56,11 @@ TEST_P(ReportTest, ClickedHandlerFailureShowsTheFailureBox)
 
 INSTANTIATE_TEST_SUITE_P(
     Application, ReportTest,
-    ::testing::Values(
-        ReportCase{"Utf8Message", [] { throw std::runtime_error("Błąd zapisu: ścieżka „ż”"); },
-                   QStringLiteral("Błąd zapisu: ścieżka „ż”")},
-        ReportCase{"DerivedKind", [] { throw std::out_of_range("2.3.1"); }, QStringLiteral("2.3.1")},
-        ReportCase{"KindWithoutMessage", [] { throw UndescribedError{}; }, QString()},
-        ReportCase{"PlainValue", [] { throw 42; }, QString()}),
+    ::testing::Values(ReportCase{"Utf8Message", [] { throw std::runtime_error("Błąd zapisu: ścieżka „ż”"); },
+                                 QStringLiteral("Błąd zapisu: ścieżka „ż”")},
+                      ReportCase{"DerivedKind", [] { throw std::out_of_range("2.3.1"); }, QStringLiteral("2.3.1")},
+                      ReportCase{"KindWithoutMessage", [] { throw UndescribedError{}; }, QString()},
+                      ReportCase{"PlainValue", [] { throw 42; }, QString()}),
     [](const auto &info) { return std::string(info.param.name); });
 
 /// A scroll bar whose guarded handler moves it on by one, nested, down to 1,
@@ -72,19 +71,19 @@ struct NestedBar {
         bar.setRange(1, 2000);
         bar.setValue(2000);
         QObject::connect(&bar, &QScrollBar::valueChanged, GuardedSlot(boxes, [this, rethrow] {
-                             ++runs;
-                             const int v = bar.value();
-                             if (v == failAt)
-                                 throw std::runtime_error("level " + std::to_string(v));
-                             if (v > 1) {
-                                 bar.setValue(v - 1);
-                                 if (rethrow)
-                                     RethrowNestedFailure();
-                                 if (other)
-                                     other->click();
-                             }
-                             ++finished;
-                         }));
+            ++runs;
+            const int v = bar.value();
+            if (v == failAt)
+                throw std::runtime_error("level " + std::to_string(v));
+            if (v > 1) {
+                bar.setValue(v - 1);
+                if (rethrow)
+                    RethrowNestedFailure();
+                if (other)
+                    other->click();
+            }
+            ++finished;
+        }));
     }
     QScrollBar bar;
     int failAt = 0;
@@ -129,9 +128,9 @@ TEST(Application, NestedFailureNotRethrownStillShowsOneBox)
     int otherRuns = 0;
     QPushButton button;
     QObject::connect(&button, &QPushButton::clicked, GuardedSlot(boxes, [&] {
-                         ++otherRuns;
-                         throw std::runtime_error("other");
-                     }));
+        ++otherRuns;
+        throw std::runtime_error("other");
+    }));
     nest.other = &button;
     nest.failAt = 5;
     nest.bar.setValue(10);

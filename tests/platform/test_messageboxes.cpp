@@ -67,8 +67,9 @@ TEST(MessageBoxes, StandAtTheGivenPoint)
 
 TEST(MessageBoxes, OthersAreCentredOnTheScreen)
 {
-    const SeenBox seen = showAndClose({BoxKind::Information, QStringLiteral("       Spadek przekracza 300 ‰\r\n"
-                                                                           "zalecana zmiana danych wejściowych"),
+    const SeenBox seen = showAndClose({BoxKind::Information,
+                                       QStringLiteral("       Spadek przekracza 300 ‰\r\n"
+                                                      "zalecana zmiana danych wejściowych"),
                                        {}});
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE(std::abs(seen.frame.center().x() - screen.center().x()), 1);

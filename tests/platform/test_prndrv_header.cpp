@@ -108,8 +108,7 @@ TEST_P(HeaderBox, IsDrawnAfterTheLinesWithItsShade)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shades, HeaderBox,
-                         ::testing::Values(BoxCase{true, 0, 2, Rgb::grey(255)},
-                                           BoxCase{true, 200, 2, Rgb::grey(200)},
+                         ::testing::Values(BoxCase{true, 0, 2, Rgb::grey(255)}, BoxCase{true, 200, 2, Rgb::grey(200)},
                                            BoxCase{false, 200, 0, Rgb{}}));
 
 TEST_F(Header, FooterNeverPagesAndRestoresAutoPaging)

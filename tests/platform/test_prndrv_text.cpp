@@ -174,17 +174,15 @@ TEST_P(TabIndent, AppliesOnlyToLeftAlignedWriters)
 
 INSTANTIATE_TEST_SUITE_P(
     Writers, TabIndent,
-    ::testing::Values(TabCase{"WriteLine", [](TPrintObject &p) { p.WriteLine(1, 2, QStringLiteral("abc")); }, 150},
-                      TabCase{"WriteLineColumn",
-                              [](TPrintObject &p) { p.WriteLineColumn(3, 2, QStringLiteral("abc")); }, 150},
-                      TabCase{"WriteLineCenter", [](TPrintObject &p) { p.WriteLineCenter(2, QStringLiteral("abc")); },
-                              0},
-                      TabCase{"WriteLineRight", [](TPrintObject &p) { p.WriteLineRight(2, QStringLiteral("abc")); },
-                              0},
-                      TabCase{"WriteLineColumnCenter",
-                              [](TPrintObject &p) { p.WriteLineColumnCenter(3, 2, QStringLiteral("abc")); }, 0},
-                      TabCase{"WriteLineColumnRight",
-                              [](TPrintObject &p) { p.WriteLineColumnRight(3, 2, QStringLiteral("abc")); }, 0}),
+    ::testing::Values(
+        TabCase{"WriteLine", [](TPrintObject &p) { p.WriteLine(1, 2, QStringLiteral("abc")); }, 150},
+        TabCase{"WriteLineColumn", [](TPrintObject &p) { p.WriteLineColumn(3, 2, QStringLiteral("abc")); }, 150},
+        TabCase{"WriteLineCenter", [](TPrintObject &p) { p.WriteLineCenter(2, QStringLiteral("abc")); }, 0},
+        TabCase{"WriteLineRight", [](TPrintObject &p) { p.WriteLineRight(2, QStringLiteral("abc")); }, 0},
+        TabCase{"WriteLineColumnCenter", [](TPrintObject &p) { p.WriteLineColumnCenter(3, 2, QStringLiteral("abc")); },
+                0},
+        TabCase{"WriteLineColumnRight", [](TPrintObject &p) { p.WriteLineColumnRight(3, 2, QStringLiteral("abc")); },
+                0}),
     [](const auto &info) { return std::string(info.param.writer); });
 
 TEST_F(Writing, AlignedWritersPlaceTheTextAsTheirAnchorsSay)

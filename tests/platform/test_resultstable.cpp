@@ -247,7 +247,8 @@ TEST(TablePdf, OneLandscapePageWithTitlesAndRows)
     EXPECT_NEAR(size.captured(1).toDouble(), 841.89, 1);  // A4 turned: wider than high
     EXPECT_NEAR(size.captured(2).toDouble(), 595.28, 1);
 
-    const QString text = test::poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    const QString text =
+        test::poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     for (const QString &expected :
          {QStringLiteral("Strelvik Polska S.A."), QStringLiteral("Projektowanie instalacji ciśnieniowych Korvena"),
           QStringLiteral("Zadane parametry"), QStringLiteral("Wyniki obliczeń"), QStringLiteral("Odcinek nr 2"),

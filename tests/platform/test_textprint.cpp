@@ -76,8 +76,7 @@ TEST(TextPrint, EmptyNotepadPrintsTheIndentedTitleOnly)
     RecordingChannel channel;
     PrintNotepad(channel, NotepadHeader());
     const QString title = NotepadHeader().at(0);
-    const std::vector<Line> expected{
-        {}, {}, {}, {{kIndent, arial(12)}, {title, arial(12, kBoldUnderline)}}, {}};
+    const std::vector<Line> expected{{}, {}, {}, {{kIndent, arial(12)}, {title, arial(12, kBoldUnderline)}}, {}};
     EXPECT_EQ(channel.lines, expected);
     EXPECT_TRUE(channel.current.empty());
     EXPECT_TRUE(channel.closed);
@@ -106,10 +105,11 @@ TEST(TextPrint, SevenDefaultSectionsBreakBeforeTheFourthAndTheSeventh)
         for (std::size_t i = ff + 1; i < ff + 8; ++i)
             EXPECT_TRUE(lines[i].empty()) << i;
         const QString name = QStringLiteral("Nazwa odcinka projektowego : Odcinek nr %1").arg(k == 0 ? 4 : 7);
-        EXPECT_EQ(lines[ff + 8], (Line{{kIndent, arial(10)},
-                                       {name, arial(10, kBoldUnderline)},
-                                       {kIndent, arial(10, kBoldUnderline)},
-                                       {kIndent, arial(10, kBoldUnderline)}}));
+        EXPECT_EQ(lines[ff + 8],
+                  (Line{{kIndent, arial(10)},
+                        {name, arial(10, kBoldUnderline)},
+                        {kIndent, arial(10, kBoldUnderline)},
+                        {kIndent, arial(10, kBoldUnderline)}}));
     }
 
     int names = 0, results = 0;
@@ -121,7 +121,8 @@ TEST(TextPrint, SevenDefaultSectionsBreakBeforeTheFourthAndTheSeventh)
             ++names;
         if (text.contains(QStringLiteral("Wyniki"))) {
             ++results;
-            EXPECT_EQ(line, (Line{{kIndent, arial(10)}, {QStringLiteral("Wyniki obliczeń :"), arial(10, kItalicUnderline)}}));
+            EXPECT_EQ(line,
+                      (Line{{kIndent, arial(10)}, {QStringLiteral("Wyniki obliczeń :"), arial(10, kItalicUnderline)}}));
         }
         if (text.contains(QStringLiteral("Typ rury"))) {
             EXPECT_EQ(line, (Line{{kIndent + QStringLiteral("Typ rury : PE 100 SDR 11"), arial(10)}}));
@@ -204,8 +205,7 @@ TEST(LinePrinter, SevenSectionsOnThreePagesWithPiecesSideBySide)
                 onPage.push_back(t);
         ASSERT_GE(onPage.size(), 3u) << page;
         // Eight line ends above the name line; the regular indent draws nothing.
-        EXPECT_EQ(onPage[0].text,
-                  QStringLiteral("Nazwa odcinka projektowego : Odcinek nr %1").arg(page == 2 ? 4 : 7));
+        EXPECT_EQ(onPage[0].text, QStringLiteral("Nazwa odcinka projektowego : Odcinek nr %1").arg(page == 2 ? 4 : 7));
         EXPECT_EQ(onPage[0].y1, 8 * lineHeight(device, 10));
         EXPECT_EQ(onPage[0].x1, width(device, arial(10), kIndent));
         // The two indents after the name keep its underline, one after the other.
@@ -259,8 +259,7 @@ TEST_F(SmallSheet, NewPageWhenTheNextLineWouldNotFit)
 {
     writeLines(6);
     channel.close();
-    EXPECT_EQ(pagesAndTops(),
-              (std::vector<std::pair<int, int>>{{1, 0}, {1, 50}, {1, 100}, {1, 150}, {2, 0}, {2, 50}}));
+    EXPECT_EQ(pagesAndTops(), (std::vector<std::pair<int, int>>{{1, 0}, {1, 50}, {1, 100}, {1, 150}, {2, 0}, {2, 50}}));
 }
 
 TEST_F(SmallSheet, NoSheetIsLeftBlank)
@@ -270,7 +269,7 @@ TEST_F(SmallSheet, NoSheetIsLeftBlank)
     channel.endLine();
     writeLines(1);
     channel.write(QStringLiteral("\f"));  // after ink: a new page
-    writeLines(4);  // fills it; the job ends with nothing left to print
+    writeLines(4);                        // fills it; the job ends with nothing left to print
     channel.close();
     EXPECT_EQ(device.of(Kind::NewPage).size(), 2u);
     const auto tops = pagesAndTops();

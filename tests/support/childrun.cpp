@@ -14,8 +14,9 @@ void ExpectPassesInChild(const QStringList &wrapper, const QString &filter, cons
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProgram(wrapper.front());
-    child.setArguments(wrapper.mid(1) + QStringList{QCoreApplication::applicationFilePath(),
-                                                    QStringLiteral("--gtest_filter=") + filter});
+    child.setArguments(
+        wrapper.mid(1) +
+        QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=") + filter});
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start();
     ASSERT_TRUE(child.waitForFinished(100000)) << child.errorString().toStdString();

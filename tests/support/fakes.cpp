@@ -28,8 +28,7 @@ std::optional<QString> FakeFileDialogs::getSaveFileName(const SaveRequest &reque
 {
     asked.push_back(request);
     if (answers.empty())
-        return answerWithOffer && !request.initialPath.isEmpty() ? std::optional(request.initialPath)
-                                                                : std::nullopt;
+        return answerWithOffer && !request.initialPath.isEmpty() ? std::optional(request.initialPath) : std::nullopt;
     const bool chosen = answers.front().has_value();
     QString path = answers.front().value_or(QString());
     answers.pop_front();

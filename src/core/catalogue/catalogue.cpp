@@ -94,8 +94,8 @@ QString SeriesNameFromEntry(const QString &entryText)
     return entryText.mid(start, end - start);
 }
 
-SeriesRecords FindSeries(const std::array<Rura, kRtabSize> &rtab, int32_t rtab_max,
-                         const QString &seriesName, QChar decimalSeparator)
+SeriesRecords FindSeries(const std::array<Rura, kRtabSize> &rtab, int32_t rtab_max, const QString &seriesName,
+                         QChar decimalSeparator)
 {
     SeriesRecords out;
     out.diameters.append(texts::kAnyDiameter);

@@ -38,11 +38,11 @@ inline constexpr std::size_t kSkippedNotesMax = 100;
 /// What the loader makes of the file's bytes.
 struct CatalogueLoad {
     std::array<Rura, kRtabSize> rtab{};
-    int32_t rtab_max = -1;         ///< index of the last record; -1 when none
-    QStringList entries;           ///< Combo_Typ texts, in file order
-    int droppedRecords = 0;        ///< data lines beyond the table's 401
-    bool endLineSeen = false;      ///< false when the file ended without "END"
-    int lastLine = 0;              ///< 1-based number of the last line read; 0 for no bytes
+    int32_t rtab_max = -1;     ///< index of the last record; -1 when none
+    QStringList entries;       ///< Combo_Typ texts, in file order
+    int droppedRecords = 0;    ///< data lines beyond the table's 401
+    bool endLineSeen = false;  ///< false when the file ended without "END"
+    int lastLine = 0;          ///< 1-based number of the last line read; 0 for no bytes
     /// Lines passed over without harm: empty or blank lines, and lines with
     /// END that are not the end line. At most the first kSkippedNotesMax are
     /// noted.
@@ -85,7 +85,7 @@ struct SeriesRecords {
 
 /// Collects the records whose Typ equals `seriesName` exactly, with their outer
 /// diameters in the general format.
-SeriesRecords FindSeries(const std::array<Rura, kRtabSize> &rtab, int32_t rtab_max,
-                         const QString &seriesName, QChar decimalSeparator);
+SeriesRecords FindSeries(const std::array<Rura, kRtabSize> &rtab, int32_t rtab_max, const QString &seriesName,
+                         QChar decimalSeparator);
 
 }  // namespace korvena

@@ -29,7 +29,7 @@ struct Lexed {
     std::string fracDigits;  // as written, may be empty
     bool hasExponent = false;
     bool expNegative = false;
-    std::string expDigits;   // at least one when hasExponent
+    std::string expDigits;  // at least one when hasExponent
 };
 
 /// Checks `blanks sign? digits (point digits)? (E sign? digits+)? tail` on
@@ -118,8 +118,7 @@ std::optional<double> Convert(const Lexed &lx)
             exponent = -exponent;
     }
     double value = 0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), value,
-                                     std::chars_format::general);
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
         // The decimal magnitude tells overflow from underflow: the value lies
         // in [10^(mag-1), 10^mag).
@@ -165,7 +164,7 @@ constexpr int kMaxExactDigits = 767;
 int ExactDigits(double a)
 {
     int e2 = 0;
-    const double f = std::frexp(a, &e2);                             // a = f x 2^e2, 0.5 <= f < 1
+    const double f = std::frexp(a, &e2);                           // a = f x 2^e2, 0.5 <= f < 1
     const auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));  // a = m x 2^(e2 - 53)
     const int q = e2 - 53 + std::countr_zero(m);
     const int decimals = q < 0 ? -q : 0;
@@ -187,8 +186,8 @@ Decimal Decompose(double value, int significant)
         return d;
     // "d.ddd...de±X": the digits, a point, 'e', a sign and at most 3 digits.
     std::array<char, kMaxExactDigits + 8> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), a,
-                                   std::chars_format::scientific, significant - 1);
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::scientific, significant - 1);
     const char *const first = buf.data();
     const char *const e = std::find(first, static_cast<const char *>(res.ptr), 'e');
     const char *last = e;  // trailing zeros are dropped
@@ -264,9 +263,7 @@ QString Scientific(const Decimal &d, QChar sep)
 /// when exponent >= 1), '0' outside the digit string.
 char DigitAt(const Decimal &d, int indexFromFirst)
 {
-    return indexFromFirst >= 0 && indexFromFirst < static_cast<int>(d.digits.size())
-               ? d.digits[indexFromFirst]
-               : '0';
+    return indexFromFirst >= 0 && indexFromFirst < static_cast<int>(d.digits.size()) ? d.digits[indexFromFirst] : '0';
 }
 
 /// Plain notation with exactly `decimals` decimals (none when 0).

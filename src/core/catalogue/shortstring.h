@@ -9,8 +9,7 @@ namespace korvena {
 /// A text of at most N characters of the Windows-1250 code page.
 /// Assigning a longer text keeps its first N characters. Every character the
 /// program lets in is one the code page holds, so one QChar is one byte there.
-template <int N>
-class ShortString {
+template <int N> class ShortString {
 public:
     static constexpr int kCapacity = N;
 

@@ -27,8 +27,8 @@ QStringList EntryBlock(const Fcis &entry, bool anyDiameter, bool withLossLimit)
       << t::kDiameters + entry.srednice.str() + t::kUnitMmMm << t::kCatalogueNumber + entry.nr_kat.str()
       << t::kUnitLoss + entry.strata_jedn.str() + t::kUnitPerMille
       << t::kTotalLoss + entry.strata_calk.str() + t::kUnitWaterColumn
-      << t::kVelocity + entry.predkosc.str() + t::kUnitMps
-      << t::kRoughness + entry.chropowatosc.str() + t::kUnitMm << QString();
+      << t::kVelocity + entry.predkosc.str() + t::kUnitMps << t::kRoughness + entry.chropowatosc.str() + t::kUnitMm
+      << QString();
     return b;
 }
 
@@ -49,8 +49,8 @@ QString TableHeader()
 
 QStringList EntryFields(const Fcis &w)
 {
-    return {w.odcinek,  w.typ_rury, w.srednica,    w.dlugosc,     w.przeplyw, w.strata_max,
-            w.nr_kat,   w.srednice, w.strata_jedn, w.strata_calk, w.predkosc, w.chropowatosc};
+    return {w.odcinek, w.typ_rury, w.srednica,    w.dlugosc,     w.przeplyw, w.strata_max,
+            w.nr_kat,  w.srednice, w.strata_jedn, w.strata_calk, w.predkosc, w.chropowatosc};
 }
 
 QString TableLine(const Fcis &w)

@@ -74,9 +74,7 @@ FontSpec fontOf(const QString &name, uint16_t size, FontStyles style)
 
 QString FormatPageNumber(const QString &pattern, int32_t number)
 {
-    const auto invalid = [&pattern] {
-        return PrintError(texts::print::kBadPageNumberFormat.arg(pattern));
-    };
+    const auto invalid = [&pattern] { return PrintError(texts::print::kBadPageNumberFormat.arg(pattern)); };
     constexpr int kMaxField = 255;
 
     QString out;
@@ -483,8 +481,7 @@ void TPrintObject::_DrawBox(uint16_t left, uint16_t top, uint16_t right, uint16_
     m_device.drawRectangle(left, top, right, bottom);
 }
 
-void TPrintObject::drawBoxInches(float left, float top, float right, float bottom, uint16_t lineWidth,
-                                 uint16_t shade)
+void TPrintObject::drawBoxInches(float left, float top, float right, float bottom, uint16_t lineWidth, uint16_t shade)
 {
     _DrawBox(toCanvas16(InchesToPixelsHorizontal(left) - LeftGutter),
              toCanvas16(InchesToPixelsVertical(top) - TopGutter),
@@ -497,8 +494,7 @@ void TPrintObject::DrawBox(float left, float top, float right, float bottom, uin
     drawBoxInches(left, top, right, bottom, lineWidth, 255);
 }
 
-void TPrintObject::DrawBoxShaded(float left, float top, float right, float bottom, uint16_t lineWidth,
-                                 uint16_t shade)
+void TPrintObject::DrawBoxShaded(float left, float top, float right, float bottom, uint16_t lineWidth, uint16_t shade)
 {
     drawBoxInches(left, top, right, bottom, lineWidth, shade);
 }
@@ -573,8 +569,8 @@ void storeLine(TLineInformation &line, float y, const QString &text, uint16_t al
     line.FontStyle = fontStyle;
 }
 
-void storeBox(TBoxInformation &box, float left, float top, float right, float bottom, bool drawn,
-              uint16_t lineWidth, uint16_t shade)
+void storeBox(TBoxInformation &box, float left, float top, float right, float bottom, bool drawn, uint16_t lineWidth,
+              uint16_t shade)
 {
     box = TBoxInformation{left, top, right, bottom, drawn, shade, lineWidth};
 }
@@ -595,20 +591,19 @@ void TPrintObject::SetFooterInformation(int32_t line, float y, const QString &te
         storeLine(FooterLines[line - 1], y, text, alignment, fontName, fontSize, fontStyle);
 }
 
-void TPrintObject::SetHeaderDimensions(float left, float top, float right, float bottom, bool box,
-                                       uint16_t lineWidth, uint16_t shade)
+void TPrintObject::SetHeaderDimensions(float left, float top, float right, float bottom, bool box, uint16_t lineWidth,
+                                       uint16_t shade)
 {
     storeBox(HeaderBox, left, top, right, bottom, box, lineWidth, shade);
 }
 
-void TPrintObject::SetFooterDimensions(float left, float top, float right, float bottom, bool box,
-                                       uint16_t lineWidth, uint16_t shade)
+void TPrintObject::SetFooterDimensions(float left, float top, float right, float bottom, bool box, uint16_t lineWidth,
+                                       uint16_t shade)
 {
     storeBox(FooterBox, left, top, right, bottom, box, lineWidth, shade);
 }
 
-void TPrintObject::writeLineSet(const std::array<TLineInformation, kMaxHeaderLines> &lines,
-                                const TBoxInformation &box)
+void TPrintObject::writeLineSet(const std::array<TLineInformation, kMaxHeaderLines> &lines, const TBoxInformation &box)
 {
     SaveCurrentFont();
     for (const TLineInformation &line : lines) {

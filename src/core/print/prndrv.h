@@ -115,8 +115,7 @@ public:
     // The print object's established name for its pixel-level box, kept
     // although a leading underscore and capital are reserved.
     // NOLINTNEXTLINE(bugprone-reserved-identifier)
-    void _DrawBox(uint16_t left, uint16_t top, uint16_t right, uint16_t bottom, uint16_t lineWidth,
-                  uint16_t shade);
+    void _DrawBox(uint16_t left, uint16_t top, uint16_t right, uint16_t bottom, uint16_t lineWidth, uint16_t shade);
     void DrawBox(float left, float top, float right, float bottom, uint16_t lineWidth);
     void DrawBoxShaded(float left, float top, float right, float bottom, uint16_t lineWidth, uint16_t shade);
     void SetLineWidth(uint16_t width);
@@ -130,10 +129,10 @@ public:
     void NewPage();
 
     // Header, footer and page number
-    void SetHeaderInformation(int32_t line, float y, const QString &text, uint16_t alignment,
-                              const QString &fontName, uint16_t fontSize, FontStyles fontStyle);
-    void SetFooterInformation(int32_t line, float y, const QString &text, uint16_t alignment,
-                              const QString &fontName, uint16_t fontSize, FontStyles fontStyle);
+    void SetHeaderInformation(int32_t line, float y, const QString &text, uint16_t alignment, const QString &fontName,
+                              uint16_t fontSize, FontStyles fontStyle);
+    void SetFooterInformation(int32_t line, float y, const QString &text, uint16_t alignment, const QString &fontName,
+                              uint16_t fontSize, FontStyles fontStyle);
     void SetHeaderDimensions(float left, float top, float right, float bottom, bool box, uint16_t lineWidth,
                              uint16_t shade);
     void SetFooterDimensions(float left, float top, float right, float bottom, bool box, uint16_t lineWidth,

@@ -16,10 +16,10 @@ namespace {
 
 constexpr int kColumns = kFcisFields;
 constexpr int kTableRows = kRowsPerSheet;
-constexpr uint16_t kInputsGroupSpan = 25;  // span of the group heading over columns 1-6
+constexpr uint16_t kInputsGroupSpan = 25;   // span of the group heading over columns 1-6
 constexpr uint16_t kResultsGroupSpan = 26;  // span of the group heading over the results
-constexpr double T = 2.0;               // top of the first heading line
-constexpr double S = 1.3;               // row pitch in line heights
+constexpr double T = 2.0;                   // top of the first heading line
+constexpr double S = 1.3;                   // row pitch in line heights
 constexpr uint16_t kThickPen = 8;
 constexpr uint16_t kThinPen = 5;
 
@@ -34,7 +34,8 @@ void DrawTable(TPrintObject &Prn, std::span<const Fcis> entries)
 {
     // Column widths in inches; the headings are in the catalogue of texts.
     static_assert(std::size(texts::print::kColumnHeadings) == kColumns);
-    static constexpr std::array<float, kColumns> kColumnWidths{0.8f, 1.5f, 0.6f, 0.5f, 0.5f, 0.7f, 1.3f, 0.75f, 0.6f, 0.6f, 0.5f, 0.4f};
+    static constexpr std::array<float, kColumns> kColumnWidths{0.8f, 1.5f,  0.6f, 0.5f, 0.5f, 0.7f,
+                                                               1.3f, 0.75f, 0.6f, 0.6f, 0.5f, 0.4f};
 
     const float g = cal(0.6 * Prn.GetLineHeightInches());
 
@@ -117,8 +118,7 @@ void PrintTable(TPrintObject &Prn, const std::function<void()> &Do_Table)
         // hide the error that stopped the print.
         try {
             Prn.Abort();
-        } catch (...) {
-        }
+        } catch (...) {}
         throw;
     }
 }

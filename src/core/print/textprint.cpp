@@ -63,8 +63,7 @@ void PrintNotepad(TextChannel &channel, const QStringList &lines)
     } catch (...) {
         try {
             channel.abort();
-        } catch (...) {
-        }
+        } catch (...) {}
         throw;
     }
 }

@@ -12,8 +12,7 @@ Calculation CalculateSection(const std::array<Rura, kRtabSize> &rtab, std::span<
     if (!input.ok || !input.L || !input.Q || (input.iter && !input.hmax))
         return {};
     return CalculateSection(rtab, diameterRecords, itemIndex,
-                            {*input.L, *input.Q, input.iter ? input.hmax : std::nullopt}, petla,
-                            decimalSeparator);
+                            {*input.L, *input.Q, input.iter ? input.hmax : std::nullopt}, petla, decimalSeparator);
 }
 
 Calculation CalculateSection(const std::array<Rura, kRtabSize> &rtab, std::span<const int> diameterRecords,
@@ -48,8 +47,8 @@ Calculation CalculateSection(const std::array<Rura, kRtabSize> &rtab, std::span<
     }
     if (out.choice.obliczone) {
         out.obliczone = true;
-        out.results = FormatResults(rtab[static_cast<size_t>(out.choice.record)], out.choice.evaluation,
-                                    decimalSeparator);
+        out.results =
+            FormatResults(rtab[static_cast<size_t>(out.choice.record)], out.choice.evaluation, decimalSeparator);
     } else {
         message(MessageKind::Error, texts::kNoPipeFits);
     }

@@ -17,8 +17,8 @@ namespace korvena {
 
 /// The kind of box a message is shown in.
 enum class MessageKind {
-    Error,      ///< error box
-    Information ///< information box
+    Error,       ///< error box
+    Information  ///< information box
 };
 
 /// One message of the calculation, in the order the user must see them.
@@ -57,9 +57,9 @@ Calculation CalculateSection(const std::array<Rura, kRtabSize> &rtab, std::span<
 
 /// The inputs a passed validation parsed.
 struct CalculationInputs {
-    double L = 0;                 ///< length [m]
-    double Q = 0;                 ///< flow [l/s]
-    std::optional<double> hmax;   ///< loss limit [m]; set exactly in search mode
+    double L = 0;                ///< length [m]
+    double Q = 0;                ///< flow [l/s]
+    std::optional<double> hmax;  ///< loss limit [m]; set exactly in search mode
 };
 
 /// The same calculation from the parsed values themselves.

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -119,8 +119,11 @@ double RoughLog10(double v)
     }
     const double t = m - 1;  // -0.293 .. 0.415
     // ln(1 + t), Taylor to t^8.
-    const double ln =
-        t * (1 + t * (-1.0 / 2 + t * (1.0 / 3 + t * (-1.0 / 4 + t * (1.0 / 5 + t * (-1.0 / 6 + t * (1.0 / 7 + t * (-1.0 / 8))))))));
+    const double ln = t *
+        (1 +
+         t *
+             (-1.0 / 2 +
+              t * (1.0 / 3 + t * (-1.0 / 4 + t * (1.0 / 5 + t * (-1.0 / 6 + t * (1.0 / 7 + t * (-1.0 / 8))))))));
     return (ln + e * std::numbers::ln2) * (1 / std::numbers::ln10);
 }
 
@@ -171,8 +174,7 @@ double SetLambdaLiteral(double Q, double r, double D)
 
 double SetLambdaFast(double Q, double r, double D, int &stopHint)
 {
-    const bool monotone = Q > 0 && D > 0 && r >= 0 && std::isfinite(Q) && std::isfinite(D) &&
-                          std::isfinite(r);
+    const bool monotone = Q > 0 && D > 0 && r >= 0 && std::isfinite(Q) && std::isfinite(D) && std::isfinite(r);
     if (!monotone)
         return LoopFrom(Q, r, D, 3.0, 100.0);
 

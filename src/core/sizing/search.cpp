@@ -16,8 +16,8 @@ namespace {
 /// negative, not finite), or whose results are not all finite numbers.
 bool IsInvalid(const Rura &pipe, const PipeEvaluation &o)
 {
-    return !(pipe.Dw > 0) || !std::isfinite(pipe.Dw) || !std::isfinite(o.x) ||
-           !std::isfinite(o.i) || !std::isfinite(o.h) || !std::isfinite(o.v);
+    return !(pipe.Dw > 0) || !std::isfinite(pipe.Dw) || !std::isfinite(o.x) || !std::isfinite(o.i) ||
+        !std::isfinite(o.h) || !std::isfinite(o.v);
 }
 
 bool InTable(int n)
@@ -27,8 +27,8 @@ bool InTable(int n)
 
 }  // namespace
 
-PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, std::span<const int> records, double Q,
-                        double L, double hmax)
+PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, std::span<const int> records, double Q, double L,
+                        double hmax)
 {
     PipeChoice out;
     bool anyInvalid = false;
@@ -99,7 +99,7 @@ ResultTexts FormatResults(const Rura &pipe, const PipeEvaluation &evaluation, QC
 {
     ResultTexts w;
     w.E_Sred = FormatFixed(pipe.Dz, 4, 0, decimalSeparator) + QStringLiteral(" / ") +
-               FormatFixed(pipe.Dw, 4, 0, decimalSeparator);
+        FormatFixed(pipe.Dw, 4, 0, decimalSeparator);
     w.E_Nrkat = pipe.Nrkat.str();
     w.E_sjedn = FormatFixed(evaluation.i, 5, 2, decimalSeparator);
     w.E_scalk = FormatFixed(evaluation.h, 5, 2, decimalSeparator);

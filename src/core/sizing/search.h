@@ -26,17 +26,17 @@ namespace korvena {
 ///   over300 is the 300 rule on the last pipe evaluated, false when that
 ///   pipe was invalid.
 struct PipeChoice {
-    bool obliczone = false;  ///< a result was produced (before the 300 rule)
-    int record = -1;         ///< rtab index of the pipe shown, -1 when none
-    PipeEvaluation evaluation;             ///< of the last pipe evaluated (NaN if it was not)
-    bool over300 = false;   ///< unit loss of the last pipe evaluated > 300
-    bool invalid = false;///< see above
+    bool obliczone = false;     ///< a result was produced (before the 300 rule)
+    int record = -1;            ///< rtab index of the pipe shown, -1 when none
+    PipeEvaluation evaluation;  ///< of the last pipe evaluated (NaN if it was not)
+    bool over300 = false;       ///< unit loss of the last pipe evaluated > 300
+    bool invalid = false;       ///< see above
 };
 
 /// Search: evaluates `records` in order and stops at the first whose total
 /// loss is strictly below hmax [m]. Q in m3/s, L in m.
-PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, std::span<const int> records,
-                        double Q, double L, double hmax);
+PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, std::span<const int> records, double Q, double L,
+                        double hmax);
 
 /// Chosen diameter: evaluates the one record.
 PipeChoice EvaluateChosen(const std::array<Rura, kRtabSize> &rtab, int record, double Q, double L);

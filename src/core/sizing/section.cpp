@@ -65,8 +65,8 @@ SectionOutcome SizeSection(const CatalogueLoad &catalogue, const SectionInputs &
     };
 
     // The window's fields and lists hold only what the code page can store.
-    for (const QString *text : {&inputs.series, &inputs.diameter, &inputs.length, &inputs.flow, &inputs.lossLimit,
-                                 &inputs.name}) {
+    for (const QString *text :
+         {&inputs.series, &inputs.diameter, &inputs.length, &inputs.flow, &inputs.lossLimit, &inputs.name}) {
         if (!cp1250::canEncode(*text))
             return refuse(texts::kOutsideCodePage.arg(*text));
     }
@@ -75,16 +75,15 @@ SectionOutcome SizeSection(const CatalogueLoad &catalogue, const SectionInputs &
     if (series < 0)
         return refuse(texts::kUnknownSeries.arg(inputs.series));
     out.entryInputs.typ_rury = catalogue.entries[series];
-    const SeriesRecords records = FindSeries(catalogue.rtab, catalogue.rtab_max,
-                                             SeriesNameFromEntry(out.entryInputs.typ_rury), decimalSeparator);
+    const SeriesRecords records =
+        FindSeries(catalogue.rtab, catalogue.rtab_max, SeriesNameFromEntry(out.entryInputs.typ_rury), decimalSeparator);
 
     const int itemIndex = FindDiameterEntry(records.diameters, inputs.diameter);
     if (itemIndex >= 0)
         out.entryInputs.srednica = records.diameters[itemIndex];
     out.anyDiameter = itemIndex == 0;
 
-    const FieldCheck check =
-        CheckFields({inputs.length, inputs.flow, inputs.lossLimit, inputs.name, out.anyDiameter});
+    const FieldCheck check = CheckFields({inputs.length, inputs.flow, inputs.lossLimit, inputs.name, out.anyDiameter});
     if (!check.ok)
         return refuse(check.message);
 

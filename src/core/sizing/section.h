@@ -15,7 +15,7 @@ namespace korvena {
 
 /// What the user picks and types for one section, as texts.
 struct SectionInputs {
-    QString series;     ///< a series name as its series line writes it, or a list entry's text
+    QString series;    ///< a series name as its series line writes it, or a list entry's text
     QString diameter;  ///< an outer diameter as listed; empty or "dowolna": search
     QString length;
     QString flow;
@@ -28,8 +28,8 @@ struct SectionOutcome {
     /// The texts of the input controls a store copies: the list entries'
     /// texts where an entry was picked, else the texts as given.
     EntryInputs entryInputs;
-    bool stored = false;  ///< the window would store it
-    bool anyDiameter = false;   ///< the diameter list stood on "dowolna"
+    bool stored = false;       ///< the window would store it
+    bool anyDiameter = false;  ///< the diameter list stood on "dowolna"
     /// Results the window shows, also when a 300 per mille warning forbids
     /// storing them.
     std::optional<ResultTexts> results;

@@ -35,16 +35,14 @@ FieldCheck CheckFields(const FieldTexts &in)
         return Fails(k, Field::E_long, FieldFault::Empty, texts::kLengthField, texts::kSuffixEmpty);
     k.L = ParseInput(in.length);
     if (!k.L)
-        return Fails(k, Field::E_long, FieldFault::Malformed,
-                     texts::kLengthField, texts::kSuffixMalformed);
+        return Fails(k, Field::E_long, FieldFault::Malformed, texts::kLengthField, texts::kSuffixMalformed);
 
     // 2. Flow, l/s, kFlowMin..kFlowMax inclusive.
     if (in.flow.isEmpty())
         return Fails(k, Field::E_Q, FieldFault::Empty, texts::kFlowField, texts::kSuffixEmpty);
     k.Q = ParseInput(in.flow);
     if (!k.Q)
-        return Fails(k, Field::E_Q, FieldFault::Malformed,
-                     texts::kFlowField, texts::kSuffixMalformed);
+        return Fails(k, Field::E_Q, FieldFault::Malformed, texts::kFlowField, texts::kSuffixMalformed);
     if (*k.Q > kFlowMax)
         return Fails(k, Field::E_Q, FieldFault::OutOfRange, texts::kFlowTooHigh);
     if (*k.Q < kFlowMin)
@@ -56,8 +54,7 @@ FieldCheck CheckFields(const FieldTexts &in)
             return Fails(k, Field::E_Smax, FieldFault::Empty, texts::kLossFieldEmpty, texts::kSuffixEmpty);
         k.hmax = ParseInput(in.lossLimit);
         if (!k.hmax)
-            return Fails(k, Field::E_Smax, FieldFault::Malformed,
-                         texts::kLossField, texts::kSuffixMalformed);
+            return Fails(k, Field::E_Smax, FieldFault::Malformed, texts::kLossField, texts::kSuffixMalformed);
         k.iter = true;
     }
 

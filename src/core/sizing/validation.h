@@ -11,18 +11,18 @@ enum class Field { E_long, E_Q, E_Smax, E_nazod };
 
 /// How a field failed.
 enum class FieldFault {
-    None,         ///< passed
-    Empty,        ///< empty field: message box, field blinks
-    Malformed,///< malformed number: message box, field red, no blinking
+    None,       ///< passed
+    Empty,      ///< empty field: message box, field blinks
+    Malformed,  ///< malformed number: message box, field red, no blinking
     OutOfRange  ///< flow outside 1..2000: message box, field blinks
 };
 
 /// The texts of the fields as they stand.
 struct FieldTexts {
-    QString length;   ///< E_long
-    QString flow;  ///< E_Q
-    QString lossLimit; ///< E_Smax
-    QString name;     ///< E_nazod
+    QString length;            ///< E_long
+    QString flow;              ///< E_Q
+    QString lossLimit;         ///< E_Smax
+    QString name;              ///< E_nazod
     bool anyDiameter = false;  ///< Combo_Sred stands on item 0
 };
 
@@ -33,8 +33,8 @@ struct FieldCheck {
     bool ok = false;
     Field ex = Field::E_long;
     FieldFault error = FieldFault::None;
-    QString name;      ///< the field's name text (empty and malformed reports)
-    QString message;  ///< the whole text of the box
+    QString name;                      ///< the field's name text (empty and malformed reports)
+    QString message;                   ///< the whole text of the box
     std::optional<double> L, Q, hmax;  ///< Q in l/s
     bool iter = false;                 ///< search mode: set once E_Smax parsed
 };

@@ -18,13 +18,12 @@ CatalogueLoad Load(const std::string &bytes)
     return ParseCatalogue(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-const std::string kTwoSeriesExample =
-    "\"RURTYP\",\"PE 100 SDR 17\"\r\n"
-    "32,2.0,0.01,\"300032\"\r\n"
-    "40,2.4,0.01,\"300040\"\r\n"
-    "\"RURTYP\",\"PVC SPN 10\"\r\n"
-    "110,3.2,0.01,\"310110\"\r\n"
-    "\"END\"\r\n";
+const std::string kTwoSeriesExample = "\"RURTYP\",\"PE 100 SDR 17\"\r\n"
+                                      "32,2.0,0.01,\"300032\"\r\n"
+                                      "40,2.4,0.01,\"300040\"\r\n"
+                                      "\"RURTYP\",\"PVC SPN 10\"\r\n"
+                                      "110,3.2,0.01,\"310110\"\r\n"
+                                      "\"END\"\r\n";
 
 TEST(Catalogue, TwoSeriesExample)
 {
@@ -33,8 +32,9 @@ TEST(Catalogue, TwoSeriesExample)
     EXPECT_TRUE(c.endLineSeen);
     EXPECT_TRUE(c.userMessage().isEmpty());
     ASSERT_EQ(c.rtab_max, 2);
-    EXPECT_EQ(c.entries, QStringList({QStringLiteral("PE   - PE 100 SDR 17 "),
-                                      QStringLiteral("PVC - PVC SPN 10  (uszcz. trójw.) ")}));
+    EXPECT_EQ(
+        c.entries,
+        QStringList({QStringLiteral("PE   - PE 100 SDR 17 "), QStringLiteral("PVC - PVC SPN 10  (uszcz. trójw.) ")}));
     EXPECT_EQ(c.rtab[0].Typ.str(), QStringLiteral("PE 100 SDR 17"));
     EXPECT_EQ(c.rtab[1].Typ.str(), QStringLiteral("PE 100 SDR 17"));
     EXPECT_EQ(c.rtab[2].Typ.str(), QStringLiteral("PVC SPN 10  (uszcz. trójw.)"));
@@ -70,16 +70,15 @@ TEST(Catalogue, OnlyTheEndLine)
 
 TEST(Catalogue, OnlyTheExactEndLineEndsReading)
 {
-    const CatalogueLoad c = Load(
-        "\"RURTYP\",\"A\"\n"
-        "END\n"                    // no quotes: ignored
-        "\"END\" \n"               // blank after: ignored
-        " \"END\"\n"               // blank before: ignored
-        "32,2,0.01,\"KEND1\"\n"    // END in the number: skipped
-        "40,2,0.01,\"x\"\n"
-        "\"END\"\n"
-        "50,2,0.01,\"after\"\n"    // never read
-        "garbage\0\n");
+    const CatalogueLoad c = Load("\"RURTYP\",\"A\"\n"
+                                 "END\n"                  // no quotes: ignored
+                                 "\"END\" \n"             // blank after: ignored
+                                 " \"END\"\n"             // blank before: ignored
+                                 "32,2,0.01,\"KEND1\"\n"  // END in the number: skipped
+                                 "40,2,0.01,\"x\"\n"
+                                 "\"END\"\n"
+                                 "50,2,0.01,\"after\"\n"  // never read
+                                 "garbage\0\n");
     EXPECT_FALSE(c.error);
     EXPECT_TRUE(c.endLineSeen);
     ASSERT_EQ(c.rtab_max, 0);
@@ -92,18 +91,17 @@ TEST(Catalogue, OnlyTheExactEndLineEndsReading)
 
 TEST(Catalogue, SeriesNamesPrefixesAndSuffix)
 {
-    const CatalogueLoad c = Load(
-        "\"RURTYP\",\"PE SDR 11 SPN\"\n"  // both: PE, no suffix
-        "20,2,0.01,\"a\"\n"
-        "\"RURTYP\",\"PVC SPN 10\"\n"
-        "\"RURTYP\",\"PVC-U PN 10\"\n"    // neither
-        "110,4.2,0.01,\"b\"\n"
-        "\"RURTYP\",\"pe sdr spn\"\n"     // the tests are case-sensitive
-        "\"END\"\n");
-    EXPECT_EQ(c.entries,
-              QStringList({QStringLiteral("PE   - PE SDR 11 SPN "),
-                           QStringLiteral("PVC - PVC SPN 10  (uszcz. trójw.) "),
-                           QStringLiteral("PVC - PVC-U PN 10 "), QStringLiteral("PVC - pe sdr spn ")}));
+    const CatalogueLoad c = Load("\"RURTYP\",\"PE SDR 11 SPN\"\n"  // both: PE, no suffix
+                                 "20,2,0.01,\"a\"\n"
+                                 "\"RURTYP\",\"PVC SPN 10\"\n"
+                                 "\"RURTYP\",\"PVC-U PN 10\"\n"  // neither
+                                 "110,4.2,0.01,\"b\"\n"
+                                 "\"RURTYP\",\"pe sdr spn\"\n"  // the tests are case-sensitive
+                                 "\"END\"\n");
+    EXPECT_EQ(
+        c.entries,
+        QStringList({QStringLiteral("PE   - PE SDR 11 SPN "), QStringLiteral("PVC - PVC SPN 10  (uszcz. trójw.) "),
+                     QStringLiteral("PVC - PVC-U PN 10 "), QStringLiteral("PVC - pe sdr spn ")}));
     EXPECT_EQ(c.rtab[0].Typ.str(), QStringLiteral("PE SDR 11 SPN"));
     EXPECT_EQ(c.rtab[1].Typ.str(), QStringLiteral("PVC-U PN 10"));
     // The SPN series right before another series line has no records.
@@ -135,8 +133,8 @@ TEST(Catalogue, RecordsAboveTheFirstSeriesHaveNoType)
 TEST(Catalogue, LongNamesAreCutTo50InRecordsOnly)
 {
     const QString name = QString(40, u'N') + QStringLiteral(" SPN");  // 44 + 17 > 50
-    const CatalogueLoad c = Load("\"RURTYP\",\"" + name.toStdString() + "\"\n1,0.1,0.01,\"" +
-                                 std::string(80, 'K') + "\"\n\"END\"\n");
+    const CatalogueLoad c =
+        Load("\"RURTYP\",\"" + name.toStdString() + "\"\n1,0.1,0.01,\"" + std::string(80, 'K') + "\"\n\"END\"\n");
     ASSERT_EQ(c.rtab_max, 0);
     EXPECT_EQ(c.rtab[0].Typ.str().size(), 50);
     EXPECT_EQ(c.rtab[0].Typ.str(), (name + texts::kSuffixSPN).left(50));
@@ -181,8 +179,7 @@ TEST_P(CatalogueErrorTest, StopsAtTheLineAndNamesIt)
     EXPECT_EQ(c.error->reason, b.reason);
     EXPECT_EQ(c.rtab_max, b.kept - 1);
     EXPECT_FALSE(c.endLineSeen);
-    EXPECT_TRUE(c.userMessage().startsWith(
-        QStringLiteral("Błąd w zbiorze \"pipe_wod.dat\", wiersz %1: ").arg(b.line)))
+    EXPECT_TRUE(c.userMessage().startsWith(QStringLiteral("Błąd w zbiorze \"pipe_wod.dat\", wiersz %1: ").arg(b.line)))
         << c.userMessage().toStdString();
     EXPECT_LE(c.error->text.size(), 81);
 }
@@ -195,8 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"TwoPoints", kHead + "40,2.4.1,0.01,\"x\"\r\n\"END\"\r\n", 3,
                 QStringLiteral("nieprawidłowa liczba „2.4.1”"), 1},
         BadLine{"EmptyField", kHead + ",2,0.01,\"x\"\r\n", 3, QStringLiteral("nieprawidłowa liczba „”"), 1},
-        BadLine{"CommaNumber", kHead + "40,2;4,0.01,\"x\"\r\n", 3,
-                QStringLiteral("nieprawidłowa liczba „2;4”"), 1},
+        BadLine{"CommaNumber", kHead + "40,2;4,0.01,\"x\"\r\n", 3, QStringLiteral("nieprawidłowa liczba „2;4”"), 1},
         BadLine{"TwoFields", kHead + "40,2.4\r\n", 3, texts::kCatTooFewFields, 1},
         BadLine{"NoComma", kHead + "garbage\r\n", 3, texts::kCatTooFewFields, 1},
         BadLine{"NoOpeningQuoteChar", kHead + "40,2.4,0.01,\r\n", 3, texts::kCatNrkatUnquoted, 1},
@@ -210,8 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("niedozwolony znak sterujący (kod 0)"), 1},
         BadLine{"CarriageReturnsOnly", "\"RURTYP\",\"A\"\r32,2,0.01,\"x\"\r\"END\"\r", 1,
                 QStringLiteral("niedozwolony znak sterujący (kod 13)"), 0},
-        BadLine{"Overflow", kHead + "1e999,2,0.01,\"x\"\r\n", 3, QStringLiteral("nieprawidłowa liczba „1e999”"),
-                1}),
+        BadLine{"Overflow", kHead + "1e999,2,0.01,\"x\"\r\n", 3, QStringLiteral("nieprawidłowa liczba „1e999”"), 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Catalogue, ErrorMessageInFull)
@@ -334,15 +329,14 @@ TEST(Catalogue, BinaryGarbageNeverCrashes)
 
 TEST(Catalogue, TwoSeriesWithTheSameName)
 {
-    const CatalogueLoad c = Load(
-        "\"RURTYP\",\"A\"\n32,2,0.01,\"a32\"\n40,2,0.01,\"a40\"\n"
-        "\"RURTYP\",\"B\"\n50,2,0.01,\"b50\"\n"
-        "\"RURTYP\",\"A\"\n63,2,0.01,\"a63\"\n\"END\"\n");
+    const CatalogueLoad c = Load("\"RURTYP\",\"A\"\n32,2,0.01,\"a32\"\n40,2,0.01,\"a40\"\n"
+                                 "\"RURTYP\",\"B\"\n50,2,0.01,\"b50\"\n"
+                                 "\"RURTYP\",\"A\"\n63,2,0.01,\"a63\"\n\"END\"\n");
     const SeriesRecords a = FindSeries(c.rtab, c.rtab_max, QStringLiteral("A"), u',');
     // Entry n stands for records[n-1]; B's record in between is not among them.
     EXPECT_EQ(a.records, std::vector<int>({0, 1, 3}));
-    EXPECT_EQ(a.diameters, QStringList({texts::kAnyDiameter, QStringLiteral("32"), QStringLiteral("40"),
-                                        QStringLiteral("63")}));
+    EXPECT_EQ(a.diameters,
+              QStringList({texts::kAnyDiameter, QStringLiteral("32"), QStringLiteral("40"), QStringLiteral("63")}));
 }
 
 TEST(SeriesLists, EntryTextTypAndNameFromEntry)
@@ -355,7 +349,7 @@ TEST(SeriesLists, EntryTextTypAndNameFromEntry)
     EXPECT_EQ(SeriesType(QStringLiteral("Spn")), QStringLiteral("Spn"));
 
     for (const QString &name : {QStringLiteral("PE 100 SDR 11"), QStringLiteral("PVC-U SPN 10"),
-                               QStringLiteral("A-B-C"), QString(), QStringLiteral("x")}) {
+                                QStringLiteral("A-B-C"), QString(), QStringLiteral("x")}) {
         EXPECT_EQ(SeriesNameFromEntry(SeriesEntryText(name)), SeriesType(name)) << name.toStdString();
     }
     EXPECT_EQ(SeriesNameFromEntry(QString()), QString());
@@ -369,8 +363,8 @@ TEST(SeriesLists, DiametersInTheGeneralFormat)
     const CatalogueLoad c = Load("\"RURTYP\",\"A\"\n110,4.2,0.01,\"a\"\n12.5,1,0.01,\"b\"\n"
                                  "110,4.2,0.01,\"c\"\n\"END\"\n");
     const SeriesRecords s = FindSeries(c.rtab, c.rtab_max, QStringLiteral("A"), u',');
-    EXPECT_EQ(s.diameters, QStringList({texts::kAnyDiameter, QStringLiteral("110"), QStringLiteral("12,5"),
-                                        QStringLiteral("110")}));
+    EXPECT_EQ(s.diameters,
+              QStringList({texts::kAnyDiameter, QStringLiteral("110"), QStringLiteral("12,5"), QStringLiteral("110")}));
     EXPECT_EQ(FindSeries(c.rtab, c.rtab_max, QStringLiteral("A"), u'.').diameters[2], QStringLiteral("12.5"));
     // rtab_max beyond the table is not trusted.
     EXPECT_EQ(FindSeries(c.rtab, 100000, QStringLiteral("A"), u',').records.size(), 3u);

@@ -8,8 +8,8 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <clocale>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <iomanip>
 #include <limits>
 #include <optional>
@@ -50,11 +50,11 @@ const ParseCase kParseCases[] = {
     {"   12", 12},
     {"12.5 ", std::nullopt},  // nothing may follow
     {"1e3", 1000},
-    {"   ", std::nullopt},    // blanks only: malformed, not empty
+    {"   ", std::nullopt},  // blanks only: malformed, not empty
     {"", std::nullopt},
-    {".", 0},                 // missing digits count as zero
+    {".", 0},  // missing digits count as zero
     {",", 0},
-    {"-", std::nullopt},      // a sign alone
+    {"-", std::nullopt},  // a sign alone
     {"+", std::nullopt},
     {"  -", std::nullopt},
     // Signs, points, exponents.
@@ -72,9 +72,9 @@ const ParseCase kParseCases[] = {
     {"1e-3", 0.001},
     {"1,5e3", 1500},
     {"2.5E-1", 0.25},
-    {"e5", 0},                // no digits, exponent given: zero
+    {"e5", 0},  // no digits, exponent given: zero
     {".e1", 0},
-    {"1e", std::nullopt},     // the exponent needs a digit
+    {"1e", std::nullopt},  // the exponent needs a digit
     {"1e+", std::nullopt},
     {"1e-", std::nullopt},
     {"1e5.5", std::nullopt},
@@ -85,14 +85,14 @@ const ParseCase kParseCases[] = {
     {"- 5", std::nullopt},
     {"12a", std::nullopt},
     {"a12", std::nullopt},
-    {"\t12", std::nullopt},   // blanks are spaces only
+    {"\t12", std::nullopt},  // blanks are spaces only
     {"12\t", std::nullopt},
     {"1 000", std::nullopt},
     {"0x10", std::nullopt},
     {"inf", std::nullopt},
     {"nan", std::nullopt},
-    {"１２", std::nullopt},   // full-width digits are not digits here
-    {"١٢", std::nullopt},     // nor Arabic-Indic ones
+    {"１２", std::nullopt},  // full-width digits are not digits here
+    {"١٢", std::nullopt},    // nor Arabic-Indic ones
     {"12\xC2\xA0", std::nullopt},
     // Range: beyond a double is malformed; below its smallest value is zero.
     {"1e400", std::nullopt},
@@ -156,8 +156,8 @@ TEST(ParseCatalogueNumber, PointIsTheSeparator)
     EXPECT_FALSE(ParseCatalogueNumber(u"1.2.3"));  // two points
     EXPECT_FALSE(ParseCatalogueNumber(u""));
     EXPECT_FALSE(ParseCatalogueNumber(u"   "));
-    EXPECT_FALSE(ParseCatalogueNumber(u"."));       // no digit at all
-    EXPECT_FALSE(ParseCatalogueNumber(u"1,5"));     // a comma is no separator here
+    EXPECT_FALSE(ParseCatalogueNumber(u"."));    // no digit at all
+    EXPECT_FALSE(ParseCatalogueNumber(u"1,5"));  // a comma is no separator here
     EXPECT_FALSE(ParseCatalogueNumber(u"\"32\""));
     EXPECT_FALSE(ParseCatalogueNumber(u"1e400"));
 }
@@ -201,20 +201,20 @@ const FixedCase kFixedCases[] = {
     {-0.005, 5, 2, "-0.01"},  // 0.005000000000000000104...
     {-123456.7, 5, 2, "-1.2346E5"},
     {5e-324, 5, 2, "0.00"},
-    {0.0005, 5, 2, "0.00"},   // rounds at a position before its first digit
+    {0.0005, 5, 2, "0.00"},  // rounds at a position before its first digit
     {0.5, 4, 0, "1"},
     {0.49999999999999994, 4, 0, "0"},
     // Halves and values just below them.
     {0.125, 5, 2, "0.13"},
     {-0.125, 5, 2, "-0.13"},
-    {2.675, 5, 2, "2.67"},    // 2.67499999999999982...
-    {0.045, 2, 2, "0.04"},    // 0.04499999999999999833...
-    {1.005, 5, 2, "1.00"},    // 1.00499999999999989...
+    {2.675, 5, 2, "2.67"},  // 2.67499999999999982...
+    {0.045, 2, 2, "0.04"},  // 0.04499999999999999833...
+    {1.005, 5, 2, "1.00"},  // 1.00499999999999989...
     {12345.5, 5, 0, "12346"},
     {300.004, 5, 2, "300.00"},
     {299.995, 5, 2, "300.00"},  // 299.99500000000000455
     // Carries into a new digit and into the scientific form.
-    {9.995, 5, 2, "9.99"},      // 9.99499999999999922...
+    {9.995, 5, 2, "9.99"},  // 9.99499999999999922...
     {9.9951, 5, 2, "10.00"},
     {99999.4, 5, 2, "99999.00"},
     {99999.996, 5, 2, "1E5"},
@@ -228,25 +228,25 @@ const FixedCase kFixedCases[] = {
     {103.6, 4, 0, "104"},
     // Only the exact binary value tells these from a half: their first 18
     // digits end in a 5 followed by zeros, the rest lies below it.
-    {1.85e24, 2, 2, "1.8E24"},         // 1.8499999999999999958e24
+    {1.85e24, 2, 2, "1.8E24"},  // 1.8499999999999999958e24
     {-1.85e24, 2, 2, "-1.8E24"},
-    {1.00265e23, 5, 2, "1.0026E23"},   // 1.00264999999999999974e23
+    {1.00265e23, 5, 2, "1.0026E23"},  // 1.00264999999999999974e23
     {1.00625e300, 5, 2, "1.0062E300"},
-    {1.00005e300, 5, 2, "1E300"},      // the kept digits' zeros are dropped
+    {1.00005e300, 5, 2, "1E300"},  // the kept digits' zeros are dropped
     {1.00075e307, 5, 2, "1.0007E307"},
-    {9.9995e22, 4, 2, "1E23"},         // 9.9995000000000000076e22: up, with a carry
+    {9.9995e22, 4, 2, "1E23"},  // 9.9995000000000000076e22: up, with a carry
     // Exact halves go away from zero, also where the even neighbour is
     // nearer in digits.
     {2.5, 4, 0, "3"},
     {-2.5, 4, 0, "-3"},
-    {1.00005e20, 5, 2, "1.0001E20"},   // exactly 100005 x 10^15
+    {1.00005e20, 5, 2, "1.0001E20"},  // exactly 100005 x 10^15
     {-1.00005e20, 5, 2, "-1.0001E20"},
     // One step of the double below and above an exact half.
     {20.499999999999996, 4, 0, "20"},
     {20.500000000000004, 4, 0, "21"},
     {0.12499999999999999, 5, 2, "0.12"},
-    {0.015, 5, 2, "0.01"},             // 0.01499999999999999944...
-    {0.025, 5, 2, "0.03"},             // 0.02500000000000000138...
+    {0.015, 5, 2, "0.01"},  // 0.01499999999999999944...
+    {0.025, 5, 2, "0.03"},  // 0.02500000000000000138...
     // The longest exact expansions: subnormals and the smallest normal.
     {-5e-324, 5, 2, "0.00"},
     {2.2250738585072009e-308, 5, 2, "0.00"},
@@ -281,7 +281,7 @@ TEST(FormatFixed, RoundTripsThroughTheParser)
     for (int n = 0; n < 20000; ++n) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         const double mantissa = static_cast<double>(state >> 11) / 9007199254740992.0;  // [0, 1)
-        const int exponent = static_cast<int>((state >> 3) % 13) - 5;                    // 1e-5 .. 1e7
+        const int exponent = static_cast<int>((state >> 3) % 13) - 5;                   // 1e-5 .. 1e7
         const double v = (n % 2 ? -1 : 1) * mantissa * std::pow(10.0, exponent);
         const QString text = FormatFixed(v, 5, 2, u',');
         const auto back = ParseInput(text);
@@ -323,12 +323,12 @@ const FitCase kFitCases[] = {
     {"7.2644E22", 6, "7.3E22"},
     {"1.2346E5", 6, "1.23E5"},
     {"1.2346E5", 7, "1.235E5"},
-    {"1.225E5", 6, "1.23E5"},      // a half goes up
-    {"1.2249E5", 6, "1.22E5"},     // the text's digits decide: 1.2249 -> 1.22
+    {"1.225E5", 6, "1.23E5"},   // a half goes up
+    {"1.2249E5", 6, "1.22E5"},  // the text's digits decide: 1.2249 -> 1.22
     {"-7.2644E5", 6, "-7.3E5"},
-    {"-2.5E22", 6, "-3E22"},       // away from zero also below it
-    {"7,2644E22", 6, "7,3E22"},    // the text's own separator
-    {"1.2996E5", 6, "1.3E5"},      // zeros the rounding leaves are dropped
+    {"-2.5E22", 6, "-3E22"},     // away from zero also below it
+    {"7,2644E22", 6, "7,3E22"},  // the text's own separator
+    {"1.2996E5", 6, "1.3E5"},    // zeros the rounding leaves are dropped
     // No room for a digit after the separator.
     {"7.2644E123", 6, "7E123"},
     {"7.2644E-123", 6, "7E-123"},
@@ -341,12 +341,12 @@ const FitCase kFitCases[] = {
     {"9.95E-10", 6, "1E-9"},
     // Too long even for one digit: cut like any text.
     {"-7.2E-123", 6, "-7.2E-"},
-    {"-9.6E999", 6, "-9.6E9"},     // the carry would need 7 characters
+    {"-9.6E999", 6, "-9.6E9"},  // the carry would need 7 characters
     // Not the scientific form: the first characters are kept.
     {"12346.00", 6, "12346."},
     {"-527.34", 6, "-527.3"},
-    {"1.2346e22", 6, "1.2346"},    // the format writes a capital E
-    {"12.346E5", 6, "12.346"},     // one digit before the separator
+    {"1.2346e22", 6, "1.2346"},  // the format writes a capital E
+    {"12.346E5", 6, "12.346"},   // one digit before the separator
     {"0.1234E5", 6, "0.1234"},
     {"1.2346E+22", 6, "1.2346"},
     {"1.E22000", 6, "1.E220"},

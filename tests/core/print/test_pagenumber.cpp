@@ -22,22 +22,14 @@ TEST_P(PageNumberPattern, Formats)
 }
 
 INSTANTIATE_TEST_SUITE_P(Accepted, PageNumberPattern,
-                         ::testing::Values(Formatted{"Strona %d", 7, "Strona 7"},
-                                           Formatted{"", 3, ""},
-                                           Formatted{"bez numeru", 3, "bez numeru"},
-                                           Formatted{"- %d -", 12, "- 12 -"},
-                                           Formatted{"%3d|", 7, "  7|"},
-                                           Formatted{"%-3d|", 7, "7  |"},
-                                           Formatted{"%03d", 7, "007"},
-                                           Formatted{"%.3d", 7, "007"},
-                                           Formatted{"%5.3d", 7, "  007"},
-                                           Formatted{"%u", 42, "42"},
-                                           Formatted{"%x", 255, "ff"},
-                                           Formatted{"%X", 255, "FF"},
-                                           Formatted{"%D", 5, "5"},
-                                           Formatted{"100%% - %d", 2, "100% - 2"},
-                                           Formatted{"%%d", 2, "%d"},
-                                           Formatted{"Strona %d z", 1, "Strona 1 z"}));
+                         ::testing::Values(Formatted{"Strona %d", 7, "Strona 7"}, Formatted{"", 3, ""},
+                                           Formatted{"bez numeru", 3, "bez numeru"}, Formatted{"- %d -", 12, "- 12 -"},
+                                           Formatted{"%3d|", 7, "  7|"}, Formatted{"%-3d|", 7, "7  |"},
+                                           Formatted{"%03d", 7, "007"}, Formatted{"%.3d", 7, "007"},
+                                           Formatted{"%5.3d", 7, "  007"}, Formatted{"%u", 42, "42"},
+                                           Formatted{"%x", 255, "ff"}, Formatted{"%X", 255, "FF"},
+                                           Formatted{"%D", 5, "5"}, Formatted{"100%% - %d", 2, "100% - 2"},
+                                           Formatted{"%%d", 2, "%d"}, Formatted{"Strona %d z", 1, "Strona 1 z"}));
 
 class BadPageNumberPattern : public ::testing::TestWithParam<const char *> {};
 

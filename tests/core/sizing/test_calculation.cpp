@@ -13,7 +13,7 @@ struct DecisionCase {
     int itemIndex;  ///< 0 searches the PE series
     double L, Q, hmax;
     bool petla;
-    bool results;     ///< result texts to show
+    bool results;    ///< result texts to show
     bool obliczone;  ///< storable
     std::vector<Message> messages;
 };
@@ -44,14 +44,14 @@ const Message kNoChoice{MessageKind::Error, texts::kNoDiameterChosen};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Decisions,
-    ::testing::Values(
-        DecisionCase{"SearchFindsAPipe", 0, 100, 1, 50, false, true, true, {}},
-        DecisionCase{"Above300IsShownButWithdrawn", 2, 1000, 1, 0, false, true, false, {kSlope}},
-        DecisionCase{"WhileSteppingAbove300StaysStorable", 2, 1000, 1, 0, true, true, true, {}},
-        DecisionCase{"NoFitThenTheLastPipesWarning", 0, 1000, 100, 1, false, false, false, {kNoPipe, kSlope}},
-        DecisionCase{"WhileSteppingNoFitSaysNothing", 0, 1000, 100, 1, true, false, false, {}},
-        DecisionCase{"TypedOverDiameter", -1, 1000, 1, 0, false, false, false, {kNoChoice}},
-        DecisionCase{"EntryBeyondTheSeries", 5, 1000, 1, 0, false, false, false, {kNoChoice}}),
+    ::testing::Values(DecisionCase{"SearchFindsAPipe", 0, 100, 1, 50, false, true, true, {}},
+                      DecisionCase{"Above300IsShownButWithdrawn", 2, 1000, 1, 0, false, true, false, {kSlope}},
+                      DecisionCase{"WhileSteppingAbove300StaysStorable", 2, 1000, 1, 0, true, true, true, {}},
+                      DecisionCase{
+                          "NoFitThenTheLastPipesWarning", 0, 1000, 100, 1, false, false, false, {kNoPipe, kSlope}},
+                      DecisionCase{"WhileSteppingNoFitSaysNothing", 0, 1000, 100, 1, true, false, false, {}},
+                      DecisionCase{"TypedOverDiameter", -1, 1000, 1, 0, false, false, false, {kNoChoice}},
+                      DecisionCase{"EntryBeyondTheSeries", 5, 1000, 1, 0, false, false, false, {kNoChoice}}),
     [](const ::testing::TestParamInfo<DecisionCase> &info) { return std::string(info.param.name); });
 
 TEST(Decisions, AFailedCheckComputesNothing)

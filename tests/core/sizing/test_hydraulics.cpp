@@ -72,11 +72,9 @@ bool Searched(double Q, double r, double D)
         int hint = start;
         const double got = SetLambdaFast(Q, r, D, hint);
         if (!SameBits(got, expected))
-            return ::testing::AssertionFailure()
-                   << "from hint " << start << ": " << got << " vs " << expected;
+            return ::testing::AssertionFailure() << "from hint " << start << ": " << got << " vs " << expected;
         if (stop > 0 && hint != stop)
-            return ::testing::AssertionFailure()
-                   << "from hint " << start << ": wrote " << hint << ", stop " << stop;
+            return ::testing::AssertionFailure() << "from hint " << start << ": wrote " << hint << ", stop " << stop;
     }
     return ::testing::AssertionSuccess();
 }
@@ -133,8 +131,7 @@ TEST(SetLambda, FastEqualsLiteralOverADenseGrid)
             for (double k : kMm) {
                 const double Q = q * 0.001, D = dw / 1000, r = k / 1000;
                 const double literal = SetLambdaLiteral(Q, r, D);
-                ASSERT_TRUE(SameBits(SetLambdaFast(Q, r, D), literal))
-                    << "Q=" << Q << " D=" << D << " r=" << r;
+                ASSERT_TRUE(SameBits(SetLambdaFast(Q, r, D), literal)) << "Q=" << Q << " D=" << D << " r=" << r;
                 ASSERT_TRUE(FastFromEveryHint(Q, r, D, literal)) << "Q=" << Q << " D=" << D << " r=" << r;
                 ++count;
             }
@@ -196,11 +193,11 @@ TEST(SetLambda, ArgumentBoundsAgreeWithLog10)
     for (int j = 1; j <= detail::kLambdaTableSteps; ++j) {
         const auto band = detail::LambdaBand(j);
         ASSERT_LT(band.goesBelow, band.stopsAbove) << j;
-        for (const double a : {std::nextafter(band.goesBelow, 0.0), band.goesBelow * (1 - 1e-12),
-                               band.goesBelow * (1 - 1e-6)})
+        for (const double a :
+             {std::nextafter(band.goesBelow, 0.0), band.goesBelow * (1 - 1e-12), band.goesBelow * (1 - 1e-6)})
             ASSERT_GT(5.287 - std::log10(a), LambdaX(j)) << "j=" << j << " a=" << a;
-        for (const double a : {std::nextafter(band.stopsAbove, 1e300), band.stopsAbove * (1 + 1e-12),
-                               band.stopsAbove * (1 + 1e-6)})
+        for (const double a :
+             {std::nextafter(band.stopsAbove, 1e300), band.stopsAbove * (1 + 1e-12), band.stopsAbove * (1 + 1e-6)})
             ASSERT_LT(5.287 - std::log10(a), LambdaX(j)) << "j=" << j << " a=" << a;
         // The band holds the crossing itself, and is no wider than it must be.
         const double crossing = std::pow(10.0, 5.287 - LambdaX(j));
@@ -233,9 +230,9 @@ TEST(SetLambda, OutsideTheDomain)
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double cases[][3] = {
-        {0, 0.00001, 0.02},   {0.001, 0.00001, 0}, {0.001, 0, 0},      {-0.001, 0.00001, 0.02},
-        {0.001, -0.001, 0.02}, {0.001, 0.00001, -0.02}, {nan, 0.00001, 0.02}, {0.001, nan, 0.02},
-        {0.001, 0.00001, nan}, {inf, 0.00001, 0.02},   {0.001, inf, 0.02}, {0.001, 0.00001, inf},
+        {0, 0.00001, 0.02},       {0.001, 0.00001, 0},      {0.001, 0, 0},        {-0.001, 0.00001, 0.02},
+        {0.001, -0.001, 0.02},    {0.001, 0.00001, -0.02},  {nan, 0.00001, 0.02}, {0.001, nan, 0.02},
+        {0.001, 0.00001, nan},    {inf, 0.00001, 0.02},     {0.001, inf, 0.02},   {0.001, 0.00001, inf},
         {1e300, 0.00001, 1e-300}, {1e-300, 0.00001, 1e300}, {-2, 0, -0.005},
     };
     for (const auto &c : cases) {
@@ -334,8 +331,7 @@ TEST(EvaluatePipe, CarriedHintAndLiteralLoopChangeNothing)
             const PipeEvaluation fresh = EvaluatePipe(pipe, Q, 250);
             EXPECT_TRUE(SameEvaluation(EvaluatePipe(pipe, Q, 250, hint), fresh)) << Q << " " << pipe.Dw;
             const double literal = SetLambdaLiteral(Q, pipe.k / 1000, pipe.Dw / 1000);
-            EXPECT_TRUE(SameEvaluation(EvaluateWithFrictionTerm(pipe, Q, 250, literal), fresh))
-                << Q << " " << pipe.Dw;
+            EXPECT_TRUE(SameEvaluation(EvaluateWithFrictionTerm(pipe, Q, 250, literal), fresh)) << Q << " " << pipe.Dw;
         }
     }
 }

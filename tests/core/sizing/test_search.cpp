@@ -155,7 +155,8 @@ TEST(SearchSeries, CarriedFrictionHintChangesNoResult)
                 const PipeEvaluation fresh = EvaluatePipe(last, Q, L);
                 const PipeChoice d = SearchSeries(t, records.first(n), Q, L, none);
                 ASSERT_FALSE(d.obliczone);
-                for (const auto field : {&PipeEvaluation::x, &PipeEvaluation::i, &PipeEvaluation::h, &PipeEvaluation::v}) {
+                for (const auto field :
+                     {&PipeEvaluation::x, &PipeEvaluation::i, &PipeEvaluation::h, &PipeEvaluation::v}) {
                     ASSERT_EQ(std::bit_cast<uint64_t>(d.evaluation.*field), std::bit_cast<uint64_t>(fresh.*field))
                         << "Q=" << Q << " n=" << n;
                 }
