@@ -188,7 +188,7 @@ void TForm1::ScrollBar1Change(QObject *)
 
 void TForm1::ScrollBar2Change(QObject *)
 {
-    stepBar(ScrollBar2, E_Smax, +1, kUnitLossMax);
+    stepBar(ScrollBar2, E_Smax, +1, kLossBarMax);
 }
 
 void TForm1::ZapisClick(QObject *)

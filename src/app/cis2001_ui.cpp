@@ -114,7 +114,7 @@ void TForm1::buildWindow()
     ScrollBar1 = newScrollBar(GroupBox4, QStringLiteral("ScrollBar1"), {15, 20, 231, 16}, kFlowMin, kFlowMax, kFlowMin);
     GroupBox5 = newGroupBox(GroupBox3, QStringLiteral("GroupBox5"), texts::window::kLossBarGroup, {15, 95, 251, 46});
     ScrollBar2 =
-        newScrollBar(GroupBox5, QStringLiteral("ScrollBar2"), {15, 20, 226, 16}, 1, kUnitLossMax, kUnitLossMax);
+        newScrollBar(GroupBox5, QStringLiteral("ScrollBar2"), {15, 20, 226, 16}, kLossBarMin, kLossBarMax, kLossBarMax);
 
     // Result side
     Label2 = NewLabel(Panel2, QStringLiteral("Label2"), texts::window::kResultsHeading, {20, 10}, kGreen);

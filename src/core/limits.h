@@ -9,9 +9,13 @@ namespace korvena {
 inline constexpr int kFlowMin = 1;
 inline constexpr int kFlowMax = 2000;
 
-/// A unit loss above this [per mille] withdraws a result; also the loss
-/// bar's upper end.
+/// A unit loss above this [per mille] withdraws a result.
 inline constexpr int kUnitLossMax = 300;
+
+/// The loss-limit bar's range [m]: it steps the limit up to its top end.
+/// The same number as the unit-loss limit, but another quantity.
+inline constexpr int kLossBarMin = 1;
+inline constexpr int kLossBarMax = 300;
 
 /// The notepad's capacity in entries; the results table has as many rows.
 inline constexpr int kTcSize = 20;
