@@ -13,7 +13,7 @@ packages="
     libgtest-dev googletest libgmock-dev libbenchmark-dev
     xvfb x11-utils xdotool imagemagick libx11-dev libxtst-dev
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format clang-tidy
     dpkg-dev file lintian appstream desktop-file-utils man-db
 "
 # shellcheck disable=SC2086 # one word a package
