@@ -358,16 +358,20 @@ void TScrollBar::setThumbHighlighted(bool on)
     update();
 }
 
+QRect TScrollBar::partRect(QStyle::SubControl part) const
+{
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, this);
+}
+
 void TScrollBar::paintEvent(QPaintEvent *event)
 {
     QScrollBar::paintEvent(event);
     if (!m_thumbHighlighted)
         return;
-    QStyleOptionSlider opt;
-    initStyleOption(&opt);
-    const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
     QPainter p(this);
-    p.fillRect(thumb.adjusted(1, 1, -1, -1), palette().color(QPalette::Highlight));
+    p.fillRect(partRect(QStyle::SC_ScrollBarSlider).adjusted(1, 1, -1, -1), palette().color(QPalette::Highlight));
 }
 
 // ---------------------------------------------------------------- TPanel

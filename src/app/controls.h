@@ -97,6 +97,8 @@ public:
 
     /// True while the focus blink shows the thumb highlighted.
     bool thumbHighlighted() const { return m_thumbHighlighted; }
+    /// Where a part of the bar (an arrow, the thumb, the trough) is drawn.
+    QRect partRect(QStyle::SubControl part) const;
 
 protected:
     bool event(QEvent *event) override;

@@ -7,7 +7,6 @@
 #include "support/childrun.h"
 
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -268,6 +267,24 @@ TEST(ScrollBars, AWheelNotchMovesAtMostOnePosition)
     EXPECT_EQ(f.ScrollBar1->value(), 12);
 }
 
+/// The real box's modal loop tells every window it blocks; the recorded box
+/// does the same while it is "open".
+void blockWindowWhileABoxIsOpen(AppWindows &o)
+{
+    o.boxes.whileOpen = [&o](const BoxRequest &) {
+        QEvent blocked(QEvent::WindowBlocked);
+        QApplication::sendEvent(o.Form1.get(), &blocked);
+    };
+}
+
+/// The mouse moved to `to` with the left button held.
+void dragTo(QWidget *w, QPoint to)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), w->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
 // A box opened by the bar's own handler while the button is held on an
 // arrow: once it is closed, the held button must move nothing further.
 TEST(ScrollBars, AModalWindowEndsThePressOnAnArrow)
@@ -276,22 +293,8 @@ TEST(ScrollBars, AModalWindowEndsThePressOnAnArrow)
     o.show();
     TForm1 &f = *o.Form1;
     TScrollBar *bar = f.ScrollBar1;
-    // The real box's modal loop tells every blocked window so; the recorded
-    // box does the same while it is "open".
-    o.boxes.whileOpen = [&](const BoxRequest &) {
-        QEvent blocked(QEvent::WindowBlocked);
-        QApplication::sendEvent(&f, &blocked);
-    };
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.orientation = Qt::Horizontal;
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    opt.subControls = QStyle::SC_All;
-    const QRect addLine = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, bar);
+    blockWindowWhileABoxIsOpen(o);
+    const QRect addLine = bar->partRect(QStyle::SC_ScrollBarAddLine);
     ASSERT_TRUE(addLine.isValid());
     QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, addLine.center());
     EXPECT_EQ(o.boxes.texts(), QStringList({"Pole przepływu nie może zostać puste !"}));
@@ -310,30 +313,14 @@ TEST(ScrollBars, AModalWindowEndsAThumbDrag)
     o.show();
     TForm1 &f = *o.Form1;
     TScrollBar *bar = f.ScrollBar1;
-    o.boxes.whileOpen = [&](const BoxRequest &) {
-        QEvent blocked(QEvent::WindowBlocked);
-        QApplication::sendEvent(&f, &blocked);
-    };
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.orientation = Qt::Horizontal;
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = opt.sliderValue = bar->value();
-    opt.subControls = QStyle::SC_All;
-    const QPoint thumb =
-        bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar).center();
+    blockWindowWhileABoxIsOpen(o);
+    const QPoint thumb = bar->partRect(QStyle::SC_ScrollBarSlider).center();
     QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, thumb);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(thumb + QPoint(40, 0)),
-                     bar->mapToGlobal(QPointF(thumb + QPoint(40, 0))), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bar, &drag);
+    dragTo(bar, thumb + QPoint(40, 0));
     ASSERT_EQ(o.boxes.shown.size(), 1u);
     EXPECT_FALSE(bar->isSliderDown());
     const int afterBox = bar->value();
-    QMouseEvent further(QEvent::MouseMove, QPointF(thumb + QPoint(120, 0)),
-                        bar->mapToGlobal(QPointF(thumb + QPoint(120, 0))), Qt::NoButton, Qt::LeftButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(bar, &further);
+    dragTo(bar, thumb + QPoint(120, 0));
     EXPECT_EQ(bar->value(), afterBox);
     EXPECT_EQ(o.boxes.shown.size(), 1u);
 }
