@@ -50,8 +50,11 @@ app_pid=$!
 find_window() { wid=$(xdotool search --onlyvisible --name 'Korvena  V2.07' 2>/dev/null | head -n 1) && [ -n "$wid" ]; }
 poll find_window || { echo "screenshots.sh: the main window did not appear" >&2; exit 1; }
 
-# Window coordinates of the controls: the flow and loss edits and Obliczenia.
-click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+# Client area coordinates of the controls: the flow and loss edits and
+# Obliczenia. The client area is the window's lowest 488 rows, below the menu bar.
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+bar=$((HEIGHT - 488))
+click() { xdotool mousemove --window "$wid" "$1" $(($2 + bar)) click 1; }
 click 223 215 && xdotool type --delay 20 '3'
 click 223 245 && xdotool type --delay 20 '5'
 click 407 464
