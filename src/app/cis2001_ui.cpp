@@ -205,6 +205,8 @@ void TForm1::buildMenus()
     desktop.setResolveMask(~QPalette::ResolveMask{});
     MainMenu->setPalette(desktop);
     MainMenu->setAutoFillBackground(true);
+    // The desktop's menu font, as the menus dropped from the bar have it.
+    MainMenu->setFont(QApplication::font());
 
     auto command = [this](QMenu *menu, const QString &name, const QString &text, const QKeySequence &keys) {
         QAction *a = menu->addAction(text);
