@@ -22,10 +22,6 @@ namespace {
 
 const QColor kRed(255, 0, 0);
 
-}  // namespace
-
-namespace {
-
 /// Makes `loaded` the catalogue in use, read from `path`, and selects its
 /// first series.
 void useCatalogue(TForm1 &form, const CatalogueLoad &loaded, const QString &path)
