@@ -11,6 +11,10 @@ namespace korvena {
 
 namespace {
 
+/// A field too long for its capacity is quoted in the refusal up to this
+/// many characters, then an ellipsis.
+constexpr qsizetype kQuotedMax = 60;
+
 /// Each field's capacity, in the order of the table's columns.
 std::array<int, kFcisFields> FieldCapacities()
 {
@@ -19,6 +23,12 @@ std::array<int, kFcisFields> FieldCapacities()
     const Fcis entry;
     ForEachField(entry, [&](const auto &field) { capacity[n++] = std::remove_cvref_t<decltype(field)>::kCapacity; });
     return capacity;
+}
+
+/// A field as a refusal quotes it.
+QString Quoted(const QString &field)
+{
+    return field.size() > kQuotedMax ? field.left(kQuotedMax) + QChar(0x2026) : field;
 }
 
 /// The file's lines without their ends; empty lines at the end dropped.
@@ -86,7 +96,7 @@ TableRead ParseTable(QByteArrayView bytes)
             if (fields[f].size() > capacity)
                 return refuse(line,
                               texts::kTableFieldTooLong.arg(titles[f], QString::number(fields[f].size()),
-                                                            QString::number(capacity), fields[f]));
+                                                            QString::number(capacity), Quoted(fields[f])));
         }
         read.entries.push_back(EntryFromFields(fields));
     }

@@ -25,7 +25,7 @@ struct TableRead {
 /// end, are taken too; empty lines at the end are passed over. Refused, with
 /// the first faulty line: a first line that is not the header, more rows
 /// than the notepad holds, a row of more or fewer than twelve fields, a field
-/// longer than its capacity, a control character (a tab is allowed) or a
+/// longer than its capacity (quoted, a long one cut), a control character (a tab is allowed) or a
 /// byte the code page leaves undefined. The entries of a table the export
 /// wrote give the same bytes when exported again.
 TableRead ParseTable(QByteArrayView bytes);

@@ -164,6 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 16 do not, whatever UTF-8 would make of them.
         Refusal{"PolishNameOf16", Header() + Row(QString(15, u'ż')) + Row(QString(16, u'ż')), 3,
                 texts::kTableFieldTooLong.arg("Odcinek", "16", "15", QString(16, u'ż'))},
+        // A field far too long is quoted only in part.
+        Refusal{"NameOf300", Header() + Row(QString(300, u'a')), 2,
+                texts::kTableFieldTooLong.arg("Odcinek", "300", "15", QString(60, u'a') + QChar(0x2026))},
         Refusal{"NulByte", Header() + "A" + QByteArray(1, '\0') + ";PE;dowolna;1;1;5;N;D;1;1;1;1\r\n", 2,
                 texts::kCatControlChar.arg(0)},
         Refusal{"LoneCarriageReturn", Header() + "A\rB;PE;dowolna;1;1;5;N;D;1;1;1;1\r\n", 2,
