@@ -23,6 +23,7 @@ targets=(
   "catalogue 65536"
   "parse_input 4096"
   "format_fixed 16"
+  "table 8192"
 )
 # The inputs a run finds are scratch: removed however the script ends.
 scratch=

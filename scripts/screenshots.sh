@@ -1,6 +1,8 @@
 #!/bin/sh
 # Makes the README's pictures from the built program:
 #   docs/main-window.png  the main window after a calculation, under Xvfb
+#   docs/menus.png        the same window with its Plik menu dropped down
+#   docs/manual.png       the manual, opened with F1
 #   docs/table-print.png  a results table of three sections printed through a
 #                         private print server (cups-pdf), rendered with pdftoppm
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build). Needs root for
@@ -50,14 +52,31 @@ app_pid=$!
 find_window() { wid=$(xdotool search --onlyvisible --name 'Korvena  V2.07' 2>/dev/null | head -n 1) && [ -n "$wid" ]; }
 poll find_window || { echo "screenshots.sh: the main window did not appear" >&2; exit 1; }
 
-# Window coordinates of the controls: the flow and loss edits and Obliczenia.
-click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+# Client area coordinates of the controls: the flow and loss edits and
+# Obliczenia. The client area is the window's lowest 488 rows, below the menu bar.
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+bar=$((HEIGHT - 488))
+click() { xdotool mousemove --window "$wid" "$1" $(($2 + bar)) click 1; }
 click 223 215 && xdotool type --delay 20 '3'
 click 223 245 && xdotool type --delay 20 '5'
 click 407 464
 sleep 1
 import -window "$wid" "$root/docs/main-window.png"
 echo "wrote docs/main-window.png"
+
+# The same window with its Plik menu dropped down, and the manual (F1).
+xdotool mousemove --window "$wid" 16 $((bar / 2)) click 1
+sleep 1
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$root/docs/menus.png"
+echo "wrote docs/menus.png"
+xdotool key Escape
+sleep 0.5
+xdotool key F1
+find_manual() { mid=$(xdotool search --onlyvisible --name 'Instrukcja programu Korvena' 2>/dev/null | head -n 1) && [ -n "$mid" ]; }
+poll find_manual || { echo "screenshots.sh: F1 did not open the manual" >&2; exit 1; }
+sleep 1
+import -window "$mid" "$root/docs/manual.png"
+echo "wrote docs/manual.png"
 
 # --- A printed results table -------------------------------------------------
 eval "$("$root/scripts/cups.sh" start "$tmp/cups" "$queue")"

@@ -4,17 +4,23 @@
 
 #include "app/cis_extra.h"
 #include "app/controls.h"
+#include "app/manual.h"
 #include "app/not95.h"
 #include "core/catalogue/numbers.h"
 #include "core/limits.h"
 #include "core/messages.h"
+#include "core/notepad/tablefile.h"
+#include "core/notepad/userfiles.h"
 #include "core/sizing/calculation.h"
 #include "core/sizing/hydraulics.h"
 #include "platform/application.h"
 #include "platform/cp1250validator.h"
+#include "platform/dialogs.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -55,6 +61,12 @@ void TForm1::connectHandlers()
     connect(ScrollBar1, &QAbstractSlider::valueChanged, this, guarded([this] { ScrollBar1Change(ScrollBar1); }));
     connect(ScrollBar2, &QAbstractSlider::valueChanged, this, guarded([this] { ScrollBar2Change(ScrollBar2); }));
     connect(Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(Timer1); }));
+    connect(OpenCatalogueAction, &QAction::triggered, this, guarded([this] { openCatalogue(); }));
+    connect(OpenTableAction, &QAction::triggered, this, guarded([this] { openTable(); }));
+    connect(QuitAction, &QAction::triggered, this, guarded([this] { KoniecClick(QuitAction); }));
+    connect(SeriesOverviewAction, &QAction::triggered, this, guarded([this] { openSeriesOverview(); }));
+    connect(ManualAction, &QAction::triggered, this, guarded([this] { showManual(); }));
+    connect(AboutAction, &QAction::triggered, this, guarded([this] { showAbout(); }));
 }
 
 void TForm1::FormCreate(QObject *)
@@ -232,6 +244,78 @@ void TForm1::PodgladClick(QObject *)
 void TForm1::Timer1Timer(QObject *)
 {
     SetRed(ex, !IsRed(ex));
+}
+
+namespace {
+
+/// The folder of a file the program used, for an open dialog to start in;
+/// empty (the working directory) when there is none.
+QString folderOf(const QString &file)
+{
+    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+}
+
+}  // namespace
+
+void TForm1::openCatalogue()
+{
+    const auto path = platform.files.getOpenFileName(
+        {texts::menu::kOpenCatalogueTitle, texts::menu::kOpenCatalogueFilter, folderOf(shared.catalogueFile)}, this);
+    if (path)
+        OpenCatalogue(*this, *path);
+}
+
+void TForm1::openTable()
+{
+    const auto path = platform.files.getOpenFileName(
+        {texts::menu::kOpenTableTitle, texts::menu::kOpenTableFilter, folderOf(Form2->SaveDialog1Path)}, this);
+    if (!path)
+        return;
+    QString error;
+    const auto bytes = ReadUserFile(*path, &error);
+    if (!bytes) {
+        platform.boxes.show({BoxKind::Error, error, {}});
+        return;
+    }
+    const TableRead table = ParseTable(*bytes);
+    if (table.refused()) {
+        platform.boxes.show(
+            {BoxKind::Error, texts::kTableRefused.arg(*path, QString::number(table.line), table.reason), {}});
+        return;
+    }
+    if (shared.twind > 1 &&
+        platform.boxes.show(
+            {BoxKind::Confirmation, texts::kConfirmReplaceNotepad.arg(QString::number(shared.twind - 1), *path), {}}) !=
+            BoxAnswer::Yes)
+        return;
+    RestoreNotepad(*this, table.entries);
+    // Shown like after a store; never while it is empty.
+    if (table.entries.empty()) {
+        Form2->close();
+        return;
+    }
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+}
+
+void TForm1::openSeriesOverview()
+{
+    // The series overview window opens here.
+}
+
+void TForm1::showManual()
+{
+    if (!m_manual)
+        m_manual = std::make_unique<ManualWindow>();
+    m_manual->show();
+    m_manual->raise();
+    m_manual->activateWindow();
+}
+
+void TForm1::showAbout()
+{
+    platform.boxes.show({BoxKind::Information, texts::kAbout.arg(QLatin1String(kVersion), shared.catalogueFile), {}});
 }
 
 }  // namespace korvena

@@ -1,4 +1,5 @@
-// The main window: pipe choice, design data, parametric adjustment, results.
+// The main window: the menu bar, and below it pipe choice, design data,
+// parametric adjustment, results.
 #pragma once
 
 #include "app/platform.h"
@@ -8,10 +9,14 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QScrollBar;
 class QTimer;
 
@@ -23,6 +28,7 @@ class TGroupBox;
 class TLabel;
 class TScrollBar;
 class TForm2;
+class ManualWindow;
 
 class TForm1 : public QWidget {
 public:
@@ -47,6 +53,23 @@ public:
     void KoniecClick(QObject *Sender);
     void Timer1Timer(QObject *Sender);
 
+    // The menus' commands
+    /// Plik / Otwórz katalog rur…: another catalogue in place of the one in use.
+    void openCatalogue();
+    /// Plik / Otwórz zestawienie…: a saved results table back into the notepad.
+    void openTable();
+    /// Narzędzia / Przegląd serii… (Ctrl+R).
+    void openSeriesOverview();
+    /// Pomoc / Instrukcja (F1): the manual in a window of its own.
+    void showManual();
+    /// Pomoc / O programie: version, licence and the catalogue in use.
+    void showAbout();
+
+    /// Full path of the catalogue file in use; empty before one is read.
+    const QString &catalogueFile() const { return shared.catalogueFile; }
+    /// The manual's window once it has been opened, else null.
+    ManualWindow *manualWindow() const { return m_manual.get(); }
+
     /// True when the program must end at once (the catalogue is missing).
     bool endAtStart() const { return m_endAtStart; }
     void endAtStartUp() { m_endAtStart = true; }
@@ -54,6 +77,18 @@ public:
     SharedState &shared;
     Platform &platform;
     TForm2 *Form2 = nullptr;
+
+    // The menu bar above the client area, and its commands
+    QMenuBar *MainMenu = nullptr;
+    QAction *OpenCatalogueAction = nullptr;
+    QAction *OpenTableAction = nullptr;
+    QAction *QuitAction = nullptr;
+    QAction *SeriesOverviewAction = nullptr;
+    QAction *ManualAction = nullptr;
+    QAction *AboutAction = nullptr;
+    /// The client area below the menu bar (655 x 488): the parent of the
+    /// panels and the buttons, whose places are given in it.
+    QWidget *ClientArea = nullptr;
 
     // Controls, named as in the window's layout
     QFrame *Panel1 = nullptr;
@@ -114,6 +149,7 @@ protected:
 
 private:
     void buildWindow();      // lays out the controls (cis2001_ui.cpp)
+    void buildMenus();       // the menu bar and its commands (cis2001_ui.cpp)
     void connectHandlers();  // binds events to handlers
     /// The scroll bars' common handler: writes the position into `field`,
     /// recalculates, and steps the bar by `step` until a result is storable
@@ -125,6 +161,7 @@ private:
     void message(BoxKind kind, const QString &text);
     bool m_endAtStart = false;
     bool m_shown = false;
+    std::unique_ptr<ManualWindow> m_manual;
 };
 
 }  // namespace korvena

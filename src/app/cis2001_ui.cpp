@@ -1,14 +1,19 @@
-// The main window's layout: every control with its place, size, caption,
-// colours and tab order. Positions are pixels in the parent's client area.
+// The main window's layout: the menu bar, and every control with its place,
+// size, caption, colours and tab order. Positions are pixels in the parent's
+// client area; the window's own client area is the part below the menu bar.
 #include "app/cis2001.h"
 
 #include "app/controls.h"
 #include "core/limits.h"
 #include "core/messages.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -16,6 +21,8 @@ namespace korvena {
 
 namespace {
 
+/// The window's client area below its menu bar.
+constexpr QSize kClientSize(655, 488);
 const QColor kNavy(0, 0, 128);
 const QColor kYellow(255, 255, 0);
 const QColor kGreen(0, 255, 0);
@@ -72,7 +79,13 @@ void TForm1::buildWindow()
     setObjectName(QStringLiteral("Form1"));
     // Fixed single border: minimise and close, no maximise, no resizing.
     SetUpWindow(*this, texts::window::kMainTitle, ProgramIcon(),
-                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint, {655, 488}, kNavy);
+                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint, kClientSize, kNavy);
+
+    // The menu bar stands above the client area, which keeps its size: the
+    // window grows by the bar's height (buildMenus).
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    ClientArea->setGeometry(QRect(QPoint(0, 0), kClientSize));
 
     auto panel = [](QWidget *parent, const QString &name, const QRect &geometry) {
         auto *p = new TPanel(parent);
@@ -80,9 +93,9 @@ void TForm1::buildWindow()
         p->setGeometry(geometry);
         return p;
     };
-    Panel1 = panel(this, QStringLiteral("Panel1"), {15, 10, 306, 469});
-    Panel2 = panel(this, QStringLiteral("Panel2"), {340, 110, 302, 296});
-    Panel3 = panel(this, QStringLiteral("Panel3"), {340, 10, 300, 94});
+    Panel1 = panel(ClientArea, QStringLiteral("Panel1"), {15, 10, 306, 469});
+    Panel2 = panel(ClientArea, QStringLiteral("Panel2"), {340, 110, 302, 296});
+    Panel3 = panel(ClientArea, QStringLiteral("Panel3"), {340, 10, 300, 94});
     // Runs only while a field in error blinks.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -144,13 +157,13 @@ void TForm1::buildWindow()
     // The buttons come after the panels in the tab order; creating them
     // last puts them there in the window's focus chain, whose start is where
     // Tab begins.
-    Koniec = NewButton(this, QStringLiteral("Koniec"), texts::window::kKoniec, {507, 450, 135, 28},
+    Koniec = NewButton(ClientArea, QStringLiteral("Koniec"), texts::window::kKoniec, {507, 450, 135, 28},
                        QStringLiteral(":/glyph_koniec.png"));
-    Oblicz = NewButton(this, QStringLiteral("Oblicz"), texts::window::kOblicz, {340, 450, 135, 28},
+    Oblicz = NewButton(ClientArea, QStringLiteral("Oblicz"), texts::window::kOblicz, {340, 450, 135, 28},
                        QStringLiteral(":/glyph_oblicz.png"));
-    Zapis = NewButton(this, QStringLiteral("Zapis"), texts::window::kZapis, {507, 415, 135, 28},
+    Zapis = NewButton(ClientArea, QStringLiteral("Zapis"), texts::window::kZapis, {507, 415, 135, 28},
                       QStringLiteral(":/glyph_zapis.png"));
-    Podglad = NewButton(this, QStringLiteral("Podglad"), texts::window::kPodglad, {340, 415, 135, 28},
+    Podglad = NewButton(ClientArea, QStringLiteral("Podglad"), texts::window::kPodglad, {340, 415, 135, 28},
                         QStringLiteral(":/glyph_podglad.png"));
 
     // Screen readers name each field after the label beside it, and the
@@ -171,10 +184,61 @@ void TForm1::buildWindow()
     ScrollBar1->setAccessibleName(GroupBox4->title());
     ScrollBar2->setAccessibleName(GroupBox5->title());
 
+    buildMenus();
+
     // Tab order: per parent as laid out, the parents themselves in the
     // window's order (input side, result side, logo, then the buttons).
     SetTabChain({Combo_Typ, Combo_Sred, E_long, E_Q, E_Smax, ScrollBar1, ScrollBar2, E_Sred, E_Nrkat, E_sjedn, E_v,
                  E_scalk, E_k, E_nazod, Koniec, Oblicz, Zapis, Podglad});
+}
+
+void TForm1::buildMenus()
+{
+    namespace m = texts::menu;
+    MainMenu = new QMenuBar(this);
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    // Always in the window, above the client area, whatever the desktop's
+    // global menu would do with it.
+    MainMenu->setNativeMenuBar(false);
+    // The desktop's menu colours, every one of them, none of the window's navy.
+    QPalette desktop = QApplication::palette();
+    desktop.setResolveMask(~QPalette::ResolveMask{});
+    MainMenu->setPalette(desktop);
+    MainMenu->setAutoFillBackground(true);
+    // The desktop's menu font, as the menus dropped from the bar have it.
+    MainMenu->setFont(QApplication::font());
+
+    auto command = [this](QMenu *menu, const QString &name, const QString &text, const QKeySequence &keys) {
+        QAction *a = menu->addAction(text);
+        a->setObjectName(name);
+        if (!keys.isEmpty()) {
+            a->setShortcut(keys);
+            // The key works wherever the focus is in this window.
+            addAction(a);
+        }
+        return a;
+    };
+    QMenu *file = MainMenu->addMenu(m::kFile);
+    file->setObjectName(QStringLiteral("FileMenu"));
+    OpenCatalogueAction = command(file, QStringLiteral("OpenCatalogueAction"), m::kOpenCatalogue, {});
+    OpenTableAction = command(file, QStringLiteral("OpenTableAction"), m::kOpenTable, {});
+    file->addSeparator();
+    QuitAction = command(file, QStringLiteral("QuitAction"), m::kQuit, {});
+    QMenu *tools = MainMenu->addMenu(m::kTools);
+    tools->setObjectName(QStringLiteral("ToolsMenu"));
+    SeriesOverviewAction =
+        command(tools, QStringLiteral("SeriesOverviewAction"), m::kSeriesOverview, QKeySequence(Qt::CTRL | Qt::Key_R));
+    QMenu *help = MainMenu->addMenu(m::kHelp);
+    help->setObjectName(QStringLiteral("HelpMenu"));
+    ManualAction = command(help, QStringLiteral("ManualAction"), m::kManual, QKeySequence(Qt::Key_F1));
+    AboutAction = command(help, QStringLiteral("AboutAction"), m::kAbout, {});
+
+    const int bar = MainMenu->sizeHint().height();
+    const QSize client = ClientArea->size();
+    MainMenu->setGeometry(0, 0, client.width(), bar);
+    ClientArea->move(0, bar);
+    setFixedSize(client.width(), client.height() + bar);
+    CentreOnScreen(*this);
 }
 
 }  // namespace korvena

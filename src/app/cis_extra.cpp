@@ -22,6 +22,18 @@ namespace {
 
 const QColor kRed(255, 0, 0);
 
+/// Makes `loaded` the catalogue in use, read from `path`, and selects its
+/// first series.
+void useCatalogue(TForm1 &form, const CatalogueLoad &loaded, const QString &path)
+{
+    form.shared.rtab = loaded.rtab;
+    form.shared.rtab_max = loaded.rtab_max;
+    form.shared.catalogueFile = path;
+    form.Combo_Typ->clear();
+    form.Combo_Typ->addItems(loaded.entries);
+    form.Combo_Typ->setItemIndex(form.Combo_Typ->count() > 0 ? 0 : -1);
+}
+
 }  // namespace
 
 void DataLoad(TForm1 &form)
@@ -30,7 +42,7 @@ void DataLoad(TForm1 &form)
     form.Combo_Typ->clear();
 
     // The file is read from the working directory, where the program started.
-    const QString path = QStringLiteral("pipe_wod.dat");
+    const QString &path = texts::kCatalogueFileName;
     if (!QFileInfo::exists(QDir::current().filePath(path))) {
         form.platform.boxes.show({BoxKind::Error, texts::kMissingFile, {}});
         form.endAtStartUp();
@@ -41,18 +53,41 @@ void DataLoad(TForm1 &form)
     // the records read before the fault, or none.
     shared.rtab = {};
     shared.rtab_max = -1;
+    shared.catalogueFile = QDir::current().absoluteFilePath(path);
     QString error;
     if (const auto bytes = ReadUserFile(path, &error)) {
-        CatalogueLoad loaded = ParseCatalogue(*bytes);
-        shared.rtab = loaded.rtab;
-        shared.rtab_max = loaded.rtab_max;
-        form.Combo_Typ->addItems(loaded.entries);
+        const CatalogueLoad loaded = ParseCatalogue(*bytes);
+        useCatalogue(form, loaded, shared.catalogueFile);
         error = loaded.userMessage();
     }
     form.Combo_Typ->setItemIndex(form.Combo_Typ->count() > 0 ? 0 : -1);
     SredLoad(form);
     if (!error.isEmpty())
         form.platform.boxes.show({BoxKind::Failure, error, {}});
+}
+
+bool OpenCatalogue(TForm1 &form, const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        form.platform.boxes.show({BoxKind::Error, texts::kNoSuchFile.arg(path), {}});
+        return false;
+    }
+    QString error;
+    const auto bytes = ReadUserFile(path, &error);
+    if (!bytes) {
+        form.platform.boxes.show({BoxKind::Failure, error, {}});
+        return false;
+    }
+    const CatalogueLoad loaded = ParseCatalogue(*bytes);
+    if (loaded.refusedAsReplacement()) {
+        form.platform.boxes.show({BoxKind::Failure, loaded.refusalMessage(path, form.shared.catalogueFile), {}});
+        return false;
+    }
+    useCatalogue(form, loaded, QFileInfo(path).absoluteFilePath());
+    form.Combo_TypChange(form.Combo_Typ);
+    if (const QString notes = loaded.userMessage(path); !notes.isEmpty())
+        form.platform.boxes.show({BoxKind::Failure, notes, {}});
+    return true;
 }
 
 void SredLoad(TForm1 &form)
@@ -171,6 +206,17 @@ void Notatnik_init(TForm1 &form)
     form.Form2->append(NotepadHeader());
     form.shared.twind = 1;
     form.E_nazod->setText(texts::kSectionNo + QString::number(form.shared.twind));
+}
+
+void RestoreNotepad(TForm1 &form, std::span<const Fcis> entries)
+{
+    SharedState &shared = form.shared;
+    entries = entries.first(std::min(entries.size(), shared.tc.size()));
+    std::copy(entries.begin(), entries.end(), shared.tc.begin());
+    shared.twind = static_cast<int32_t>(entries.size()) + 1;
+    form.Form2->clear();
+    form.Form2->append(NotepadText(entries));
+    form.E_nazod->setText(texts::kSectionNo + QString::number(shared.twind));
 }
 
 }  // namespace korvena

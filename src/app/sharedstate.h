@@ -13,9 +13,11 @@
 namespace korvena {
 
 struct SharedState {
-    // Catalogue (read once at start)
+    // Catalogue (read at start; another may be opened from the menu)
     std::array<Rura, kRtabSize> rtab{};
     int32_t rtab_max = 0;
+    /// Full path of the catalogue file the table was read from.
+    QString catalogueFile;
 
     // Selected series: start/stop as the series list last set them, and the
     // records behind the diameter list's entries 1..n (entry n -> diameterRecords[n-1]).

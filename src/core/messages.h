@@ -11,7 +11,10 @@
 namespace korvena::texts {
 
 // Catalogue
-inline const QString kMissingFile = QStringLiteral("Brak zbioru \"pipe_wod.dat\"");
+/// The catalogue the program reads at start from its working directory.
+inline const QString kCatalogueFileName = QStringLiteral("pipe_wod.dat");
+inline const QString kNoSuchFile = QStringLiteral("Brak zbioru \"%1\"");
+inline const QString kMissingFile = kNoSuchFile.arg(kCatalogueFileName);
 inline const QString kPrefixPE = QStringLiteral("PE   - ");
 inline const QString kPrefixPVC = QStringLiteral("PVC - ");
 inline const QString kSuffixSPN = QStringLiteral("  (uszcz. trójw.)");
@@ -20,9 +23,13 @@ inline const QString kTypeCaptionStart = QStringLiteral("  Typ rury  (PE)    ");
 inline const QString kTypeCaptionPE = QStringLiteral("  Typ rury  (PE)    ");
 inline const QString kTypeCaptionPVC = QStringLiteral("  Typ rury  (PVC)  ");
 
-// Catalogue file problems (our own wording). %1 is the
-// 1-based line number, %2 the reason; the reasons follow.
-inline const QString kCatLineError = QStringLiteral("Błąd w zbiorze \"pipe_wod.dat\", wiersz %1: %2.");
+// Catalogue file problems (our own wording). Each names the file read (the
+// ...In texts, %1) and, for the start's pipe_wod.dat, comes ready with that
+// name. In kCatLineError %1 is the 1-based line number, %2 the reason; the
+// reasons follow.
+inline const QString kCatLineErrorIn = QStringLiteral("Błąd w zbiorze \"%1\", wiersz %2: %3.");
+inline const QString kCatLineError =
+    kCatLineErrorIn.arg(kCatalogueFileName, QStringLiteral("%1"), QStringLiteral("%2"));
 inline const QString kCatBadNumber = QStringLiteral("nieprawidłowa liczba „%1”");
 inline const QString kCatControlChar = QStringLiteral("niedozwolony znak sterujący (kod %1)");
 inline const QString kCatSeriesNoComma = QStringLiteral("w wierszu serii (RURTYP) brak przecinka przed nazwą");
@@ -31,11 +38,18 @@ inline const QString kCatTooFewFields = QStringLiteral("wiersz danych nie ma czt
 inline const QString kCatNrkatUnquoted = QStringLiteral("numer katalogowy nie jest ujęty w cudzysłowy");
 inline const QString kCatLineText = QStringLiteral("Treść wiersza: „%1”");
 inline const QString kCatLoadedAbove = QStringLiteral("Wczytano tylko rury z wierszy powyżej (liczba rur: %1).");
-inline const QString kCatTooManyPipes = QStringLiteral(
-    "Zbiór \"pipe_wod.dat\" zawiera więcej rur, niż mieści tabela (%1). Liczba pominiętych wierszy danych: %2.");
-inline const QString kCatNoEndLine = QStringLiteral(
-    "Zbiór \"pipe_wod.dat\" nie kończy się wierszem \"END\"; wczytano wszystkie wiersze do ostatniego (wiersz %1).");
-inline const QString kCatEmpty = QStringLiteral("Zbiór \"pipe_wod.dat\" jest pusty.");
+inline const QString kCatTooManyPipesIn =
+    QStringLiteral("Zbiór \"%1\" zawiera więcej rur, niż mieści tabela (%2). Liczba pominiętych wierszy danych: %3.");
+inline const QString kCatTooManyPipes =
+    kCatTooManyPipesIn.arg(kCatalogueFileName, QStringLiteral("%1"), QStringLiteral("%2"));
+inline const QString kCatNoEndLineIn = QStringLiteral(
+    "Zbiór \"%1\" nie kończy się wierszem \"END\"; wczytano wszystkie wiersze do ostatniego (wiersz %2).");
+inline const QString kCatNoEndLine = kCatNoEndLineIn.arg(kCatalogueFileName, QStringLiteral("%1"));
+inline const QString kCatEmptyIn = QStringLiteral("Zbiór \"%1\" jest pusty.");
+inline const QString kCatEmpty = kCatEmptyIn.arg(kCatalogueFileName);
+/// Another catalogue opened from the menu and refused: the one in use stays.
+inline const QString kCatUnchanged =
+    QStringLiteral("Katalog rur nie został zmieniony: w użyciu pozostaje zbiór \"%1\".");
 inline const QString kCatBlankLine = QStringLiteral("pusty wiersz");
 inline const QString kCatEndLine = QStringLiteral("wiersz z napisem END (pominięty)");
 
@@ -93,6 +107,34 @@ inline const QString kSaveTableTitle = QStringLiteral("Zapis tabeli wynikowej w 
 // Application
 inline const QString kAppTitle = QStringLiteral("Korvena");
 
+// A table saved by the export, read back into the notepad. %1 is the file,
+// %2 the 1-based line, %3 the reason; the reasons follow.
+inline const QString kTableRefused =
+    QStringLiteral("Zestawienie \"%1\" nie zostało wczytane; notatnik pozostaje bez zmian.\nWiersz %2: %3.");
+inline const QString kTableNotHeader = QStringLiteral(
+    "to nie jest nagłówek tabeli zapisanej przyciskiem „Zapis tabeli”, więc zbiór nie jest takim zestawieniem");
+inline const QString kTableTooManyRows =
+    QStringLiteral("zestawienie ma więcej niż %1 odcinków, a notatnik mieści najwyżej %1").arg(kTcSize);
+inline const QString kTableTooManyFields =
+    QStringLiteral("więcej niż %1 pól rozdzielonych średnikami (czy nazwa odcinka zawiera średnik?)");
+inline const QString kTableTooFewFields = QStringLiteral("mniej niż %1 pól rozdzielonych średnikami");
+inline const QString kTableFieldTooLong = QStringLiteral("pole „%1” ma %2 znaków, a mieści najwyżej %3: „%4”");
+inline const QString kTableNotCodePage = QStringLiteral("bajt %1 nie jest znakiem strony kodowej Windows-1250");
+inline const QString kConfirmReplaceNotepad =
+    QStringLiteral("Notatnik zawiera zapisane odcinki (%1).\nCzy zastąpić je odcinkami z zestawienia \"%2\"?");
+
+// About the program: %1 the version, %2 the catalogue file in use
+inline const QString kAbout =
+    QStringLiteral("Korvena V%1\n"
+                   "Projektowanie instalacji ciśnieniowych\n"
+                   "\n"
+                   "Licencja: GNU General Public License w wersji 3 albo (według uznania) dowolnej "
+                   "późniejszej (GPL-3.0-or-later). Program jest rozpowszechniany bez jakiejkolwiek gwarancji.\n"
+                   "Copyright 2026 The Korvena developers\n"
+                   "\n"
+                   "Katalog rur w użyciu:\n"
+                   "%2");
+
 }  // namespace korvena::texts
 
 // The windows' captions: titles, headings, group boxes, labels and buttons,
@@ -143,6 +185,28 @@ inline const QString kZapisz = QStringLiteral("      Zapis notatnika");
 inline const QString kMemzer = QStringLiteral("Kasowanie notatnika");
 
 }  // namespace korvena::texts::window
+
+// The main window's menus ('&' marks the accelerator letter), the dialogs
+// they open and the manual's window.
+namespace korvena::texts::menu {
+
+inline const QString kFile = QStringLiteral("&Plik");
+inline const QString kOpenCatalogue = QStringLiteral("&Otwórz katalog rur…");
+inline const QString kOpenTable = QStringLiteral("Otwórz &zestawienie…");
+inline const QString kQuit = QStringLiteral("Za&kończ");
+inline const QString kTools = QStringLiteral("&Narzędzia");
+inline const QString kSeriesOverview = QStringLiteral("&Przegląd serii…");
+inline const QString kHelp = QStringLiteral("Po&moc");
+inline const QString kManual = QStringLiteral("&Instrukcja");
+inline const QString kAbout = QStringLiteral("&O programie");
+
+inline const QString kOpenCatalogueTitle = QStringLiteral("Otwórz katalog rur");
+inline const QString kOpenCatalogueFilter = QStringLiteral("Katalog rur (*.dat);;Wszystkie zbiory (*)");
+inline const QString kOpenTableTitle = QStringLiteral("Otwórz zestawienie zapisane jako tabela *.csv");
+inline const QString kOpenTableFilter = QStringLiteral("Zestawienie (*.csv);;Wszystkie zbiory (*)");
+inline const QString kManualTitle = QStringLiteral("Instrukcja programu Korvena");
+
+}  // namespace korvena::texts::menu
 
 // ---------------------------------------------------------------- notepad and table files
 

@@ -15,4 +15,12 @@ std::optional<QString> QtFileDialogs::getSaveFileName(const SaveRequest &request
     return path;
 }
 
+std::optional<QString> QtFileDialogs::getOpenFileName(const OpenRequest &request, QWidget *parent)
+{
+    const QString path = QFileDialog::getOpenFileName(parent, request.title, request.directory, request.filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
 }  // namespace korvena

@@ -1,4 +1,4 @@
-// The standard file dialog behind a seam tests can answer.
+// The standard file dialogs behind a seam tests can answer.
 #pragma once
 
 #include <QString>
@@ -15,17 +15,26 @@ struct SaveRequest {
     QString initialPath;    ///< full path of the last confirmed use, or empty
 };
 
+struct OpenRequest {
+    QString title;
+    QString filter;     ///< name filters as the dialog takes them, ";;" between them
+    QString directory;  ///< where the dialog starts; empty for the working directory
+};
+
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     /// The chosen path, or nothing when the user cancelled. Never asks
     /// before replacing an existing file.
     virtual std::optional<QString> getSaveFileName(const SaveRequest &request, QWidget *parent) = 0;
+    /// The chosen existing file, or nothing when the user cancelled.
+    virtual std::optional<QString> getOpenFileName(const OpenRequest &request, QWidget *parent) = 0;
 };
 
 class QtFileDialogs final : public FileDialogs {
 public:
     std::optional<QString> getSaveFileName(const SaveRequest &request, QWidget *parent) override;
+    std::optional<QString> getOpenFileName(const OpenRequest &request, QWidget *parent) override;
 };
 
 }  // namespace korvena

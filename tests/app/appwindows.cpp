@@ -47,4 +47,12 @@ void AppWindows::click(QAbstractButton *button)
     button->click();
 }
 
+QStringList AppWindows::entries(const TComboBox *combo)
+{
+    QStringList list;
+    for (int i = 0; i < combo->count(); ++i)
+        list << combo->itemText(i);
+    return list;
+}
+
 }  // namespace korvena::test

@@ -46,6 +46,8 @@ public:
     static void choose(TComboBox *combo, int i);
     /// The user presses a button.
     static void click(QAbstractButton *button);
+    /// The entries of a list, in order.
+    static QStringList entries(const TComboBox *combo);
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QStringList notepadLines() const { return Form2->notepadLines(); }

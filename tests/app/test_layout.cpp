@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -37,15 +38,16 @@ struct ControlSpec {
     int points = 8;       ///< font size; the 10 pt headers are bold
 };
 
-// The main window, control by control, as the user sees it after start.
+// The main window, control by control, as the user sees it after start. The
+// panels and buttons stand in the client area below the menu bar.
 const ControlSpec kMainWindowControls[] = {
-    {"Form1", "Panel1", K::Panel, {15, 10, 306, 469}, "", 0},
-    {"Form1", "Panel2", K::Panel, {340, 110, 302, 296}, "", 1},
-    {"Form1", "Panel3", K::Panel, {340, 10, 300, 94}, "", 2},
-    {"Form1", "Koniec", K::Button, {507, 450, 135, 28}, "   Koniec programu", 3},
-    {"Form1", "Oblicz", K::Button, {340, 450, 135, 28}, "            Obliczenia", 4},
-    {"Form1", "Zapis", K::Button, {507, 415, 135, 28}, " Zapis do notatnika", 5},
-    {"Form1", "Podglad", K::Button, {340, 415, 135, 28}, " Podgląd notatnika", 6},
+    {"ClientArea", "Panel1", K::Panel, {15, 10, 306, 469}, "", 0},
+    {"ClientArea", "Panel2", K::Panel, {340, 110, 302, 296}, "", 1},
+    {"ClientArea", "Panel3", K::Panel, {340, 10, 300, 94}, "", 2},
+    {"ClientArea", "Koniec", K::Button, {507, 450, 135, 28}, "   Koniec programu", 3},
+    {"ClientArea", "Oblicz", K::Button, {340, 450, 135, 28}, "            Obliczenia", 4},
+    {"ClientArea", "Zapis", K::Button, {507, 415, 135, 28}, " Zapis do notatnika", 5},
+    {"ClientArea", "Podglad", K::Button, {340, 415, 135, 28}, " Podgląd notatnika", 6},
     {"Panel1",
      "Label1",
      K::Label,
@@ -237,7 +239,7 @@ TEST(Layout, MainWindowControlsMatchTheLayout)
     AppWindows o;
     o.show();
     checkControls(*o.Form1, kMainWindowControls);
-    EXPECT_EQ(tabOrder(*o.Form1, kMainWindowControls), expectedOrder(kMainWindowControls, "Form1"));
+    EXPECT_EQ(tabOrder(*o.Form1, kMainWindowControls), expectedOrder(kMainWindowControls, "ClientArea"));
 }
 
 TEST(Layout, NotepadWindowControlsMatchTheLayout)
@@ -255,9 +257,11 @@ TEST(Layout, MainWindowSettings)
     EXPECT_EQ(f.windowTitle(),
               QStringLiteral("   Strelvik Polska  S.A.                Projektowanie instalacji "
                              "ciśnieniowych   Korvena  V2.07"));
-    EXPECT_EQ(f.size(), QSize(655, 488));
-    EXPECT_EQ(f.minimumSize(), QSize(655, 488));
-    EXPECT_EQ(f.maximumSize(), QSize(655, 488));
+    // The client area below the menu bar; the window is taller by the bar.
+    EXPECT_EQ(f.ClientArea->size(), QSize(655, 488));
+    EXPECT_EQ(f.size(), QSize(655, 488 + f.MainMenu->height()));
+    EXPECT_EQ(f.minimumSize(), f.size());
+    EXPECT_EQ(f.maximumSize(), f.size());
     const Qt::WindowFlags flags = f.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -269,7 +273,7 @@ TEST(Layout, MainWindowSettings)
 
     o.show();
     // Navy around the panels, button face inside them.
-    EXPECT_EQ(pixelAt(&f, 5, 5), kNavy);
+    EXPECT_EQ(pixelAt(f.ClientArea, 5, 5), kNavy);
     EXPECT_EQ(pixelAt(f.Panel1, 8, 8), QColor(QApplication::palette().color(QPalette::Button).rgb()));
 
     // The logo is the whole picture, stretched into the image.

@@ -11,14 +11,6 @@
 namespace korvena::test {
 namespace {
 
-QStringList itemsOf(const TComboBox *combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
 TEST(Start, DefaultsAfterANormalStart)
 {
     AppWindows o;
@@ -28,9 +20,10 @@ TEST(Start, DefaultsAfterANormalStart)
     for (QLineEdit *e : {f.E_Q, f.E_Smax, f.E_Sred, f.E_Nrkat, f.E_sjedn, f.E_scalk, f.E_v, f.E_k})
         EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
     EXPECT_EQ(f.E_nazod->text(), "Odcinek nr 1");
-    EXPECT_EQ(itemsOf(f.Combo_Typ), QStringList({"PE   - PE 100 SDR 11 ", "PVC - PVC SPN 10  (uszcz. trójw.) "}));
+    EXPECT_EQ(AppWindows::entries(f.Combo_Typ),
+              QStringList({"PE   - PE 100 SDR 11 ", "PVC - PVC SPN 10  (uszcz. trójw.) "}));
     EXPECT_EQ(f.Combo_Typ->ItemIndex(), 0);
-    EXPECT_EQ(itemsOf(f.Combo_Sred), QStringList({"dowolna", "20", "25", "32", "40"}));
+    EXPECT_EQ(AppWindows::entries(f.Combo_Sred), QStringList({"dowolna", "20", "25", "32", "40"}));
     EXPECT_EQ(f.Combo_Sred->ItemIndex(), 0);
     EXPECT_EQ(f.ScrollBar1->value(), 1);
     EXPECT_EQ(f.ScrollBar2->value(), 300);
@@ -74,7 +67,7 @@ TEST(Start, CatalogueFaultIsReportedAndTheWindowStaysUsable)
     EXPECT_TRUE(o.boxes.shown[0].text.contains("3")) << o.boxes.shown[0].text.toStdString();
     EXPECT_TRUE(o.boxes.shown[0].text.contains("2.3.1")) << o.boxes.shown[0].text.toStdString();
     EXPECT_EQ(o.shared.rtab_max, 0);
-    EXPECT_EQ(itemsOf(o.Form1->Combo_Sred), QStringList({"dowolna", "20"}));
+    EXPECT_EQ(AppWindows::entries(o.Form1->Combo_Sred), QStringList({"dowolna", "20"}));
     EXPECT_FALSE(o.Form1->endAtStart());
 }
 
@@ -86,7 +79,7 @@ TEST(Lists, PickingAnotherSeriesRebuildsDiametersRangeAndLabel)
     AppWindows::choose(f.Combo_Sred, 2);
     AppWindows::choose(f.Combo_Typ, 1);
     EXPECT_EQ(f.Label_Typ->text(), "  Typ rury  (PVC)  ");
-    EXPECT_EQ(itemsOf(f.Combo_Sred), QStringList({"dowolna", "110"}));
+    EXPECT_EQ(AppWindows::entries(f.Combo_Sred), QStringList({"dowolna", "110"}));
     EXPECT_EQ(f.Combo_Sred->ItemIndex(), 0);
     EXPECT_EQ(o.shared.start, 4);
     EXPECT_EQ(o.shared.stop, 4);
@@ -113,7 +106,7 @@ TEST(Lists, DiametersUseTheLocaleDecimalSeparator)
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     AppWindows o("\"RURTYP\",\"PE SDR 11\"\r\n12.5,1.0,0.01,\"A\"\r\n110,10,0.01,\"B\"\r\n\"END\"\r\n");
     QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(itemsOf(o.Form1->Combo_Sred), QStringList({"dowolna", "12,5", "110"}));
+    EXPECT_EQ(AppWindows::entries(o.Form1->Combo_Sred), QStringList({"dowolna", "12,5", "110"}));
 }
 
 TEST(Lists, SeriesWithoutRecordsNeverReachesAnotherSeries)
@@ -122,7 +115,7 @@ TEST(Lists, SeriesWithoutRecordsNeverReachesAnotherSeries)
     o.show();
     TForm1 &f = *o.Form1;
     AppWindows::choose(f.Combo_Typ, 1);
-    EXPECT_EQ(itemsOf(f.Combo_Sred), QStringList({"dowolna"}));
+    EXPECT_EQ(AppWindows::entries(f.Combo_Sred), QStringList({"dowolna"}));
     f.E_Q->setText("1");
     f.E_Smax->setText("1000");
     AppWindows::click(f.Oblicz);
@@ -138,7 +131,7 @@ TEST(Lists, SameSeriesNameTwiceKeepsEntriesOnTheirOwnRecords)
                  "\"RURTYP\",\"PE SDR 11\"\r\n25,2.3,0.01,\"B\"\r\n\"END\"\r\n");
     o.show();
     TForm1 &f = *o.Form1;
-    EXPECT_EQ(itemsOf(f.Combo_Sred), QStringList({"dowolna", "20", "25"}));
+    EXPECT_EQ(AppWindows::entries(f.Combo_Sred), QStringList({"dowolna", "20", "25"}));
     f.E_Q->setText("1");
     AppWindows::choose(f.Combo_Sred, 2);
     AppWindows::click(f.Oblicz);

@@ -14,6 +14,8 @@ const QString kProgram = QStringLiteral(KORVENA_BINARY_DIR "/bin/korvena");
 const QString kReferenceBox = QStringLiteral(KORVENA_BINARY_DIR "/bin/korvena_reference_box");
 const QString kBoxTitle = QStringLiteral("Korvena");
 const QString kMainTitlePart = QStringLiteral("Korvena  V2.07");
+/// The main window's client area is this high; its menu bar stands above.
+constexpr int kMainClientHeight = 488;
 
 /// The window layout: each control's rectangle in its window's client area,
 /// built up from the containers it sits in.
@@ -167,9 +169,19 @@ void DesktopSession::stop()
     m_program.reset();
 }
 
+QPoint DesktopSession::clientOrigin() const
+{
+    return m_main.geometry.topLeft() + QPoint(0, menuBarHeight());
+}
+
+int DesktopSession::menuBarHeight() const
+{
+    return m_main.geometry.height() - kMainClientHeight;
+}
+
 QRect DesktopSession::screenRect(const QString &control) const
 {
-    return ControlRect(control).translated(m_main.geometry.topLeft());
+    return ControlRect(control).translated(clientOrigin());
 }
 
 QPoint DesktopSession::centre(const QString &control) const

@@ -19,7 +19,8 @@
 namespace korvena::test {
 
 /// Where a control stands in the client area of its window (no window
-/// manager runs, so a top-level window's position is its client area's).
+/// manager runs, so a top-level window's position is its own; the main
+/// window's client area lies below its menu bar).
 /// Names are the controls' own: main window controls ("E_Q", "ScrollBar1",
 /// "Oblicz") and the notepad window's buttons ("Zapisz", "Powrot").
 QRect ControlRect(const QString &control);
@@ -53,6 +54,12 @@ public:
     /// Ends the program (it is killed if it does not end by itself).
     void stop();
 
+    /// The top-left corner of the main window's client area on the screen:
+    /// the window's corner, below the menu bar.
+    QPoint clientOrigin() const;
+    /// The height of the main window's menu bar: what the window has above
+    /// its client area.
+    int menuBarHeight() const;
     /// The centre of a main window control on the screen.
     QPoint centre(const QString &control) const;
     /// A point given in the client area of `window`, on the screen.

@@ -46,8 +46,12 @@ TEST_F(OnDesktop, MainWindowShowsCentredAndEndsByItsCloseBox)
     const std::optional<XWindow> window = x.waitForWindow(QStringLiteral("Korvena  V2.07"), 30s);
     ASSERT_TRUE(window) << "no main window; program output:\n" << output();
     EXPECT_EQ(window->name, kTitle);
-    // No window manager runs, so the window is its client area.
-    EXPECT_EQ(window->geometry.size(), QSize(655, 488));
+    // No window manager runs, so the window is what the program made: the
+    // menu bar over the 655 x 488 client area.
+    EXPECT_EQ(window->geometry.width(), 655);
+    const int bar = window->geometry.height() - 488;
+    EXPECT_GT(bar, 10);
+    EXPECT_LT(bar, 60);
     EXPECT_NEAR(window->geometry.center().x(), 640, 1);
     EXPECT_NEAR(window->geometry.center().y(), 512, 1);
     // Nothing else is open: the notepad window stays hidden, no box waits.
@@ -61,13 +65,15 @@ TEST_F(OnDesktop, MainWindowShowsCentredAndEndsByItsCloseBox)
     const bool drawn = WaitFor(
         [&] {
             image = x.screenshot(*window, file);
-            return !image.isNull() && image.pixelColor(5, 240) == navy && image.pixelColor(330, 430) == navy;
+            return !image.isNull() && image.pixelColor(5, bar + 240) == navy &&
+                image.pixelColor(330, bar + 430) == navy;
         },
         30s, 200ms);
     ASSERT_FALSE(image.isNull()) << "no screenshot";
-    EXPECT_EQ(image.size(), QSize(655, 488));
-    EXPECT_TRUE(drawn) << "background at (5, 240): " << image.pixelColor(5, 240).name().toStdString()
-                       << ", at (330, 430): " << image.pixelColor(330, 430).name().toStdString();
+    EXPECT_EQ(image.size(), window->geometry.size());
+    EXPECT_TRUE(drawn) << "background at (5, 240): " << image.pixelColor(5, bar + 240).name().toStdString()
+                       << ", at (330, 430): " << image.pixelColor(330, bar + 430).name().toStdString()
+                       << " in the client area";
 
     ASSERT_TRUE(x.close(*window));
     ASSERT_TRUE(korvena->waitForEnd(30s)) << "the close box did not end the program";

@@ -3,6 +3,7 @@
 // desk, and only what a person can see or take away is read back: the texts
 // copied out of fields, the windows on the screen, pictures and saved files.
 #include "core/messages.h"
+#include "core/notepad/notepad.h"
 #include "desktop.h"
 #include "support/qt_printers.h"
 
@@ -361,6 +362,106 @@ TEST_F(RealHands, KeyboardPathStoresAndSavesTheNotepad)
     hands().click(desk->centre(QStringLiteral("Koniec")));
     EXPECT_TRUE(WaitFor([&] { return desk->server().windows().empty(); }, 10s))
         << "windows are still open after Koniec";
+}
+
+/// The bytes of a file, or empty when it cannot be read.
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+/// Types `path` into the file dialog that has just opened (its file name
+/// field has the focus) and confirms it; false when the dialog stays.
+bool answerFileDialog(DesktopSession &desk, const XWindow &dialog, const QString &path)
+{
+    return desk.input().keys(QStringLiteral("ctrl+a")) && desk.input().type(path) &&
+        desk.input().keys(QStringLiteral("Return")) && desk.waitUntilGone(dialog);
+}
+
+// The menus worked by hand. Plik is opened with the mouse, "Otwórz
+// zestawienie…" taken by its accelerator, the table an earlier run saved
+// typed into the open dialog: the notepad holds its sections again, and the
+// notepad's export writes the very bytes read. F1 in a field opens the
+// manual; Plik / Zakończ by the keyboard ends the program.
+TEST_F(RealHands, MenusBringBackASavedTableOpenTheManualAndEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(launch(DesktopSession::sampleCatalogue()));
+    std::vector<Fcis> sections(2);
+    sections[0].odcinek = QStringLiteral("Łazienka – pion");
+    sections[0].typ_rury = QStringLiteral("PE   - PE 100 SDR 17 PN 10 ");
+    sections[0].srednica = texts::kAnyDiameter;
+    sections[0].dlugosc = QStringLiteral("250");
+    sections[0].przeplyw = QStringLiteral("5");
+    sections[0].strata_max = QStringLiteral("10");
+    sections[0].nr_kat = QStringLiteral("STR-PE17-075");
+    sections[0].srednice = QStringLiteral("75/66,2");
+    sections[0].strata_jedn = QStringLiteral("29,1");
+    sections[0].strata_calk = QStringLiteral("7,27");
+    sections[0].predkosc = QStringLiteral("1,45");
+    sections[0].chropowatosc = QStringLiteral("0,01");
+    sections[1] = sections[0];
+    sections[1].odcinek = QStringLiteral("Kuchnia");
+    sections[1].srednica = QStringLiteral("75");
+    sections[1].strata_max = QString();
+    const QByteArray table = TableBytes(sections);
+    const QString path = QDir(desk->workDir()).filePath(QStringLiteral("zestawienie.csv"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(table) == table.size());
+    }
+
+    ASSERT_GT(desk->menuBarHeight(), 10) << "no menu bar above the client area";
+    const QPoint fileMenu = desk->mainWindow().geometry.topLeft() + QPoint(16, desk->menuBarHeight() / 2);
+    const std::size_t mapped = desk->server().windows().size();
+    hands().click(fileMenu);
+    ASSERT_TRUE(WaitFor([&] { return desk->server().windows().size() > mapped; }, 10s))
+        << "no menu dropped down from Plik";
+    desk->shot(QStringLiteral("file-menu"));
+    ASSERT_TRUE(hands().type(QStringLiteral("z")));
+    const auto dialog = desk->server().waitForWindow(texts::menu::kOpenTableTitle, 10s);
+    ASSERT_TRUE(dialog) << "the open dialog did not open";
+    desk->shot(QStringLiteral("open-dialog"));
+    ASSERT_TRUE(answerFileDialog(*desk, *dialog, path)) << "the open dialog is still open after Enter";
+
+    const auto notepad = desk->server().waitForWindow(QStringLiteral("Notatnik"), 10s);
+    ASSERT_TRUE(notepad) << "the notepad window did not show the sections read";
+    expectNoBox(QStringLiteral("after opening the table"));
+    desk->shot(QStringLiteral("notepad-restored"));
+
+    hands().click(DesktopSession::onScreen(*notepad, ControlRect(QStringLiteral("TabSave")).center()));
+    const auto save = desk->server().waitForWindow(texts::kSaveTableTitle, 10s);
+    ASSERT_TRUE(save) << "the save dialog did not open";
+    const QString again = QDir(desk->workDir()).filePath(QStringLiteral("znowu.csv"));
+    ASSERT_TRUE(answerFileDialog(*desk, *save, again)) << "the save dialog is still open after Enter";
+    ASSERT_TRUE(WaitFor([&] { return QFile(again).size() > 0; }, 10s)) << again << " was not written";
+    EXPECT_EQ(fileBytes(again), table) << "the table exported after opening differs from the one opened";
+
+    // Back in the main window the next section is proposed.
+    hands().click(DesktopSession::onScreen(*notepad, ControlRect(QStringLiteral("Powrot")).center()));
+    EXPECT_EQ(read(QStringLiteral("E_nazod")), QStringLiteral("Odcinek nr 3"));
+
+    // F1 with the focus in a field.
+    hands().click(desk->centre(QStringLiteral("E_Q")));
+    ASSERT_TRUE(hands().keys(QStringLiteral("F1")));
+    const auto manual = desk->server().waitForWindow(texts::menu::kManualTitle, 10s);
+    ASSERT_TRUE(manual) << "F1 did not open the manual";
+    const QImage page = desk->settledPicture(*manual, QStringLiteral("manual"));
+    ASSERT_FALSE(page.isNull()) << "the manual's window did not settle";
+    // Text on a light page: dark pixels in its upper part.
+    int dark = 0;
+    for (int y = 0; y < page.height() / 3; ++y)
+        for (int x = 0; x < page.width(); ++x)
+            dark += qGray(page.pixel(x, y)) < 96 ? 1 : 0;
+    EXPECT_GT(dark, 200) << "the manual's page shows no text";
+    ASSERT_TRUE(desk->server().close(*manual));
+    ASSERT_TRUE(desk->waitUntilGone(*manual));
+
+    hands().click(desk->centre(QStringLiteral("E_Q")));
+    ASSERT_TRUE(hands().keys(QStringLiteral("alt+p")));
+    ASSERT_TRUE(hands().type(QStringLiteral("k")));
+    EXPECT_TRUE(WaitFor([&] { return desk->server().windows().empty(); }, 10s))
+        << "windows are still open after Plik / Zakończ";
 }
 
 // Catalogue text quoted in the failure box at start is shown as it stands in

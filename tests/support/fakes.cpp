@@ -24,17 +24,37 @@ QStringList FakeBoxes::texts() const
     return t;
 }
 
-std::optional<QString> FakeFileDialogs::getSaveFileName(const SaveRequest &request, QWidget *)
+namespace {
+
+/// The next scripted answer of a dialog; the queue must not be empty.
+std::optional<QString> nextAnswer(std::deque<std::optional<QString>> &answers)
 {
-    asked.push_back(request);
-    if (answers.empty())
-        return answerWithOffer && !request.initialPath.isEmpty() ? std::optional(request.initialPath) : std::nullopt;
+    // Taken apart rather than copied whole: GCC warns of a maybe
+    // uninitialised string in a copied optional.
     const bool chosen = answers.front().has_value();
     QString path = answers.front().value_or(QString());
     answers.pop_front();
     if (!chosen)
         return std::nullopt;
     return path;
+}
+
+}  // namespace
+
+std::optional<QString> FakeFileDialogs::getSaveFileName(const SaveRequest &request, QWidget *)
+{
+    asked.push_back(request);
+    if (answers.empty())
+        return answerWithOffer && !request.initialPath.isEmpty() ? std::optional(request.initialPath) : std::nullopt;
+    return nextAnswer(answers);
+}
+
+std::optional<QString> FakeFileDialogs::getOpenFileName(const OpenRequest &request, QWidget *)
+{
+    askedToOpen.push_back(request);
+    if (openAnswers.empty())
+        return std::nullopt;
+    return nextAnswer(openAnswers);
 }
 
 std::unique_ptr<PrinterDevice> FakePrinterChooser::choose(QWidget *)

@@ -37,6 +37,12 @@ public:
     /// `answerWithOffer` (the user just presses Enter), else cancel.
     std::deque<std::optional<QString>> answers;
     bool answerWithOffer = false;
+
+    std::optional<QString> getOpenFileName(const OpenRequest &request, QWidget *parent) override;
+
+    std::vector<OpenRequest> askedToOpen;
+    /// Answers of the open dialog, in order; cancel when the queue is empty.
+    std::deque<std::optional<QString>> openAnswers;
 };
 
 class FakePrinterChooser final : public PrinterChooser {

@@ -271,16 +271,40 @@ CatalogueLoad ParseCatalogue(QByteArrayView bytes)
 
 QString CatalogueLoad::userMessage() const
 {
+    return userMessage(texts::kCatalogueFileName);
+}
+
+QString CatalogueLoad::userMessage(const QString &fileName) const
+{
     QStringList parts;
     if (error) {
-        parts << texts::kCatLineError.arg(QString::number(error->line), error->reason);
+        parts << texts::kCatLineErrorIn.arg(fileName, QString::number(error->line), error->reason);
         parts << texts::kCatLineText.arg(error->text);
         parts << texts::kCatLoadedAbove.arg(rtab_max + 1);
     } else if (!endLineSeen) {
-        parts << (lastLine == 0 ? texts::kCatEmpty : texts::kCatNoEndLine.arg(lastLine));
+        parts << (lastLine == 0 ? texts::kCatEmptyIn.arg(fileName)
+                                : texts::kCatNoEndLineIn.arg(fileName, QString::number(lastLine)));
     }
     if (droppedRecords > 0)
-        parts << texts::kCatTooManyPipes.arg(kRtabSize).arg(droppedRecords);
+        parts << texts::kCatTooManyPipesIn.arg(fileName, QString::number(kRtabSize), QString::number(droppedRecords));
+    return parts.join(u'\n');
+}
+
+bool CatalogueLoad::refusedAsReplacement() const
+{
+    return error.has_value() || lastLine == 0;
+}
+
+QString CatalogueLoad::refusalMessage(const QString &fileName, const QString &fileInUse) const
+{
+    QStringList parts;
+    if (error) {
+        parts << texts::kCatLineErrorIn.arg(fileName, QString::number(error->line), error->reason);
+        parts << texts::kCatLineText.arg(error->text);
+    } else {
+        parts << texts::kCatEmptyIn.arg(fileName);
+    }
+    parts << texts::kCatUnchanged.arg(fileInUse);
     return parts.join(u'\n');
 }
 

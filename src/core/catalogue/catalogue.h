@@ -49,8 +49,16 @@ struct CatalogueLoad {
     std::vector<CatalogueNote> skipped;
     std::optional<CatalogueNote> error;  ///< the line loading stopped at
     /// One message for the user covering error, dropped records and a missing
-    /// end line; empty when the file was read cleanly.
+    /// end line; empty when the file was read cleanly. It names pipe_wod.dat,
+    /// or `fileName`.
     QString userMessage() const;
+    QString userMessage(const QString &fileName) const;
+    /// Whether a file opened in place of the catalogue in use is refused, so
+    /// that the one in use stays: a line stopped the loading, or the file is
+    /// empty. A missing end line or pipes beyond the table are noted only.
+    bool refusedAsReplacement() const;
+    /// Why it is refused, naming `fileName`, and that `fileInUse` stays.
+    QString refusalMessage(const QString &fileName, const QString &fileInUse) const;
 };
 
 /// Reads the catalogue from the file's bytes (Windows-1250, LF or CR LF).

@@ -32,6 +32,14 @@ QStringList EntryBlock(const Fcis &entry, bool anyDiameter, bool withLossLimit)
     return b;
 }
 
+QStringList NotepadText(std::span<const Fcis> entries)
+{
+    QStringList lines = NotepadHeader();
+    for (const Fcis &w : entries)
+        lines << EntryBlock(w, w.srednica.str() == texts::kAnyDiameter, !w.strata_max.isEmpty());
+    return lines;
+}
+
 QByteArray TextBytes(const QStringList &lines)
 {
     QByteArray bytes;
@@ -49,8 +57,20 @@ QString TableHeader()
 
 QStringList EntryFields(const Fcis &w)
 {
-    return {w.odcinek, w.typ_rury, w.srednica,    w.dlugosc,     w.przeplyw, w.strata_max,
-            w.nr_kat,  w.srednice, w.strata_jedn, w.strata_calk, w.predkosc, w.chropowatosc};
+    QStringList fields;
+    ForEachField(w, [&fields](const auto &field) { fields << field.str(); });
+    return fields;
+}
+
+Fcis EntryFromFields(const QStringList &fields)
+{
+    Fcis w;
+    qsizetype n = 0;
+    ForEachField(w, [&](auto &field) {
+        field = fields.value(n);
+        ++n;
+    });
+    return w;
 }
 
 QString TableLine(const Fcis &w)

@@ -36,8 +36,30 @@ struct Fcis {
 /// the results table.
 inline constexpr int kFcisFields = 12;
 
+/// Calls `visit` with each of the entry's fields, in the order of the
+/// tables' columns.
+template <typename Entry, typename Visit> void ForEachField(Entry &w, Visit &&visit)
+{
+    visit(w.odcinek);
+    visit(w.typ_rury);
+    visit(w.srednica);
+    visit(w.dlugosc);
+    visit(w.przeplyw);
+    visit(w.strata_max);
+    visit(w.nr_kat);
+    visit(w.srednice);
+    visit(w.strata_jedn);
+    visit(w.strata_calk);
+    visit(w.predkosc);
+    visit(w.chropowatosc);
+}
+
 /// The entry's fields in the order of the tables' columns.
 QStringList EntryFields(const Fcis &entry);
+
+/// The entry of these fields, in the order of the tables' columns, each cut
+/// to its capacity; fields missing at the end are empty.
+Fcis EntryFromFields(const QStringList &fields);
 
 /// The two header lines of an empty notepad.
 QStringList NotepadHeader();
@@ -46,6 +68,12 @@ QStringList NotepadHeader();
 /// `anyDiameter`: the diameter list stood on its first entry (no unit after the
 /// diameter). `withLossLimit`: E_Smax was not empty.
 QStringList EntryBlock(const Fcis &entry, bool anyDiameter, bool withLossLimit);
+
+/// The whole notepad text of these entries: the header, then each entry's
+/// block as storing it wrote it. The diameter stood on "dowolna" exactly when
+/// the entry holds that word, and the loss limit was given exactly when the
+/// entry holds one, so the blocks come out as they were.
+QStringList NotepadText(std::span<const Fcis> entries);
 
 /// The bytes of a saved notepad: Windows-1250, CR LF after every line.
 QByteArray TextBytes(const QStringList &lines);

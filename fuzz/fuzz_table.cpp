@@ -1,0 +1,48 @@
+// Fuzz target: a results table read back over arbitrary bytes. Checks the
+// promises of tablefile.h: a refusal names a line and reads nothing; what is
+// read fits the notepad, and exporting it and reading that again gives the
+// same entries and the same bytes.
+#include "core/notepad/tablefile.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+using namespace korvena;
+
+namespace {
+
+void Require(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const TableRead read = ParseTable(bytes);
+    if (read.refused()) {
+        Require(read.entries.empty());
+        Require(read.line >= 1 && read.line <= bytes.count('\n') + 1);
+        Require(read.reason.size() < 200);
+        return 0;
+    }
+    Require(read.line == 0);
+    Require(read.entries.size() <= static_cast<std::size_t>(kTcSize));
+
+    const QByteArray exported = TableBytes(read.entries);
+    // A table as the export writes it (CR LF after every line, nothing
+    // after the last) comes back byte for byte.
+    const bool asExported = bytes.endsWith("\r\n") && !bytes.endsWith("\r\n\r\n") &&
+        bytes.count('\n') == bytes.count(QByteArrayView("\r\n"));
+    Require(!asExported || exported == bytes);
+    const TableRead again = ParseTable(exported);
+    Require(!again.refused() && again.entries.size() == read.entries.size());
+    for (std::size_t n = 0; n < read.entries.size(); ++n)
+        Require(EntryFields(again.entries[n]) == EntryFields(read.entries[n]));
+    Require(TableBytes(again.entries) == exported);
+    Require(NotepadText(read.entries).size() >= 2 + 16 * static_cast<qsizetype>(read.entries.size()));
+    return 0;
+}

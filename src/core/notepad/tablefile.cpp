@@ -1,0 +1,106 @@
+// The table file back into entries: the export's bytes taken apart again.
+#include "core/notepad/tablefile.h"
+
+#include "core/catalogue/codepage.h"
+#include "core/messages.h"
+
+#include <array>
+#include <type_traits>
+
+namespace korvena {
+
+namespace {
+
+/// A field too long for its capacity is quoted in the refusal up to this
+/// many characters, then an ellipsis.
+constexpr qsizetype kQuotedMax = 60;
+
+/// Each field's capacity, in the order of the table's columns.
+std::array<int, kFcisFields> FieldCapacities()
+{
+    std::array<int, kFcisFields> capacity{};
+    std::size_t n = 0;
+    const Fcis entry;
+    ForEachField(entry, [&](const auto &field) { capacity[n++] = std::remove_cvref_t<decltype(field)>::kCapacity; });
+    return capacity;
+}
+
+/// A field as a refusal quotes it.
+QString Quoted(const QString &field)
+{
+    return field.size() > kQuotedMax ? field.left(kQuotedMax) + QChar(0x2026) : field;
+}
+
+/// The file's lines without their ends; empty lines at the end dropped.
+std::vector<QByteArrayView> SplitLines(QByteArrayView bytes)
+{
+    std::vector<QByteArrayView> lines;
+    qsizetype from = 0;
+    while (from < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', from);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        if (end < 0)
+            end = bytes.size();
+        else if (end > from && bytes[end - 1] == '\r')
+            --end;
+        lines.push_back(bytes.sliced(from, end - from));
+        from = next;
+    }
+    while (!lines.empty() && lines.back().isEmpty())
+        lines.pop_back();
+    return lines;
+}
+
+/// Why a line's bytes cannot be a line of the table; empty when they can.
+QString ByteFault(QByteArrayView line, const QString &text)
+{
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const auto b = static_cast<unsigned char>(line[i]);
+        if ((b < 0x20 && b != '\t') || b == 0x7F)
+            return texts::kCatControlChar.arg(int(b));
+        if (text[i] == QChar::ReplacementCharacter)
+            return texts::kTableNotCodePage.arg(QStringLiteral("0x") +
+                                                QString::number(int(b), 16).toUpper().rightJustified(2, u'0'));
+    }
+    return {};
+}
+
+}  // namespace
+
+TableRead ParseTable(QByteArrayView bytes)
+{
+    const std::vector<QByteArrayView> lines = SplitLines(bytes);
+    const QStringList titles = TableHeader().split(QLatin1Char(';'));
+    static const std::array<int, kFcisFields> kCapacity = FieldCapacities();
+    auto refuse = [](int line, const QString &reason) { return TableRead{{}, line, reason}; };
+
+    if (lines.empty() || cp1250::decode(lines[0]) != TableHeader())
+        return refuse(1, texts::kTableNotHeader);
+
+    TableRead read;
+    for (std::size_t n = 1; n < lines.size(); ++n) {
+        const int line = static_cast<int>(n) + 1;
+        if (n > static_cast<std::size_t>(kTcSize))
+            return refuse(line, texts::kTableTooManyRows);
+        // One byte is one character of the code page: capacities count both.
+        const QString text = cp1250::decode(lines[n]);
+        if (const QString fault = ByteFault(lines[n], text); !fault.isEmpty())
+            return refuse(line, fault);
+        const QStringList fields = text.split(QLatin1Char(';'));
+        if (fields.size() > kFcisFields)
+            return refuse(line, texts::kTableTooManyFields.arg(kFcisFields));
+        if (fields.size() < kFcisFields)
+            return refuse(line, texts::kTableTooFewFields.arg(kFcisFields));
+        for (int f = 0; f < kFcisFields; ++f) {
+            const int capacity = kCapacity[static_cast<std::size_t>(f)];
+            if (fields[f].size() > capacity)
+                return refuse(line,
+                              texts::kTableFieldTooLong.arg(titles[f], QString::number(fields[f].size()),
+                                                            QString::number(capacity), Quoted(fields[f])));
+        }
+        read.entries.push_back(EntryFromFields(fields));
+    }
+    return read;
+}
+
+}  // namespace korvena

@@ -1,0 +1,33 @@
+// Reading back a results table the export wrote, so that a notepad kept in
+// a file can be worked on again.
+#pragma once
+
+#include "core/notepad/notepad.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <vector>
+
+namespace korvena {
+
+/// A table file read back: its rows as entries, or why it is refused.
+struct TableRead {
+    std::vector<Fcis> entries;  ///< the rows in file order
+    int line = 0;               ///< 1-based line a refusal names; 0 when read
+    QString reason;             ///< why it is refused (Polish); empty when read
+
+    bool refused() const { return !reason.isEmpty(); }
+};
+
+/// Reads the bytes the export writes (TableBytes): Windows-1250, the header
+/// line, then one line of twelve ';'-separated fields per entry, each line
+/// ended by CR LF. A line ended by LF alone, and a last line without its
+/// end, are taken too; empty lines at the end are passed over. Refused, with
+/// the first faulty line: a first line that is not the header, more rows
+/// than the notepad holds, a row of more or fewer than twelve fields, a field
+/// longer than its capacity (quoted, a long one cut), a control character (a tab is allowed) or a
+/// byte the code page leaves undefined. The entries of a table the export
+/// wrote give the same bytes when exported again.
+TableRead ParseTable(QByteArrayView bytes);
+
+}  // namespace korvena
