@@ -146,7 +146,7 @@ private:
             m_file->write(m_bytes);
         else if (!m_stdoutFailed && !m_bytes.isEmpty())
             m_stdoutFailed = !WriteBytes(m_bytes);
-        m_bytes.clear();
+        m_bytes.resize(0);  // keeps its room for the next piece
     }
 
     std::unique_ptr<UserFileWriter> m_file;
@@ -194,11 +194,10 @@ public:
             if (line.isEmpty())
                 continue;
             const int fields = static_cast<int>(line.count(';')) + 1;
-            const QString text = cp1250::decode(line);
             if (fields > kFcisFields) {
-                entry = tooManyFields(text, fields);
+                entry = tooManyFields(line, fields);
             } else {
-                const SectionOutcome result = SizeSection(m_index, inputsOf(text));
+                const SectionOutcome result = SizeSection(m_index, inputsOf(line));
                 entry = result.entry();
                 if (!result.stored) {
                     m_rejected = true;
@@ -223,22 +222,32 @@ public:
     }
 
 private:
-    /// A table line split as the export joins it; missing trailing fields are empty.
-    static SectionInputs inputsOf(const QString &row)
+    /// A table line split as the export joins it; missing trailing fields
+    /// are empty. Split on its bytes: ';' is the one byte of the code page
+    /// that decodes to ';'.
+    static SectionInputs inputsOf(QByteArrayView line)
     {
-        QStringList fields = row.split(u';');
-        while (fields.size() < 6)
-            fields << QString();
-        return {fields[1], fields[2], fields[3], fields[4], fields[5], fields[0]};
+        QString f[6];
+        qsizetype from = 0;
+        for (QString &field : f) {
+            if (from > line.size())
+                break;
+            qsizetype end = line.indexOf(';', from);
+            if (end < 0)
+                end = line.size();
+            field = cp1250::decode(line.sliced(from, end - from));
+            from = end + 1;
+        }
+        return {f[1], f[2], f[3], f[4], f[5], f[0]};
     }
 
     /// A row with a field too many is not sized: its fields cannot be told
     /// apart. It keeps its first six fields, as a refused row does.
-    Fcis tooManyFields(const QString &text, int fields)
+    Fcis tooManyFields(QByteArrayView line, int fields)
     {
         m_rejected = true;
         addMessages({t::kRowTooManyFields.arg(fields).arg(kFcisFields)});
-        const SectionInputs in = inputsOf(text);
+        const SectionInputs in = inputsOf(line);
         return NewEntry({in.name, in.series, in.diameter.isEmpty() ? texts::kAnyDiameter : in.diameter, in.length,
                          in.flow, in.lossLimit},
                         {});

@@ -4,6 +4,8 @@
 // the same seed. Shared by the batch tests and the batch benchmark.
 #pragma once
 
+#include "core/catalogue/catalogue.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringEncoder>
@@ -65,36 +67,38 @@ private:
     std::uint64_t m_state;
 };
 
-/// The outer diameters of BatchCatalogue's series, as its diameter lists
-/// show them with a decimal point.
-inline QStringList BatchDiameters(int series)
+/// The series of a catalogue's bytes as the generator needs them: the names
+/// as the series lines write them and the outer diameters as the diameter
+/// lists show them with a decimal point.
+struct BatchSeries {
+    QString name;
+    QStringList diameters;
+};
+
+inline QList<BatchSeries> BatchSeriesOf(const QByteArray &catalogue)
 {
-    QStringList out;
-    const QByteArray catalogue = BatchCatalogue();
-    int current = -1;
+    QList<BatchSeries> out;
     for (const QByteArray &line : catalogue.split('\n')) {
-        if (line.contains("RURTYP"))
-            ++current;
-        else if (current == series && !line.contains("END") && !line.trimmed().isEmpty())
-            out << QString::number(line.left(line.indexOf(',')).toDouble(), 'g', 15);
+        if (line.contains("RURTYP")) {
+            const QByteArray name = line.mid(line.indexOf(',') + 2);
+            out.append({QString::fromLatin1(name.left(name.indexOf('"'))), {}});
+        } else if (!out.isEmpty() && !line.contains("END") && !line.trimmed().isEmpty()) {
+            out.back().diameters << QString::number(line.left(line.indexOf(',')).toDouble(), 'g', 15);
+        }
     }
     return out;
 }
 
 /// The export's table (Windows-1250, its header line first) with `rows` rows
-/// over BatchCatalogue: about 78 % searches, 12 % chosen diameters and 10 %
+/// over `catalogue` (BatchCatalogue unless given): about 78 % searches, 12 % chosen diameters and 10 %
 /// odd rows (unknown series, diameters not listed, flows out of range,
 /// malformed or empty fields, names cut, Polish letters, a byte outside the
 /// code page, huge and negative lengths, short rows, extra columns, empty
 /// lines, LF and CR LF line ends). No row has more than 12 fields.
-inline QByteArray BatchTable(int rows, std::uint64_t seed = 20261217)
+inline QByteArray BatchTable(int rows, std::uint64_t seed = 20261217, const QByteArray &catalogue = BatchCatalogue())
 {
-    static const char *const kNames[] = {"PE 100 SDR 17", "PE 100 SDR 11", "PVC SPN 10", "PE 80 SDR 26"};
-    static const char *const kEntries[] = {"PE   - PE 100 SDR 17 ", "PE   - PE 100 SDR 11 ",
-                                           "PVC - PVC SPN 10  (uszcz. trójw.) ", "PE   - PE 80 SDR 26 "};
-    QStringList diameters[4];
-    for (int s = 0; s < 4; ++s)
-        diameters[s] = BatchDiameters(s);
+    const QList<BatchSeries> all = BatchSeriesOf(catalogue);
+    const int seriesCount = static_cast<int>(all.size());
     QStringEncoder encoder("windows-1250");
     BatchRandom random(seed);
     const auto number = [&](double value, int decimals) {
@@ -109,10 +113,10 @@ inline QByteArray BatchTable(int rows, std::uint64_t seed = 20261217)
         "Prędkość;Chropowatość"));
     out += "\r\n";
     for (int row = 1; row <= rows; ++row) {
-        const int s = random.below(4);
+        const BatchSeries &ours = all[random.below(seriesCount)];
         QString name = random.below(5) == 0 ? QStringLiteral("Pion Łąkowa %1").arg(row % 1000)
                                             : QStringLiteral("Odcinek nr %1").arg(row % 100000);
-        QString series = random.below(2) == 0 ? QString::fromUtf8(kEntries[s]) : QString::fromLatin1(kNames[s]);
+        QString series = random.below(2) == 0 ? SeriesEntryText(ours.name) : ours.name;
         QString diameter;
         QString length = number(5 + random.unit() * 2995, 1);
         const double q = std::exp(random.unit() * std::log(400.0));  // 1 to 400 l/s
@@ -124,7 +128,7 @@ inline QByteArray BatchTable(int rows, std::uint64_t seed = 20261217)
         if (kind < 78) {
             diameter = random.below(5) < 3 ? QString() : QStringLiteral("dowolna");
         } else if (kind < 90) {
-            const QStringList &d = diameters[s];
+            const QStringList &d = ours.diameters;
             diameter = d[random.below(static_cast<int>(d.size()))];
             if (random.below(4) == 0)
                 diameter.replace(u'.', u',');

@@ -123,19 +123,15 @@ QString decode(QByteArrayView bytes)
     return out;
 }
 
-void appendEncoded(QByteArray &out, QStringView text)
+char *encodeInto(char *dst, QStringView text)
 {
     const qsizetype n = text.size();
     const char16_t *src = text.utf16();
-    const qsizetype start = out.size();
-    out.resize(start + n);
-    char *dst = out.data() + start;
-    qsizetype written = 0;
     const Table *t = nullptr;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = src[i];
         if (c < 0x80) {
-            dst[written++] = static_cast<char>(c);
+            *dst++ = static_cast<char>(c);
             continue;
         }
         if (!t)
@@ -144,9 +140,17 @@ void appendEncoded(QByteArray &out, QStringView text)
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
             ++i;
         const std::uint16_t b = t->byteOf(c);
-        dst[written++] = b == kNone ? '?' : static_cast<char>(b);
+        *dst++ = b == kNone ? '?' : static_cast<char>(b);
     }
-    out.resize(start + written);
+    return dst;
+}
+
+void appendEncoded(QByteArray &out, QStringView text)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char *const end = encodeInto(out.data() + start, text);
+    out.resize(end - out.constData());
 }
 
 QByteArray encode(const QString &text)

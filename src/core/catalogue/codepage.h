@@ -20,6 +20,10 @@ QByteArray encode(const QString &text);
 /// The same bytes as encode(text), appended to `out`.
 void appendEncoded(QByteArray &out, QStringView text);
 
+/// Writes encode(text)'s bytes at `dst`, which has room for text.size()
+/// bytes, and returns the end of what it wrote (a surrogate pair takes one).
+char *encodeInto(char *dst, QStringView text);
+
 /// True when every character of text has a byte in the code page.
 bool canEncode(QStringView text);
 

@@ -73,14 +73,20 @@ void AppendTableLineBytes(QByteArray &out, const Fcis &w)
     const QString *fields[] = {&w.odcinek.str(), &w.typ_rury.str(),    &w.srednica.str(),    &w.dlugosc.str(),
                                &w.przeplyw.str(), &w.strata_max.str(),  &w.nr_kat.str(),      &w.srednice.str(),
                                &w.strata_jedn.str(), &w.strata_calk.str(), &w.predkosc.str(), &w.chropowatosc.str()};
-    bool first = true;
-    for (const QString *f : fields) {
-        if (!first)
-            out += ';';
-        first = false;
-        cp1250::appendEncoded(out, *f);
+    qsizetype size = kFcisFields - 1 + 2;  // the semicolons and CR LF
+    for (const QString *f : fields)
+        size += f->size();
+    const qsizetype start = out.size();
+    out.resize(start + size);
+    char *p = out.data() + start;
+    for (int i = 0; i < kFcisFields; ++i) {
+        if (i > 0)
+            *p++ = ';';
+        p = cp1250::encodeInto(p, *fields[i]);
     }
-    out += "\r\n";
+    *p++ = '\r';
+    *p++ = '\n';
+    out.resize(p - out.constData());
 }
 
 QString WithDefaultSuffix(const QString &path, const QString &suffix)
