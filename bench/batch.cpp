@@ -174,8 +174,8 @@ void BatchProcess(benchmark::State &state, bool longSeries, int rows)
     const std::string directory = dir->path().toStdString();
     double peakMiB = 0;
     for (auto _ : state) {
-        const pid_t pid = Launch({KORVENA_CLI_EXE, "batch", "table.csv", "-o", "out.csv"}, directory, {"LC_ALL=C.UTF-8"},
-                                 -1, true);
+        const pid_t pid =
+            Launch({KORVENA_CLI_EXE, "batch", "table.csv", "-o", "out.csv"}, directory, {"LC_ALL=C.UTF-8"}, -1, true);
         // The child's own high-water mark, read while it runs: its ru_maxrss
         // would start from this (large) process's, which the fork copied.
         int status = 0;

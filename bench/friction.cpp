@@ -9,9 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <vector>
 #include <numbers>
 #include <random>
+#include <vector>
 
 namespace korvena::bench {
 namespace {

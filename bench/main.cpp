@@ -186,7 +186,8 @@ int main(int argc, char **argv)
                 "1000000 rows: %s ms, %s MiB peak\n",
                 text(times(batch, 1e3), 1).c_str(), text(batchRss, 1).c_str(),
                 text(times(medians.cpuSeconds("Batch/Memory/Realistic"), 1e3), 1).c_str(),
-                text(times(sizing, 1e3), 1).c_str(), text(times(medians.seconds("Batch/File/Series401"), 1e3), 1).c_str(),
+                text(times(sizing, 1e3), 1).c_str(),
+                text(times(medians.seconds("Batch/File/Series401"), 1e3), 1).c_str(),
                 text(times(medians.cpuSeconds("Batch/Memory/Series401"), 1e3), 1).c_str(),
                 text(times(medians.cpuSeconds("Batch/SizingLoop/Series401"), 1e3), 1).c_str(),
                 text(times(medians.seconds("Batch/File1M/Realistic"), 1e3), 1).c_str(),
@@ -203,10 +204,10 @@ int main(int argc, char **argv)
                 "floor_ratio=%s stack_per_level_b=%s vmsize_mb=%s batch_rows_per_s=%s batch_floor_ratio=%s "
                 "batch_rss_mb=%s\n",
                 text(descent, 1).c_str(), text(descentLiteral, 1).c_str(),
-                text(ratio(medians.cpuSeconds("Descent/Literal"), medians.cpuSeconds("Descent/Fast")), 1).c_str(), text(search, 1).c_str(), text(start, 1).c_str(),
-                text(memory, 1).c_str(), text(floor, 2).c_str(), text(stackPerLevel, 0).c_str(),
-                text(vmsize, 0).c_str(), text(batchRows, 0).c_str(), text(ratio(batch, sizing), 2).c_str(),
-                text(batchRss, 1).c_str());
+                text(ratio(medians.cpuSeconds("Descent/Literal"), medians.cpuSeconds("Descent/Fast")), 1).c_str(),
+                text(search, 1).c_str(), text(start, 1).c_str(), text(memory, 1).c_str(), text(floor, 2).c_str(),
+                text(stackPerLevel, 0).c_str(), text(vmsize, 0).c_str(), text(batchRows, 0).c_str(),
+                text(ratio(batch, sizing), 2).c_str(), text(batchRss, 1).c_str());
     std::fflush(stdout);
     return 0;
 }

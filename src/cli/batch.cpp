@@ -177,8 +177,7 @@ class Rows {
 public:
     Rows(const CatalogueLoad &catalogue, LineReader &lines, TableOutput &output)
         : m_index(catalogue, DecimalSeparator()), m_lines(lines), m_output(output)
-    {
-    }
+    {}
 
     /// Sizes the next row, writes its line and messages and gives its entry;
     /// false at the end of the input.
@@ -308,8 +307,7 @@ int SizeTable(const CatalogueLoad &catalogue, const Arguments &a)
     }
     // The rows the print did not take (all of them without --pdf, the rest
     // when it failed).
-    while (rows.next(entry)) {
-    }
+    while (rows.next(entry)) {}
     rows.flushMessages();
 
     int code = rows.rejected() ? kExitRefused : kExitOk;

@@ -221,8 +221,7 @@ TEST_P(CliBatchPdf, TwentyRowsToASheet)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CliBatchPdf,
-                         ::testing::Values(SheetCount{20, 1}, SheetCount{21, 2}, SheetCount{41, 3}));
+INSTANTIATE_TEST_SUITE_P(Rows, CliBatchPdf, ::testing::Values(SheetCount{20, 1}, SheetCount{21, 2}, SheetCount{41, 3}));
 
 TEST(CliBatch, FailedWritesAreReportedAndFail)
 {
@@ -240,7 +239,6 @@ TEST(CliBatch, FailedWritesAreReportedAndFail)
     EXPECT_TRUE(pdf.err.startsWith("Nie można zapisać zbioru \"katalog\":")) << pdf.err.toStdString();
     EXPECT_EQ(pdf.out, k.run({"batch", "in.csv"}).out);
 }
-
 
 /// What the batch wrote before it streamed: the whole input split at LF,
 /// every row through SizeSection over the catalogue itself (no index), the
@@ -312,10 +310,10 @@ TEST_P(CliBatchGenerated, WritesWhatTheWholeTableBatchWrote)
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, CliBatchGenerated,
-    ::testing::Values(
-        GeneratedCase{"DecimalPoint", kLocaleC, u'.', "d39239d4bd6cc4fded8a5557d53db09dd797dac6f7d173ad3f506b8b7fb4fd24"},
-        GeneratedCase{"DecimalComma", kLocalePL, u',',
-                      "be56d5e989408b6c9576738ad01f3f2be47eac0a5738363530686b671faa4afe"}),
+    ::testing::Values(GeneratedCase{"DecimalPoint", kLocaleC, u'.',
+                                    "d39239d4bd6cc4fded8a5557d53db09dd797dac6f7d173ad3f506b8b7fb4fd24"},
+                      GeneratedCase{"DecimalComma", kLocalePL, u',',
+                                    "be56d5e989408b6c9576738ad01f3f2be47eac0a5738363530686b671faa4afe"}),
     [](const ::testing::TestParamInfo<GeneratedCase> &info) { return std::string(info.param.name); });
 
 /// A table that is not the export's: the run says what it found and what it
@@ -354,7 +352,8 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignTable{"Utf8WithoutHeader", QStringLiteral("Łąka;PE 100 SDR 11;40;1000;1;\n").toUtf8(),
                      texts::cli::kTableUtf8.arg("in.csv")},
         // Saved by a spreadsheet with commas.
-        ForeignTable{"Commas", TextBytes({TableHeader().replace(u';', u','), QString::fromLatin1(kRow).replace(u';', u',')}),
+        ForeignTable{"Commas",
+                     TextBytes({TableHeader().replace(u';', u','), QString::fromLatin1(kRow).replace(u';', u',')}),
                      texts::cli::kTableCommas.arg("in.csv")}),
     [](const ::testing::TestParamInfo<ForeignTable> &info) { return std::string(info.param.name); });
 
@@ -362,13 +361,15 @@ TEST(CliBatch, RowWithMoreThanTwelveFieldsIsRefusedWithItsLine)
 {
     // An export whose section name holds ";": thirteen fields, shifted.
     WorkDir k;
-    k.writeFile("in.csv", cp({TableHeader(), "Odcinek nr 2;PE 100 SDR 11;40;1000;1;;PE-040;40 / 33;54.12;54.12;1.20;0.01",
-                              "Pion A;B;PE   - PE 100 SDR 11 ;40;1000;1;;PE-040;40 / 33;54.12;54.12;1.20;0.01"}));
+    k.writeFile("in.csv",
+                cp({TableHeader(), "Odcinek nr 2;PE 100 SDR 11;40;1000;1;;PE-040;40 / 33;54.12;54.12;1.20;0.01",
+                    "Pion A;B;PE   - PE 100 SDR 11 ;40;1000;1;;PE-040;40 / 33;54.12;54.12;1.20;0.01"}));
     const RunResult w = k.run({"batch", "in.csv"});
     EXPECT_EQ(w.code, 1);
     EXPECT_EQ(w.err, "row 3: " + linesOf(texts::cli::kRowTooManyFields.arg(13).arg(12)));
-    EXPECT_EQ(w.out, cp({TableHeader(), "Odcinek nr 2;PE   - PE 100 SDR 11 ;40;1000;1;;PE-040;40 / 33;54.12;54.12;1.20;0.01",
-                         "Pion A;B;PE   - PE ;40;1000;1;;;;;;"}));
+    EXPECT_EQ(w.out,
+              cp({TableHeader(), "Odcinek nr 2;PE   - PE 100 SDR 11 ;40;1000;1;;PE-040;40 / 33;54.12;54.12;1.20;0.01",
+                  "Pion A;B;PE   - PE ;40;1000;1;;;;;;"}));
 }
 
 }  // namespace

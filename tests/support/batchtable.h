@@ -27,12 +27,12 @@ inline QByteArray BatchCatalogue()
         out += QByteArray("\"RURTYP\",\"") + name + "\"\r\n";
         for (const double dz : outer) {
             const double wall = std::max(2.0, std::round(dz / sdr * 10) / 10);
-            out += QByteArray::number(dz, 'g', 10) + ',' + QByteArray::number(wall, 'f', 1) + ',' + roughness +
-                ",\"" + QByteArray::number(300000 + ++number) + "\"\r\n";
+            out += QByteArray::number(dz, 'g', 10) + ',' + QByteArray::number(wall, 'f', 1) + ',' + roughness + ",\"" +
+                QByteArray::number(300000 + ++number) + "\"\r\n";
         }
     };
     const QList<double> pe17{40, 50, 63, 75, 90, 110, 125, 140, 160, 180, 200, 225, 250, 280, 315, 355, 400, 450};
-    const QList<double> pe11{20,  25,  32,  40,  50,  63,  75,  90,  110, 125, 140,  160,  180,  200,  225, 250,
+    const QList<double> pe11{20,  25,  32,  40,  50,  63,  75,  90,  110, 125, 140, 160,  180,  200,  225, 250,
                              280, 315, 355, 400, 450, 500, 560, 630, 710, 800, 900, 1000, 1200, 1400, 1600};
     QList<double> pvc;
     for (int k = 0; k < 52; ++k)
@@ -138,21 +138,51 @@ inline QByteArray BatchTable(int rows, std::uint64_t seed = 20261217, const QByt
                 limit.clear();
         } else {
             switch (random.below(16)) {
-            case 0: series = QStringLiteral("Nieznana seria %1").arg(row % 7); break;
-            case 1: diameter = QStringLiteral("33"); break;
-            case 2: flow = QStringLiteral("0.5"); break;
-            case 3: flow = QStringLiteral("2500"); break;
-            case 4: length = QStringLiteral("12a"); break;
-            case 5: length.clear(); break;
-            case 6: name.clear(); break;
-            case 7: name = QStringLiteral("Bardzo długa nazwa odcinka %1").arg(row); break;
-            case 8: raw = "\x98"; break;  // a byte the code page leaves undefined
-            case 9: length = QStringLiteral("1e300"); break;
-            case 10: length = QStringLiteral("-100"); break;
-            case 11: limit = QStringLiteral("0"); break;
-            case 12: limit.clear(); break;
-            case 13: flow = QStringLiteral("2000"); break;
-            case 14: tail = QStringLiteral(";;PE-999;x;y;z"); break;  // columns past 6 are not read
+            case 0:
+                series = QStringLiteral("Nieznana seria %1").arg(row % 7);
+                break;
+            case 1:
+                diameter = QStringLiteral("33");
+                break;
+            case 2:
+                flow = QStringLiteral("0.5");
+                break;
+            case 3:
+                flow = QStringLiteral("2500");
+                break;
+            case 4:
+                length = QStringLiteral("12a");
+                break;
+            case 5:
+                length.clear();
+                break;
+            case 6:
+                name.clear();
+                break;
+            case 7:
+                name = QStringLiteral("Bardzo długa nazwa odcinka %1").arg(row);
+                break;
+            case 8:
+                raw = "\x98";
+                break;  // a byte the code page leaves undefined
+            case 9:
+                length = QStringLiteral("1e300");
+                break;
+            case 10:
+                length = QStringLiteral("-100");
+                break;
+            case 11:
+                limit = QStringLiteral("0");
+                break;
+            case 12:
+                limit.clear();
+                break;
+            case 13:
+                flow = QStringLiteral("2000");
+                break;
+            case 14:
+                tail = QStringLiteral(";;PE-999;x;y;z");
+                break;  // columns past 6 are not read
             default: {
                 out += random.below(2) == 0 ? QByteArray("\r\n") : QByteArray("\n");  // an empty line
                 length = QStringLiteral("1e3");

@@ -10,8 +10,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 

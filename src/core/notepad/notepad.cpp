@@ -70,8 +70,8 @@ void AppendTableLineBytes(QByteArray &out, const Fcis &w)
 {
     // TableLine's fields, each encoded on its own: the code page has one byte
     // a character, so the joined line encodes to the same bytes.
-    const QString *fields[] = {&w.odcinek.str(), &w.typ_rury.str(),    &w.srednica.str(),    &w.dlugosc.str(),
-                               &w.przeplyw.str(), &w.strata_max.str(),  &w.nr_kat.str(),      &w.srednice.str(),
+    const QString *fields[] = {&w.odcinek.str(),     &w.typ_rury.str(),    &w.srednica.str(), &w.dlugosc.str(),
+                               &w.przeplyw.str(),    &w.strata_max.str(),  &w.nr_kat.str(),   &w.srednice.str(),
                                &w.strata_jedn.str(), &w.strata_calk.str(), &w.predkosc.str(), &w.chropowatosc.str()};
     qsizetype size = kFcisFields - 1 + 2;  // the semicolons and CR LF
     for (const QString *f : fields)

@@ -53,9 +53,9 @@ PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, std::span<const
 /// run requires that to be below 1 - 1e-9, far beyond the rounding of h. In
 /// a run every pipe before one that fails (h >= hmax) fails as well.
 struct SeriesPlan {
-    std::vector<int> records;      ///< rtab indices, the list's order
-    std::vector<PipeTerms> terms;  ///< the terms of records[p]
-    std::vector<int> runEnd;       ///< one past the last position of the run holding position p
+    std::vector<int> records;                       ///< rtab indices, the list's order
+    std::vector<PipeTerms> terms;                   ///< the terms of records[p]
+    std::vector<int> runEnd;                        ///< one past the last position of the run holding position p
     std::vector<std::pair<double, double>> source;  ///< Dw and k of records[p] when planned
 };
 

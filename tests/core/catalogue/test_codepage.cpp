@@ -60,7 +60,6 @@ TEST(Cp1250, EncodesAndChecks)
     EXPECT_TRUE(cp1250::encode(QString()).isEmpty());
 }
 
-
 // The tables against the codec they are built from: every byte, and every
 // character of the Basic Multilingual Plane.
 TEST(Cp1250, TablesAgreeWithTheCodecEverywhere)
@@ -78,7 +77,8 @@ TEST(Cp1250, TablesAgreeWithTheCodecEverywhere)
         else
             EXPECT_EQ(ours, codec) << b;
         // The ASCII fast path and the table path give the same characters.
-        EXPECT_EQ(cp1250::decode(QByteArray(9, 'a') + byte + QByteArray(9, 'b')), QString(9, u'a') + ours + QString(9, u'b'));
+        EXPECT_EQ(cp1250::decode(QByteArray(9, 'a') + byte + QByteArray(9, 'b')),
+                  QString(9, u'a') + ours + QString(9, u'b'));
     }
     int mapped = 0;
     for (int c = 0; c < 0x10000; ++c) {
@@ -95,7 +95,8 @@ TEST(Cp1250, TablesAgreeWithTheCodecEverywhere)
         ASSERT_EQ(cp1250::canEncode(text), maps) << c;
         ASSERT_EQ(cp1250::encode(text), maps ? codec : QByteArray("?")) << c;
         // Within a longer text, after ASCII, as the fast path meets it.
-        ASSERT_EQ(cp1250::encode(QStringLiteral("ab") + text + u'c'), "ab" + (maps ? codec : QByteArray("?")) + "c") << c;
+        ASSERT_EQ(cp1250::encode(QStringLiteral("ab") + text + u'c'), "ab" + (maps ? codec : QByteArray("?")) + "c")
+            << c;
     }
     EXPECT_EQ(mapped, 251);
 }

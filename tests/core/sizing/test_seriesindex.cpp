@@ -46,7 +46,8 @@ QByteArray OneSeries(const std::vector<double> &dz, double wallShare, const char
 {
     QByteArray out = "\"RURTYP\",\"A SDR 11\"\r\n";
     for (const double d : dz)
-        out += QByteArray::number(d, 'g', 12) + ',' + QByteArray::number(d * wallShare, 'g', 12) + ',' + k + ",\"X\"\r\n";
+        out +=
+            QByteArray::number(d, 'g', 12) + ',' + QByteArray::number(d * wallShare, 'g', 12) + ',' + k + ",\"X\"\r\n";
     return out + "\"END\"\r\n";
 }
 
@@ -79,12 +80,11 @@ TEST(SeriesIndex, ListsAndDiametersAreThoseOfFindSeries)
         const CatalogueLoad c = ParseCatalogue(test::BatchCatalogue());
         const SeriesIndex index(c, separator);
         for (int e = 0; e < c.entries.size(); ++e) {
-            const SeriesRecords s =
-                FindSeries(c.rtab, c.rtab_max, SeriesNameFromEntry(c.entries[e]), separator);
+            const SeriesRecords s = FindSeries(c.rtab, c.rtab_max, SeriesNameFromEntry(c.entries[e]), separator);
             EXPECT_EQ(index.series(e).records.records, s.records);
             EXPECT_EQ(index.series(e).records.diameters, s.diameters);
-            QStringList probes{QString(), QStringLiteral("dowolna"), QStringLiteral("33"), QStringLiteral("x"),
-                               QStringLiteral("1e2"), QStringLiteral(" 110")};
+            QStringList probes{QString(),           QStringLiteral("dowolna"), QStringLiteral("33"),
+                               QStringLiteral("x"), QStringLiteral("1e2"),     QStringLiteral(" 110")};
             for (const QString &d : s.diameters) {
                 QString other = d;
                 other.replace(u'.', u',');
@@ -131,8 +131,9 @@ void ExpectPlannedSearchesIdentical(const CatalogueLoad &c, std::span<const int>
     BatchRandom random(seed);
     const double lengths[] = {1000, 0.5, 1e-250, 1e300, -100, 0, std::numeric_limits<double>::quiet_NaN()};
     for (int k = 0; k < 300; ++k) {
-        const double Q = 1e-3 * (k < 10 ? std::vector<double>{1, 2000, 1.5, 400, 3, 10, 100, 1000, 1999, 1.01}[k]
-                                        : std::exp(random.unit() * std::log(2000.0)));
+        const double Q = 1e-3 *
+            (k < 10 ? std::vector<double>{1, 2000, 1.5, 400, 3, 10, 100, 1000, 1999, 1.01}[k]
+                    : std::exp(random.unit() * std::log(2000.0)));
         const double L = k % 10 < 7 ? 5 + random.unit() * 3000 : lengths[random.below(7)];
         std::vector<double> limits{0, -1, 1e300, std::numeric_limits<double>::infinity(), 0.5 + random.unit() * 60};
         if (!records.empty()) {
