@@ -21,6 +21,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -162,6 +164,22 @@ std::unique_ptr<QTemporaryDir> TableDirectory(const BatchCase &c, int rows)
     return dir;
 }
 
+/// VmHWM of process `pid` once it runs korvena-cli: between the fork and the
+/// exec the child is still a copy of this process, with its high-water mark.
+double CliHighWaterKiB(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    bool cli = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("Name:", 0) == 0)
+            cli = line.find("korvena-cli") != std::string::npos;
+        else if (cli && line.rfind("VmHWM:", 0) == 0)
+            return std::strtod(line.c_str() + 6, nullptr);
+    }
+    return 0.0;
+}
+
 /// The real korvena-cli from table.csv to out.csv: its CPU time (user and
 /// system) is the iteration's time, its peak resident set a counter.
 void BatchProcess(benchmark::State &state, bool longSeries, int rows)
@@ -183,7 +201,7 @@ void BatchProcess(benchmark::State &state, bool longSeries, int rows)
         double hwmKiB = 0;
         pid_t done = 0;
         while (pid > 0 && (done = wait4(pid, &status, WNOHANG, &usage)) == 0) {
-            hwmKiB = std::max(hwmKiB, ProcStatusKiB("VmHWM", pid));
+            hwmKiB = std::max(hwmKiB, CliHighWaterKiB(pid));
             usleep(2000);
         }
         if (pid < 0 || done != pid || !WIFEXITED(status) || WEXITSTATUS(status) > 1) {

@@ -156,7 +156,7 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     const auto descent = times(medians.seconds("Descent/Fast"), 1e3);
-    const auto descentLiteral = times(medians.seconds("Descent/Literal"), 1e3);
+    const auto descentLiteral = times(medians.seconds("Descent/CoreLiteral"), 1e3);
     const auto search = times(medians.seconds("Search401/Window"), 1e6);
     // Start-up as a user meets it: the real program on an X server when that
     // could be measured, else a fresh process offscreen, else in this process.
@@ -200,14 +200,15 @@ int main(int argc, char **argv)
     std::printf("whole pipe evaluation, exact / Swamee-Jain: %s\n", text(pipeFloor, 2).c_str());
     std::printf("stack_per_level_b: main-thread stack per nested run of the descent; vmsize_mb: address space "
                 "of the program on X when its window is mapped\n");
-    std::printf("summary: descent_ms=%s literal_descent_ms=%s ratio=%s search_us=%s startup_ms=%s peak_rss_mb=%s "
-                "floor_ratio=%s stack_per_level_b=%s vmsize_mb=%s batch_rows_per_s=%s batch_floor_ratio=%s "
-                "batch_rss_mb=%s\n",
-                text(descent, 1).c_str(), text(descentLiteral, 1).c_str(),
-                text(ratio(medians.cpuSeconds("Descent/Literal"), medians.cpuSeconds("Descent/Fast")), 1).c_str(),
-                text(search, 1).c_str(), text(start, 1).c_str(), text(memory, 1).c_str(), text(floor, 2).c_str(),
-                text(stackPerLevel, 0).c_str(), text(vmsize, 0).c_str(), text(batchRows, 0).c_str(),
-                text(ratio(batch, sizing), 2).c_str(), text(batchRss, 1).c_str());
+    std::printf(
+        "summary: descent_ms=%s literal_descent_ms=%s ratio=%s search_us=%s startup_ms=%s peak_rss_mb=%s "
+        "floor_ratio=%s stack_per_level_b=%s vmsize_mb=%s batch_rows_per_s=%s batch_floor_ratio=%s "
+        "batch_rss_mb=%s\n",
+        text(descent, 1).c_str(), text(descentLiteral, 1).c_str(),
+        text(ratio(medians.cpuSeconds("Descent/CoreLiteral"), medians.cpuSeconds("Descent/CoreFast")), 1).c_str(),
+        text(search, 1).c_str(), text(start, 1).c_str(), text(memory, 1).c_str(), text(floor, 2).c_str(),
+        text(stackPerLevel, 0).c_str(), text(vmsize, 0).c_str(), text(batchRows, 0).c_str(),
+        text(ratio(batch, sizing), 2).c_str(), text(batchRss, 1).c_str());
     std::fflush(stdout);
     return 0;
 }

@@ -20,21 +20,23 @@ namespace {
 
 /// No byte for this character.
 constexpr std::uint16_t kNone = 0xFFFF;
+/// No block of characters for this high byte.
+constexpr std::uint8_t kNoBlock = 0xFF;
 
 struct Table {
     std::array<char16_t, 256> toUnicode{};
     /// The inverse, one block of 256 characters for each high byte that has
     /// any character of the code page (five blocks: Latin-1, Latin
     /// Extended-A, the spacing modifiers, punctuation and the letterlike
-    /// symbols); blocks[hi] is -1 where there is none.
-    std::array<std::int8_t, 256> blockOf{};
+    /// symbols); kNoBlock where there is none.
+    std::array<std::uint8_t, 256> blockOf{};
     std::vector<std::array<std::uint16_t, 256>> blocks;
 
     /// The byte of `c`, or kNone.
     std::uint16_t byteOf(char16_t c) const
     {
-        const int block = blockOf[c >> 8];
-        return block < 0 ? kNone : blocks[static_cast<std::size_t>(block)][c & 0xFF];
+        const std::uint8_t block = blockOf[c >> 8];
+        return block == kNoBlock ? kNone : blocks[block][c & 0xFF];
     }
 };
 
@@ -60,7 +62,7 @@ Table BuildTable()
     }
     for (unsigned char b : kUndefined)
         t.toUnicode[b] = 0xFFFD;
-    t.blockOf.fill(-1);
+    t.blockOf.fill(kNoBlock);
     for (int b = 0; b < 256; ++b) {
         const char16_t c = t.toUnicode[b];
         if (c == 0xFFFD)
@@ -73,13 +75,13 @@ Table BuildTable()
         // The fast paths take ASCII as it is.
         if (b < 0x80 && c != b)
             qFatal("korvena: the Windows-1250 converter does not keep ASCII byte %02X", unsigned(b));
-        if (t.blockOf[c >> 8] < 0) {
-            t.blockOf[c >> 8] = static_cast<std::int8_t>(t.blocks.size());
+        if (t.blockOf[c >> 8] == kNoBlock) {
+            t.blockOf[c >> 8] = static_cast<std::uint8_t>(t.blocks.size());
             std::array<std::uint16_t, 256> block;
             block.fill(kNone);
             t.blocks.push_back(block);
         }
-        auto &slot = t.blocks[static_cast<std::size_t>(t.blockOf[c >> 8])][c & 0xFF];
+        auto &slot = t.blocks[t.blockOf[c >> 8]][c & 0xFF];
         if (slot == kNone)  // the first byte of a character wins
             slot = static_cast<std::uint16_t>(b);
     }

@@ -91,7 +91,7 @@ SeriesIndex::SeriesIndex(const CatalogueLoad &catalogue, QChar decimalSeparator)
         m_entrySeries.push_back(it.value());
     }
 
-    m_pipeTexts.reserve(static_cast<std::size_t>(last + 1));
+    m_pipeTexts.reserve(static_cast<std::size_t>(std::max(last, -1)) + 1);
     for (int n = 0; n <= last; ++n)
         m_pipeTexts.push_back(FormatPipeTexts(catalogue.rtab[n], decimalSeparator));
 }

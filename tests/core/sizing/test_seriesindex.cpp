@@ -138,7 +138,7 @@ void ExpectPlannedSearchesIdentical(const CatalogueLoad &c, std::span<const int>
         std::vector<double> limits{0, -1, 1e300, std::numeric_limits<double>::infinity(), 0.5 + random.unit() * 60};
         if (!records.empty()) {
             const int n = records[static_cast<std::size_t>(random.below(static_cast<int>(records.size())))];
-            const double h = EvaluatePipe(c.rtab[n], Q, L).h;
+            const double h = n >= 0 && n < kRtabSize ? EvaluatePipe(c.rtab[n], Q, L).h : 1.0;
             limits.insert(limits.end(), {h, std::nextafter(h, 1e308), std::nextafter(h, -1e308)});
         }
         for (const double hmax : limits) {
