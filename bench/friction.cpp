@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <vector>
 
 namespace korvena::bench {
 namespace {
@@ -42,10 +43,13 @@ struct FrictionInput {
     Rura pipe;
 };
 
-/// Inputs spread over the range the program meets: Q kFlowMin to kFlowMax l/s
-/// and D 5 to 2000 mm, both evenly on a logarithmic scale, r 0 to 2 mm; a
-/// fixed seed, so every run measures the same cases. A power of two of them, so the index
-/// wraps with a mask.
+/// Inputs as sections meet them: Q 1 to 400 l/s evenly on a logarithmic
+/// scale, a pipe chosen for a velocity of 0.5 to 2.5 m/s (D from the flow),
+/// r 0 to 0.05 mm (plastics to new steel); a fixed seed, so every run
+/// measures the same cases. (Inputs spread evenly over the whole domain, Q
+/// 1 to 2000 l/s and D 5 to 2000 mm independently, stop at the loop's first
+/// step three times in four, which flatters any solver.) A power of two of
+/// them, so the index wraps with a mask.
 const std::vector<FrictionInput> &FrictionInputs()
 {
     static const std::vector<FrictionInput> all = [] {
@@ -53,15 +57,26 @@ const std::vector<FrictionInput> &FrictionInputs()
         const auto uniform = [&] { return static_cast<double>(gen() >> 11) * 0x1.0p-53; };  // [0, 1)
         std::vector<FrictionInput> w(4096);
         for (FrictionInput &e : w) {
-            e.Q = 1e-3 * kFlowMin * std::pow(static_cast<double>(kFlowMax) / kFlowMin, uniform());
-            e.D = 5e-3 * std::pow(400.0, uniform());
-            e.r = 2e-3 * uniform();
+            e.Q = 1e-3 * std::pow(400.0, uniform());
+            const double v = 0.5 + 2 * uniform();
+            e.D = std::sqrt(4 * e.Q / (std::numbers::pi * v));
+            e.r = 5e-5 * uniform();
             e.pipe.Dw = e.D * 1000;
             e.pipe.k = e.r * 1000;
         }
         return w;
     }();
     return all;
+}
+
+/// The share of the inputs whose friction term the loop finds at its first
+/// step (x = 3.02).
+double FirstStepShare()
+{
+    int first = 0;
+    for (const FrictionInput &e : FrictionInputs())
+        first += SetLambdaFast(e.Q, e.r, e.D) == detail::LambdaX(2) ? 1 : 0;
+    return static_cast<double>(first) / static_cast<double>(FrictionInputs().size());
 }
 
 /// Runs `evaluation` over the inputs in turn, one per iteration.
@@ -72,6 +87,7 @@ template <class F> void OverInputs(benchmark::State &state, F evaluation)
     std::size_t n = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(evaluation(w[n++ & mask]));
+    state.counters["first_step_share"] = FirstStepShare();
 }
 
 }  // namespace
@@ -82,7 +98,8 @@ void RegisterFriction()
     // floor_ratio (exact fast / Swamee-Jain).
     const auto registerOne = [](const char *name, auto evaluation) {
         Median(benchmark::RegisterBenchmark(name, [evaluation](benchmark::State &s) { OverInputs(s, evaluation); }),
-               benchmark::kNanosecond);
+               benchmark::kNanosecond)
+            ->MeasureProcessCPUTime();
     };
     registerOne("Friction/SwameeJain", [](const FrictionInput &e) { return SwameeJain(e.Q, e.r, e.D); });
     registerOne("Friction/ExactFast", [](const FrictionInput &e) { return SetLambdaFast(e.Q, e.r, e.D); });

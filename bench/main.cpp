@@ -36,6 +36,9 @@ public:
         for (const Run &r : reports) {
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
                 m_medians[r.run_name.function_name] = r;
+            // A measurement made once has no aggregates: its one run stands.
+            if (r.run_type == Run::RT_Iteration && r.repetitions <= 1 && !r.error_occurred)
+                m_medians[r.run_name.function_name] = r;
         }
     }
 
@@ -46,6 +49,15 @@ public:
         if (it == m_medians.end())
             return std::nullopt;
         return it->second.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(it->second.time_unit);
+    }
+
+    /// The median CPU time of one iteration [s].
+    std::optional<double> cpuSeconds(const std::string &name) const
+    {
+        const auto it = m_medians.find(name);
+        if (it == m_medians.end())
+            return std::nullopt;
+        return it->second.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(it->second.time_unit);
     }
 
     std::optional<double> counter(const std::string &name, const std::string &counter) const
@@ -109,6 +121,8 @@ int main(int argc, char **argv)
 
     if (argc >= 2 && std::strcmp(argv[1], "--window-child") == 0)
         return ChildWindow(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--write-batch-table") == 0)
+        return WriteBatchTable(argv[2]) ? 0 : 1;
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -135,13 +149,14 @@ int main(int argc, char **argv)
     RegisterPrint();
     RegisterDescent();
     RegisterProcesses();
+    RegisterBatch();
 
     Medians medians;
     benchmark::RunSpecifiedBenchmarks(&medians);
     benchmark::Shutdown();
 
     const auto descent = times(medians.seconds("Descent/Fast"), 1e3);
-    const auto descentLiteral = times(medians.seconds("Descent/Literal"), 1e3);
+    const auto descentLiteral = times(medians.seconds("Descent/CoreLiteral"), 1e3);
     const auto search = times(medians.seconds("Search401/Window"), 1e6);
     // Start-up as a user meets it: the real program on an X server when that
     // could be measured, else a fresh process offscreen, else in this process.
@@ -156,9 +171,27 @@ int main(int argc, char **argv)
     const auto memory = medians.counter("Startup/ChildOffscreen", "rss_descent_mib");
     const auto stackPerLevel = medians.counter("Startup/ChildOffscreen", "stack_per_level_b");
     const auto vmsize = medians.counter("Startup/ProgramX11", "vmsize_mib");
-    const auto floor = ratio(medians.seconds("Friction/ExactFast"), medians.seconds("Friction/SwameeJain"));
-    const auto pipeFloor = ratio(medians.seconds("Pipe/Exact"), medians.seconds("Pipe/SwameeJain"));
+    // Ratios of CPU times: they hold on a machine busy with other work.
+    const auto floor = ratio(medians.cpuSeconds("Friction/ExactFast"), medians.cpuSeconds("Friction/SwameeJain"));
+    const auto pipeFloor = ratio(medians.cpuSeconds("Pipe/Exact"), medians.cpuSeconds("Pipe/SwameeJain"));
 
+    // The batch: the real command's CPU time (its iteration time) against the
+    // sizing loop's.
+    const auto batch = medians.seconds("Batch/File/Realistic");
+    const auto sizing = medians.cpuSeconds("Batch/SizingLoop/Realistic");
+    const auto batchRows = ratio(std::optional(100000.0), batch);
+    const auto batchRss = medians.counter("Batch/File/Realistic", "rss_mib");
+    std::printf("\nbatch of 100000 rows, CPU time: korvena-cli file to file %s ms (%s MiB peak), in memory %s ms, "
+                "sizing loop alone %s ms; over one 401-pipe series: file %s ms, in memory %s ms, sizing loop %s ms; "
+                "1000000 rows: %s ms, %s MiB peak\n",
+                text(times(batch, 1e3), 1).c_str(), text(batchRss, 1).c_str(),
+                text(times(medians.cpuSeconds("Batch/Memory/Realistic"), 1e3), 1).c_str(),
+                text(times(sizing, 1e3), 1).c_str(),
+                text(times(medians.seconds("Batch/File/Series401"), 1e3), 1).c_str(),
+                text(times(medians.cpuSeconds("Batch/Memory/Series401"), 1e3), 1).c_str(),
+                text(times(medians.cpuSeconds("Batch/SizingLoop/Series401"), 1e3), 1).c_str(),
+                text(times(medians.seconds("Batch/File1M/Realistic"), 1e3), 1).c_str(),
+                text(medians.counter("Batch/File1M/Realistic", "rss_mib"), 1).c_str());
     std::printf("\nload average (1 min) at the end: %s, on %d cores\n", loadAverage().c_str(),
                 QThread::idealThreadCount());
     std::printf("startup_ms from %s; peak_rss_mb: a fresh process with both windows shown offscreen, after "
@@ -167,12 +200,15 @@ int main(int argc, char **argv)
     std::printf("whole pipe evaluation, exact / Swamee-Jain: %s\n", text(pipeFloor, 2).c_str());
     std::printf("stack_per_level_b: main-thread stack per nested run of the descent; vmsize_mb: address space "
                 "of the program on X when its window is mapped\n");
-    std::printf("summary: descent_ms=%s literal_descent_ms=%s ratio=%s search_us=%s startup_ms=%s peak_rss_mb=%s "
-                "floor_ratio=%s stack_per_level_b=%s vmsize_mb=%s\n",
-                text(descent, 1).c_str(), text(descentLiteral, 1).c_str(),
-                text(ratio(descentLiteral, descent), 1).c_str(), text(search, 1).c_str(), text(start, 1).c_str(),
-                text(memory, 1).c_str(), text(floor, 2).c_str(), text(stackPerLevel, 0).c_str(),
-                text(vmsize, 0).c_str());
+    std::printf(
+        "summary: descent_ms=%s literal_descent_ms=%s ratio=%s search_us=%s startup_ms=%s peak_rss_mb=%s "
+        "floor_ratio=%s stack_per_level_b=%s vmsize_mb=%s batch_rows_per_s=%s batch_floor_ratio=%s "
+        "batch_rss_mb=%s\n",
+        text(descent, 1).c_str(), text(descentLiteral, 1).c_str(),
+        text(ratio(medians.cpuSeconds("Descent/CoreLiteral"), medians.cpuSeconds("Descent/CoreFast")), 1).c_str(),
+        text(search, 1).c_str(), text(start, 1).c_str(), text(memory, 1).c_str(), text(floor, 2).c_str(),
+        text(stackPerLevel, 0).c_str(), text(vmsize, 0).c_str(), text(batchRows, 0).c_str(),
+        text(ratio(batch, sizing), 2).c_str(), text(batchRss, 1).c_str());
     std::fflush(stdout);
     return 0;
 }

@@ -65,6 +65,12 @@ void RegisterWindow();
 void RegisterPrint();
 void RegisterDescent();
 void RegisterProcesses();
+void RegisterBatch();
+
+/// Writes the batch benchmark's catalogue and table (pipe_wod.dat and
+/// table.csv, 100 000 rows over realistic series) into `directory`, for the
+/// side-by-side run with the peer; false when it cannot.
+bool WriteBatchTable(const char *directory);
 
 /// The child process of the running-window measurement, run as
 /// `korvena-bench --window-child DIR START_NS`: builds both windows offscreen

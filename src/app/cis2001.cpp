@@ -152,8 +152,10 @@ void TForm1::ObliczClick(QObject *)
         return;
 
     const CalculationInputs inputs{shared.L, shared.Q, shared.iter == 1 ? std::optional(shared.hmax) : std::nullopt};
+    // The series' plan saves a search the pipes it provably passes over.
+    const CalculationAids aids{PlanFits(shared.plan, shared.rtab, shared.diameterRecords) ? &shared.plan : nullptr, {}};
     const Calculation result = CalculateSection(shared.rtab, shared.diameterRecords, Combo_Sred->ItemIndex(), inputs,
-                                                shared.petla == 1, DecimalSeparator());
+                                                shared.petla == 1, DecimalSeparator(), aids);
     shared.Q = result.Q;
     if (result.results)
         showResults(*result.results);

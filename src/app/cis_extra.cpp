@@ -104,6 +104,7 @@ void SredLoad(TForm1 &form)
         shared.stop = series.records.back();
     }
     shared.diameterRecords = std::move(series.records);
+    shared.plan = PlanSeries(shared.rtab, shared.diameterRecords);
     form.Combo_Sred->setItemIndex(0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/notepad/notepad.h"
+#include "core/sizing/search.h"
 
 #include <array>
 #include <cstdint>
@@ -24,6 +25,9 @@ struct SharedState {
     int32_t start = 0;
     int32_t stop = 0;
     std::vector<int> diameterRecords;
+    /// The selected series prepared for searches when the list was loaded;
+    /// used only while it still fits rtab and diameterRecords (PlanFits).
+    SeriesPlan plan;
 
     // Parsed inputs: L [m], Q [l/s, then m3/s inside the calculation], hmax [m]
     double L = 0;

@@ -2,10 +2,9 @@
 // the window's rules and writing what the window would show or store.
 #include "cli/commands.h"
 
+#include "cli/batch.h"
 #include "cli/output.h"
-#include "cli/pdf.h"
 #include "core/catalogue/catalogue.h"
-#include "core/catalogue/codepage.h"
 #include "core/catalogue/numbers.h"
 #include "core/messages.h"
 #include "core/notepad/notepad.h"
@@ -72,15 +71,6 @@ void writeMessages(const QStringList &messages, const QString &prefix = {})
         WriteError(prefix + AsLines(k) + u'\n');
 }
 
-/// A table line split as the export joins it; missing trailing fields are empty.
-SectionInputs rowInputs(const QString &row)
-{
-    QStringList fields = row.split(u';');
-    while (fields.size() < 6)
-        fields << QString();
-    return {fields[1], fields[2], fields[3], fields[4], fields[5], fields[0]};
-}
-
 }  // namespace
 
 int Size(const Arguments &a)
@@ -111,48 +101,7 @@ int Batch(const Arguments &a)
     const auto catalogue = loadCatalogueForSizing(a.catalogue);
     if (!catalogue)
         return kExitRefused;
-    const auto input = readInput(*a.input, true);
-    if (!input)
-        return kExitRefused;
-
-    const QChar separator = DecimalSeparator();
-    std::vector<Fcis> entries;
-    bool rejected = false;
-    // Line 1 is the header. Rows are numbered by their line in the file, which
-    // is also their row number in a spreadsheet; empty lines are no rows.
-    const QList<QByteArray> lines = input->split('\n');
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        QByteArray line = lines[i];
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty())
-            continue;
-        const SectionOutcome result = SizeSection(*catalogue, rowInputs(cp1250::decode(line)), separator);
-        entries.push_back(result.entry());
-        if (!result.stored) {
-            rejected = true;
-            writeMessages(result.messages, t::kRowPrefix.arg(i + 1));
-        }
-    }
-
-    const QByteArray table = TableBytes(entries);
-    int code = rejected ? kExitRefused : kExitOk;
-    if (!a.output || *a.output == QLatin1String("-")) {
-        if (!WriteBytes(table)) {
-            WriteError(t::kCannotWrite + u'\n');
-            code = kExitRefused;
-        }
-    } else if (const auto error = WriteUserFile(*a.output, table)) {
-        WriteError(AsLines(*error) + u'\n');
-        code = kExitRefused;
-    }
-    if (a.pdf) {
-        if (const auto error = SaveTablePdf(*a.pdf, entries)) {
-            WriteError(AsLines(*error) + u'\n');
-            code = kExitRefused;
-        }
-    }
-    return code;
+    return SizeTable(*catalogue, a);
 }
 
 int Catalogue(const Arguments &a)

@@ -17,6 +17,15 @@ namespace korvena::cli {
 
 std::optional<QString> SaveTablePdf(const QString &path, std::span<const Fcis> entries)
 {
+    return SaveTablePdf(path, [&entries](std::vector<Fcis> &sheet) {
+        const size_t count = std::min<size_t>(entries.size(), kRowsPerSheet);
+        sheet.assign(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(count));
+        entries = entries.subspan(count);
+    });
+}
+
+std::optional<QString> SaveTablePdf(const QString &path, const std::function<void(std::vector<Fcis> &)> &nextSheet)
+{
     // The printer writes its file as it goes; a failure half-way must not
     // leave a broken file where the user's was.
     QTemporaryDir workDir;
@@ -31,15 +40,27 @@ std::optional<QString> SaveTablePdf(const QString &path, std::span<const Fcis> e
     printer->setDocName(QStringLiteral("Korvena"));
     try {
         QtPrinterDevice device(std::move(printer));
-        PrintTableSheets(device, entries);
+        PrintTableSheets(device, nextSheet);
     } catch (const PrintError &e) {
         return e.message();
     }
 
+    // Copied a piece at a time: a long table makes a large document.
     QFile file(temporary);
     if (!file.open(QIODevice::ReadOnly))
         return texts::cli::kCannotReadPrint.arg(file.errorString());
-    return WriteUserFile(path, file.readAll());
+    UserFileWriter out(path);
+    QByteArray piece(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = file.read(piece.data(), piece.size());
+        if (n < 0)
+            return texts::cli::kCannotReadPrint.arg(file.errorString());
+        if (n == 0)
+            break;
+        if (!out.write(QByteArrayView(piece.constData(), n)))
+            break;
+    }
+    return out.commit();
 }
 
 }  // namespace korvena::cli

@@ -4,8 +4,10 @@
 #include "core/notepad/notepad.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace korvena::cli {
 
@@ -14,5 +16,9 @@ namespace korvena::cli {
 /// replaced only once the whole document is written. Returns the reason in
 /// Polish when it failed.
 std::optional<QString> SaveTablePdf(const QString &path, std::span<const Fcis> entries);
+
+/// The same for entries that come a sheet at a time (PrintTableSheets):
+/// only the current sheet's entries are held.
+std::optional<QString> SaveTablePdf(const QString &path, const std::function<void(std::vector<Fcis> &)> &nextSheet);
 
 }  // namespace korvena::cli

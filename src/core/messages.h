@@ -325,6 +325,24 @@ inline const QString kCannotReadPrint = QStringLiteral("Nie można odczytać wyd
 
 // Batch
 inline const QString kRowPrefix = QStringLiteral("row %1: ");
+/// The table does not begin with the export's header line: %1 the file, %2
+/// its first line as read, %3 the header.
+inline const QString kTableNoHeader =
+    QStringLiteral("Wiersz 1 zbioru \"%1\" nie jest wierszem nagłówka tabeli: „%2”.\n"
+                   "Tabela musi zaczynać się od wiersza nagłówka, takiego jak zapisuje eksport tabeli:\n%3");
+/// The table is UTF-8 text: %1 the file.
+inline const QString kTableUtf8 =
+    QStringLiteral("Zbiór \"%1\" jest zapisany w kodowaniu UTF-8 (wiersz 1 zawiera znaki UTF-8 spoza ASCII).\n"
+                   "Tabela musi być zapisana w stronie kodowej Windows-1250, jak zapisuje ją eksport tabeli\n"
+                   "(np. iconv -f UTF-8 -t WINDOWS-1250).");
+/// The table's fields are separated by commas: %1 the file.
+inline const QString kTableCommas =
+    QStringLiteral("Pola wiersza 1 zbioru \"%1\" są rozdzielone przecinkami.\n"
+                   "Tabela musi mieć pola rozdzielone średnikami (;), jak zapisuje ją eksport tabeli.");
+/// A row with more fields than the export writes: %1 the count, %2 the export's.
+inline const QString kRowTooManyFields =
+    QStringLiteral("Wiersz ma %1 pól, a tabela eksportu ma ich %2; nazwa odcinka zawiera zapewne znak „;”. "
+                   "Wiersz nie został obliczony.");
 
 // Catalogue report
 inline const QString kReportFile = QStringLiteral("Zbiór: %1");

@@ -7,8 +7,11 @@
 #include "core/messages.h"
 #include "core/notepad/notepad.h"
 #include "core/sizing/calculation.h"
+#include "core/sizing/section.h"
 #include "core/sizing/validation.h"
+#include "support/batchtable.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <vector>
@@ -218,7 +221,7 @@ TEST_P(CliBatchPdf, TwentyRowsToASheet)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CliBatchPdf, ::testing::Values(SheetCount{20, 1}, SheetCount{21, 2}));
+INSTANTIATE_TEST_SUITE_P(Rows, CliBatchPdf, ::testing::Values(SheetCount{20, 1}, SheetCount{21, 2}, SheetCount{41, 3}));
 
 TEST(CliBatch, FailedWritesAreReportedAndFail)
 {
@@ -235,6 +238,138 @@ TEST(CliBatch, FailedWritesAreReportedAndFail)
     EXPECT_EQ(pdf.code, 1);
     EXPECT_TRUE(pdf.err.startsWith("Nie można zapisać zbioru \"katalog\":")) << pdf.err.toStdString();
     EXPECT_EQ(pdf.out, k.run({"batch", "in.csv"}).out);
+}
+
+/// What the batch wrote before it streamed: the whole input split at LF,
+/// every row through SizeSection over the catalogue itself (no index), the
+/// table encoded in one piece at the end and the messages in row order.
+RunResult referenceBatch(const QByteArray &catalogueBytes, const QByteArray &input, QChar separator)
+{
+    const CatalogueLoad catalogue = ParseCatalogue(catalogueBytes);
+    QStringList table{TableHeader()};
+    RunResult w;
+    w.code = 0;
+    const QList<QByteArray> lines = input.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        QStringList f = cp1250::decode(line).split(u';');
+        while (f.size() < 6)
+            f << QString();
+        const SectionOutcome result = SizeSection(catalogue, {f[1], f[2], f[3], f[4], f[5], f[0]}, separator);
+        table << TableLine(result.entry());
+        if (!result.stored) {
+            w.code = 1;
+            for (const QString &k : result.messages)
+                w.err += QStringLiteral("row %1: ").arg(i + 1) + linesOf(k);
+        }
+    }
+    w.out = TextBytes(table);
+    return w;
+}
+
+struct GeneratedCase {
+    const char *name;
+    QString locale;
+    QChar separator;
+    /// SHA-256 of the table the batch wrote for these 2000 rows before it
+    /// streamed (korvena-cli of commit 74fa4b4).
+    const char *tableSha256;
+};
+
+class CliBatchGenerated : public ::testing::TestWithParam<GeneratedCase> {};
+
+// A generated table of searches, chosen diameters, refusals and odd inputs
+// over realistic series: the streaming batch writes the bytes the batch wrote
+// before, to standard output and to a file.
+TEST_P(CliBatchGenerated, WritesWhatTheWholeTableBatchWrote)
+{
+    const GeneratedCase &g = GetParam();
+    const QByteArray catalogue = BatchCatalogue();
+    const QByteArray input = BatchTable(2000);
+    WorkDir k(catalogue);
+    k.writeFile("tabela.csv", input);
+    const RunResult expected = referenceBatch(catalogue, input, g.separator);
+    EXPECT_EQ(QCryptographicHash::hash(expected.out, QCryptographicHash::Sha256).toHex(), g.tableSha256);
+    ASSERT_EQ(expected.code, 1);  // the table has refused rows
+
+    const RunResult w = k.run({"batch", "tabela.csv"}, g.locale);
+    EXPECT_EQ(w.code, expected.code);
+    EXPECT_TRUE(w.out == expected.out);  // not printed: 200 kB
+    EXPECT_EQ(w.err, expected.err);
+
+    const RunResult toFile = k.run({"batch", "-", "-o", "wynik.csv"}, g.locale, input);
+    EXPECT_EQ(toFile.code, expected.code);
+    EXPECT_TRUE(toFile.out.isEmpty());
+    EXPECT_TRUE(k.readInput("wynik.csv") == expected.out);
+    EXPECT_EQ(toFile.err, expected.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, CliBatchGenerated,
+    ::testing::Values(GeneratedCase{"DecimalPoint", kLocaleC, u'.',
+                                    "d39239d4bd6cc4fded8a5557d53db09dd797dac6f7d173ad3f506b8b7fb4fd24"},
+                      GeneratedCase{"DecimalComma", kLocalePL, u',',
+                                    "be56d5e989408b6c9576738ad01f3f2be47eac0a5738363530686b671faa4afe"}),
+    [](const ::testing::TestParamInfo<GeneratedCase> &info) { return std::string(info.param.name); });
+
+/// A table that is not the export's: the run says what it found and what it
+/// expects, sizes nothing and writes no table.
+struct ForeignTable {
+    const char *name;
+    QByteArray bytes;
+    QString message;  ///< with "in.csv" for the file
+};
+
+class CliBatchForeign : public ::testing::TestWithParam<ForeignTable> {};
+
+TEST_P(CliBatchForeign, IsRefusedWithOneMessage)
+{
+    const ForeignTable &f = GetParam();
+    WorkDir k;
+    k.writeFile("in.csv", f.bytes);
+    const RunResult w = k.run({"batch", "in.csv", "-o", "out.csv"});
+    EXPECT_EQ(w.code, 1);
+    EXPECT_EQ(w.err, linesOf(f.message));
+    EXPECT_TRUE(w.out.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(k.path("out.csv")));
+}
+
+const QByteArray kRow = "Odcinek nr 2;PE 100 SDR 11;40;1000;1;";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, CliBatchForeign,
+    ::testing::Values(
+        // A table without its header: its first row would be lost.
+        ForeignTable{"NoHeader", kRow + "\r\n" + kRow + "\r\n",
+                     texts::cli::kTableNoHeader.arg("in.csv", QString::fromLatin1(kRow), TableHeader())},
+        ForeignTable{"Empty", "", texts::cli::kTableNoHeader.arg("in.csv", QString(), TableHeader())},
+        // Saved by an editor in UTF-8: the header's Polish letters show it.
+        ForeignTable{"Utf8", TableHeader().toUtf8() + "\r\n" + kRow + "\r\n", texts::cli::kTableUtf8.arg("in.csv")},
+        ForeignTable{"Utf8WithoutHeader", QStringLiteral("Łąka;PE 100 SDR 11;40;1000;1;\n").toUtf8(),
+                     texts::cli::kTableUtf8.arg("in.csv")},
+        // Saved by a spreadsheet with commas.
+        ForeignTable{"Commas",
+                     TextBytes({TableHeader().replace(u';', u','), QString::fromLatin1(kRow).replace(u';', u',')}),
+                     texts::cli::kTableCommas.arg("in.csv")}),
+    [](const ::testing::TestParamInfo<ForeignTable> &info) { return std::string(info.param.name); });
+
+TEST(CliBatch, RowWithMoreThanTwelveFieldsIsRefusedWithItsLine)
+{
+    // An export whose section name holds ";": thirteen fields, shifted.
+    WorkDir k;
+    k.writeFile("in.csv",
+                cp({TableHeader(), "Odcinek nr 2;PE 100 SDR 11;40;1000;1;;PE-040;40 / 33;54.12;54.12;1.20;0.01",
+                    "Pion A;B;PE   - PE 100 SDR 11 ;40;1000;1;;PE-040;40 / 33;54.12;54.12;1.20;0.01"}));
+    const RunResult w = k.run({"batch", "in.csv"});
+    EXPECT_EQ(w.code, 1);
+    EXPECT_EQ(w.err, "row 3: " + linesOf(texts::cli::kRowTooManyFields.arg(13).arg(12)));
+    EXPECT_EQ(w.out,
+              cp({TableHeader(), "Odcinek nr 2;PE   - PE 100 SDR 11 ;40;1000;1;;PE-040;40 / 33;54.12;54.12;1.20;0.01",
+                  "Pion A;B;PE   - PE ;40;1000;1;;;;;;"}));
 }
 
 }  // namespace

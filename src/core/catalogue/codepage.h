@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 namespace korvena::cp1250 {
 
@@ -16,7 +17,14 @@ QString decode(QByteArrayView bytes);
 /// canEncode() first.
 QByteArray encode(const QString &text);
 
+/// The same bytes as encode(text), appended to `out`.
+void appendEncoded(QByteArray &out, QStringView text);
+
+/// Writes encode(text)'s bytes at `dst`, which has room for text.size()
+/// bytes, and returns the end of what it wrote (a surrogate pair takes one).
+char *encodeInto(char *dst, QStringView text);
+
 /// True when every character of text has a byte in the code page.
-bool canEncode(const QString &text);
+bool canEncode(QStringView text);
 
 }  // namespace korvena::cp1250

@@ -12,6 +12,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace korvena {
@@ -357,7 +359,64 @@ std::optional<double> ParseCatalogueNumber(QStringView field)
     return Convert(*lx);
 }
 
+namespace {
+
+/// FormatFixed the short way, where it applies: a value 0 <= v < 1e14 (its
+/// sign bit clear) rounded to q <= 4 decimals, with precision >= digits.
+/// v 10^q is then exact in the x87 long double (53 bits of v and at most 10
+/// of 5^q fit its 64), so the fraction past the kept digits is read exactly
+/// and a half rounds away from zero as on the exact decimal digits. Nothing
+/// where it does not apply, or where the result takes the scientific form.
+std::optional<QString> ShortFixed(double value, int precision, int digits, QChar sep)
+{
+    static_assert(std::numeric_limits<long double>::digits >= 64, "needs the x87 extended format");
+    if (std::signbit(value) || !(value < 1e14) || precision < digits)
+        return std::nullopt;
+    int integerDigits = 0;  // of the value, 0 below 1
+    for (double p = 1; value >= p; p *= 10)
+        ++integerDigits;
+    const int q = std::min(digits, precision - integerDigits);
+    if (q < 0 || q > 4)
+        return std::nullopt;
+    constexpr std::uint64_t kPowers[] = {1, 10, 100, 1000, 10000};
+    const long double scaled = static_cast<long double>(value) * static_cast<long double>(kPowers[q]);
+    const long double whole = std::floor(scaled);
+    const auto k = static_cast<std::uint64_t>(whole) + (scaled - whole >= 0.5L ? 1 : 0);
+    const std::uint64_t integer = k / kPowers[q];
+    std::array<char, 40> buf{};
+    char *out = buf.data();
+    const auto res = std::to_chars(out, out + 24, integer);
+    if (res.ptr - out > precision)
+        return std::nullopt;  // rounded up past the precision: scientific
+    out = res.ptr;
+    QString text;
+    text.reserve(static_cast<qsizetype>(out - buf.data()) + 1 + digits);
+    text = QLatin1StringView(buf.data(), out - buf.data());
+    if (digits > 0) {
+        text += sep;
+        std::uint64_t fraction = k % kPowers[q];
+        char f[4] = {'0', '0', '0', '0'};
+        for (int i = q - 1; i >= 0; --i, fraction /= 10)
+            f[i] = static_cast<char>('0' + fraction % 10);
+        text += QLatin1StringView(f, q);
+        for (int i = q; i < digits; ++i)
+            text += u'0';
+    }
+    return text;
+}
+
+}  // namespace
+
 QString FormatFixed(double value, int precision, int digits, QChar decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    if (auto text = ShortFixed(value, std::clamp(precision, 1, 18), std::clamp(digits, 0, 18), decimalSeparator))
+        return *std::move(text);
+    return detail::FormatFixedExact(value, precision, digits, decimalSeparator);
+}
+
+QString detail::FormatFixedExact(double value, int precision, int digits, QChar decimalSeparator)
 {
     if (!std::isfinite(value))
         return NonFinite(value);

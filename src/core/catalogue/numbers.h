@@ -43,6 +43,12 @@ std::optional<double> ParseCatalogueNumber(QStringView field);
 /// (never shown to a user).
 QString FormatFixed(double value, int precision, int digits, QChar decimalSeparator);
 
+namespace detail {
+/// FormatFixed from the value's exact decimal digits, every time (FormatFixed
+/// takes a shorter way where that gives the same text).
+QString FormatFixedExact(double value, int precision, int digits, QChar decimalSeparator);
+}  // namespace detail
+
 /// A result text for a field of `width` characters, as a notepad entry
 /// stores it. A text that fits is kept. A longer one in the fixed format's
 /// scientific form (7.2644E22, with any separator) keeps its exponent: its

@@ -80,10 +80,33 @@ QString TableLine(const Fcis &w)
 
 QByteArray TableBytes(std::span<const Fcis> entries)
 {
-    QStringList lines{TableHeader()};
+    QByteArray bytes = TextBytes({TableHeader()});
     for (const Fcis &w : entries)
-        lines << TableLine(w);
-    return TextBytes(lines);
+        AppendTableLineBytes(bytes, w);
+    return bytes;
+}
+
+void AppendTableLineBytes(QByteArray &out, const Fcis &w)
+{
+    // TableLine's fields, each encoded on its own: the code page has one byte
+    // a character, so the joined line encodes to the same bytes.
+    const QString *fields[] = {&w.odcinek.str(),     &w.typ_rury.str(),    &w.srednica.str(), &w.dlugosc.str(),
+                               &w.przeplyw.str(),    &w.strata_max.str(),  &w.nr_kat.str(),   &w.srednice.str(),
+                               &w.strata_jedn.str(), &w.strata_calk.str(), &w.predkosc.str(), &w.chropowatosc.str()};
+    qsizetype size = kFcisFields - 1 + 2;  // the semicolons and CR LF
+    for (const QString *f : fields)
+        size += f->size();
+    const qsizetype start = out.size();
+    out.resize(start + size);
+    char *p = out.data() + start;
+    for (int i = 0; i < kFcisFields; ++i) {
+        if (i > 0)
+            *p++ = ';';
+        p = cp1250::encodeInto(p, *fields[i]);
+    }
+    *p++ = '\r';
+    *p++ = '\n';
+    out.resize(p - out.constData());
 }
 
 QString WithDefaultSuffix(const QString &path, const QString &suffix)

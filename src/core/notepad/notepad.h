@@ -87,6 +87,10 @@ QString TableLine(const Fcis &entry);
 /// The bytes of the table export for the given entries.
 QByteArray TableBytes(std::span<const Fcis> entries);
 
+/// Appends the bytes of one line of the table export, CR LF included: the
+/// same bytes TableBytes writes for the entry.
+void AppendTableLineBytes(QByteArray &out, const Fcis &entry);
+
 /// Adds ".<suffix>" to a file name that has no extension.
 QString WithDefaultSuffix(const QString &path, const QString &suffix);
 

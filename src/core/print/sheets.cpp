@@ -11,18 +11,33 @@ namespace korvena {
 
 void PrintTableSheets(PrinterDevice &device, std::span<const Fcis> entries)
 {
+    PrintTableSheets(device, [&entries](std::vector<Fcis> &sheet) {
+        const size_t count = std::min<size_t>(entries.size(), kRowsPerSheet);
+        sheet.assign(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(count));
+        entries = entries.subspan(count);
+    });
+}
+
+void PrintTableSheets(PrinterDevice &device, const std::function<void(std::vector<Fcis> &)> &nextSheet)
+{
     TPrintObject Prn(device);
     PrintTable(Prn, [&] {
         // The layout places everything at absolute positions and ends with
-        // the font it starts with, so each sheet is drawn alike.
-        size_t from = 0;
-        do {
-            if (from > 0)
-                Prn.NewPage();
-            const size_t count = std::min<size_t>(entries.size() - from, kRowsPerSheet);
-            DrawTable(Prn, entries.subspan(from, count));
-            from += count;
-        } while (from < entries.size());
+        // the font it starts with, so each sheet is drawn alike. The first
+        // sheet is drawn even without entries; a full sheet may be followed
+        // by more.
+        std::vector<Fcis> sheet;
+        sheet.reserve(kRowsPerSheet);
+        nextSheet(sheet);
+        DrawTable(Prn, sheet);
+        while (sheet.size() >= kRowsPerSheet) {
+            sheet.clear();
+            nextSheet(sheet);
+            if (sheet.empty())
+                break;
+            Prn.NewPage();
+            DrawTable(Prn, sheet);
+        }
     });
 }
 

@@ -5,7 +5,9 @@
 #include "core/notepad/notepad.h"
 #include "core/print/printerdevice.h"
 
+#include <functional>
 #include <span>
+#include <vector>
 
 namespace korvena {
 
@@ -18,5 +20,11 @@ inline constexpr int kRowsPerSheet = kTcSize;
 /// (landscape, margins 0.8 inch, Arial 8). When anything fails the open
 /// document is abandoned, never sent half-drawn, and the error passes on.
 void PrintTableSheets(PrinterDevice &device, std::span<const Fcis> entries);
+
+/// The same for entries that come a sheet at a time: each call of
+/// `nextSheet` appends to its (empty) argument the next entries, up to
+/// kRowsPerSheet of them, fewer only when no more follow. Only one sheet's
+/// entries are held at a time.
+void PrintTableSheets(PrinterDevice &device, const std::function<void(std::vector<Fcis> &)> &nextSheet);
 
 }  // namespace korvena

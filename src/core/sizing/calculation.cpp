@@ -7,16 +7,19 @@
 namespace korvena {
 
 Calculation CalculateSection(const std::array<Rura, kRtabSize> &rtab, std::span<const int> diameterRecords,
-                             int itemIndex, const FieldCheck &input, bool petla, QChar decimalSeparator)
+                             int itemIndex, const FieldCheck &input, bool petla, QChar decimalSeparator,
+                             const CalculationAids &aids)
 {
     if (!input.ok || !input.L || !input.Q || (input.iter && !input.hmax))
         return {};
     return CalculateSection(rtab, diameterRecords, itemIndex,
-                            {*input.L, *input.Q, input.iter ? input.hmax : std::nullopt}, petla, decimalSeparator);
+                            {*input.L, *input.Q, input.iter ? input.hmax : std::nullopt}, petla, decimalSeparator,
+                            aids);
 }
 
 Calculation CalculateSection(const std::array<Rura, kRtabSize> &rtab, std::span<const int> diameterRecords,
-                             int itemIndex, const CalculationInputs &inputs, bool petla, QChar decimalSeparator)
+                             int itemIndex, const CalculationInputs &inputs, bool petla, QChar decimalSeparator,
+                             const CalculationAids &aids)
 {
     Calculation out;
     const auto message = [&](MessageKind kind, const QString &text) {
@@ -28,7 +31,8 @@ Calculation CalculateSection(const std::array<Rura, kRtabSize> &rtab, std::span<
     const double L = inputs.L;
 
     if (inputs.hmax) {
-        out.choice = SearchSeries(rtab, diameterRecords, out.Q, L, *inputs.hmax);
+        out.choice = aids.plan ? SearchSeries(rtab, *aids.plan, out.Q, L, *inputs.hmax)
+                               : SearchSeries(rtab, diameterRecords, out.Q, L, *inputs.hmax);
     } else {
         // The diameter's text part may have been typed over: then no entry
         // stands for a pipe and nothing may be computed.
@@ -47,8 +51,10 @@ Calculation CalculateSection(const std::array<Rura, kRtabSize> &rtab, std::span<
     }
     if (out.choice.obliczone) {
         out.obliczone = true;
-        out.results =
-            FormatResults(rtab[static_cast<size_t>(out.choice.record)], out.choice.evaluation, decimalSeparator);
+        const auto record = static_cast<size_t>(out.choice.record);
+        out.results = record < aids.pipeTexts.size()
+            ? FormatResults(aids.pipeTexts[record], out.choice.evaluation, decimalSeparator)
+            : FormatResults(rtab[record], out.choice.evaluation, decimalSeparator);
     } else {
         message(MessageKind::Error, texts::kNoPipeFits);
     }

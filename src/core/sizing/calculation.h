@@ -42,6 +42,15 @@ struct Calculation {
     std::vector<Message> messages;
 };
 
+/// Work done once per catalogue or series that a calculation may use in
+/// place of its own; the results are the same, bit for bit.
+struct CalculationAids {
+    /// The series of `diameterRecords`, planned (PlanSeries over the same records).
+    const SeriesPlan *plan = nullptr;
+    /// FormatPipeTexts of every record of the table, with the same separator.
+    std::span<const PipeTexts> pipeTexts;
+};
+
 /// The calculation after a passed validation. `diameterRecords` are the records behind
 /// the diameter list's entries 1..n; `itemIndex` is the list's selection (0
 /// "dowolna", -1 when its text was typed over). The search runs when the
@@ -53,7 +62,8 @@ struct Calculation {
 /// every message. `input` must have passed (ok); otherwise nothing is
 /// computed and the result is empty.
 Calculation CalculateSection(const std::array<Rura, kRtabSize> &rtab, std::span<const int> diameterRecords,
-                             int itemIndex, const FieldCheck &input, bool petla, QChar decimalSeparator);
+                             int itemIndex, const FieldCheck &input, bool petla, QChar decimalSeparator,
+                             const CalculationAids &aids = {});
 
 /// The inputs a passed validation parsed.
 struct CalculationInputs {
@@ -64,7 +74,8 @@ struct CalculationInputs {
 
 /// The same calculation from the parsed values themselves.
 Calculation CalculateSection(const std::array<Rura, kRtabSize> &rtab, std::span<const int> diameterRecords,
-                             int itemIndex, const CalculationInputs &inputs, bool petla, QChar decimalSeparator);
+                             int itemIndex, const CalculationInputs &inputs, bool petla, QChar decimalSeparator,
+                             const CalculationAids &aids = {});
 
 /// The texts of the input controls that a store copies, as they stand.
 struct EntryInputs {

@@ -172,7 +172,10 @@ double SetLambdaLiteral(double Q, double r, double D)
     return x + 0.01;
 }
 
-double SetLambdaFast(double Q, double r, double D, int &stopHint)
+namespace {
+
+/// SetLambdaFast with its roughness term c = kRoughnessFactor * r / D given.
+double SetLambdaFastWithTerm(double Q, double r, double D, double c, int &stopHint)
 {
     const bool monotone = Q > 0 && D > 0 && r >= 0 && std::isfinite(Q) && std::isfinite(D) && std::isfinite(r);
     if (!monotone)
@@ -194,7 +197,6 @@ double SetLambdaFast(double Q, double r, double D, int &stopHint)
     // or two off would still lie far inside the band). An argument that is
     // NaN fails both comparisons and takes d.
     const auto &bands = detail::ArgBands();
-    const double c = kRoughnessFactor * r / D;
     auto goes = [&](int j) {
         const double a = D * X(j - 1) / Q + c;
         const auto &band = bands[static_cast<std::size_t>(j)];
@@ -247,6 +249,13 @@ double SetLambdaFast(double Q, double r, double D, int &stopHint)
     return X(hi) + 0.01;
 }
 
+}  // namespace
+
+double SetLambdaFast(double Q, double r, double D, int &stopHint)
+{
+    return SetLambdaFastWithTerm(Q, r, D, kRoughnessFactor * r / D, stopHint);
+}
+
 double SetLambdaFast(double Q, double r, double D)
 {
     int hint = kNoStopHint;
@@ -262,6 +271,31 @@ PipeEvaluation EvaluatePipe(const Rura &pipe, double Q, double L)
 PipeEvaluation EvaluatePipe(const Rura &pipe, double Q, double L, int &stopHint)
 {
     return EvaluateWithFrictionTerm(pipe, Q, L, SetLambdaFast(Q, pipe.k / 1000, pipe.Dw / 1000, stopHint));
+}
+
+PipeTerms MakePipeTerms(const Rura &pipe)
+{
+    // The expressions of SetLambdaFast and EvaluateWithFrictionTerm, operation
+    // for operation.
+    PipeTerms t;
+    t.D = pipe.Dw / 1000;
+    t.r = pipe.k / 1000;
+    t.c = kRoughnessFactor * t.r / t.D;
+    t.lossFactor = 20.66 / std::pow(t.D, 5);
+    t.area = std::numbers::pi * t.D * t.D / 4;
+    t.tame = t.D >= 1e-4 && t.D <= 1e3 && t.r >= 0 && t.r <= 1;
+    return t;
+}
+
+PipeEvaluation EvaluatePipe(const PipeTerms &pipe, double Q, double L, int &stopHint)
+{
+    PipeEvaluation o;
+    o.x = SetLambdaFastWithTerm(Q, pipe.r, pipe.D, pipe.c, stopHint);
+    const double qx = Q / o.x;
+    o.i = pipe.lossFactor * (qx * qx);
+    o.v = Q / pipe.area;
+    o.h = o.i * L / 1000;
+    return o;
 }
 
 PipeEvaluation EvaluateWithFrictionTerm(const Rura &pipe, double Q, double L, double x)

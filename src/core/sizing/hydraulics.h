@@ -63,6 +63,23 @@ struct LambdaArgBand {
 LambdaArgBand LambdaBand(int j);
 }  // namespace detail
 
+/// What the evaluation of a pipe computes from its catalogue record alone,
+/// with the very expressions EvaluatePipe uses, so that an evaluation from
+/// them gives the same bits. Computed once per catalogue load.
+struct PipeTerms {
+    double D = 0;           ///< inner diameter [m], Dw / 1000
+    double r = 0;           ///< roughness [m], k / 1000
+    double c = 0;           ///< the roughness term of the friction equation, kRoughnessFactor r / D
+    double lossFactor = 0;  ///< 20.66 / D^5
+    double area = 0;        ///< pi D^2 / 4
+    /// The search may reason about the pipe (see PlanSeries): D between
+    /// 0.1 mm and 1 km, r between 0 and 1 m, so that with a flow and length
+    /// of a section every result is a finite number.
+    bool tame = false;
+};
+
+PipeTerms MakePipeTerms(const Rura &pipe);
+
 /// Results of one pipe.
 struct PipeEvaluation {
     double x = 0;  ///< friction term
@@ -78,6 +95,9 @@ PipeEvaluation EvaluatePipe(const Rura &pipe, double Q, double L);
 /// next (see the hinted SetLambdaFast): for a series evaluated in order at
 /// one flow. The same results as without it.
 PipeEvaluation EvaluatePipe(const Rura &pipe, double Q, double L, int &stopHint);
+
+/// The same results from the pipe's terms (MakePipeTerms), with the stop hint.
+PipeEvaluation EvaluatePipe(const PipeTerms &pipe, double Q, double L, int &stopHint);
 
 /// The results of one pipe for a friction term `x` found beforehand (by
 /// EvaluatePipe: SetLambdaFast).

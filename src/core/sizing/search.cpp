@@ -6,8 +6,10 @@
 #include "core/catalogue/numbers.h"
 #include "core/limits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace korvena {
 namespace {
@@ -70,6 +72,127 @@ PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, std::span<const
     return out;
 }
 
+SeriesPlan PlanSeries(const std::array<Rura, kRtabSize> &rtab, std::span<const int> records)
+{
+    SeriesPlan plan;
+    plan.records.assign(records.begin(), records.end());
+    for (const int n : records) {
+        plan.terms.push_back(InTable(n) ? MakePipeTerms(rtab[n]) : PipeTerms{});
+        plan.source.emplace_back(InTable(n) ? rtab[n].Dw : 0.0, InTable(n) ? rtab[n].k : 0.0);
+    }
+    const std::size_t count = records.size();
+    // Whether position p + 1 continues the run of position p (see SeriesPlan).
+    const auto continues = [&](std::size_t p) {
+        const PipeTerms &a = plan.terms[p];
+        const PipeTerms &b = plan.terms[p + 1];
+        if (!InTable(records[p]) || !InTable(records[p + 1]) || !a.tame || !b.tame || !(b.D > a.D) || !(b.r <= a.r))
+            return false;
+        const double t = std::log(b.D / a.D);
+        const double steps = std::floor((t / std::numbers::ln10 + 1e-9) / 0.01) + 1;
+        return 5 * t - 2 * std::log1p(0.01 * steps / 3.0) > 1e-9;
+    };
+    plan.runEnd.assign(count, 0);
+    for (std::size_t p = count; p-- > 0;)
+        plan.runEnd[p] = p + 1 < count && continues(p) ? plan.runEnd[p + 1] : static_cast<int>(p + 1);
+    return plan;
+}
+
+bool PlanFits(const SeriesPlan &plan, const std::array<Rura, kRtabSize> &rtab, std::span<const int> records)
+{
+    if (!std::equal(records.begin(), records.end(), plan.records.begin(), plan.records.end()))
+        return false;
+    for (std::size_t p = 0; p < records.size(); ++p) {
+        const int n = records[p];
+        // NaN never equals itself: such a pipe makes the plan unfit, which
+        // only costs the plain search.
+        if (InTable(n) && !(rtab[n].Dw == plan.source[p].first && rtab[n].k == plan.source[p].second))
+            return false;
+    }
+    return true;
+}
+
+PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, const SeriesPlan &plan, double Q, double L,
+                        double hmax)
+{
+    // Only sections whose every result is a finite number for tame pipes.
+    const bool sure = Q >= 1e-3 && Q <= 2 && L >= 1e-200 && L <= 1e250;
+    if (!sure)
+        return SearchSeries(rtab, plan.records, Q, L, hmax);
+
+    PipeChoice out;
+    bool anyInvalid = false;
+    bool lastInvalid = false;
+    int stopHint = kNoStopHint;
+    const auto count = static_cast<int>(plan.records.size());
+    for (int p = 0; p < count;) {
+        const int end = plan.runEnd[static_cast<std::size_t>(p)];
+        if (end - p == 1) {
+            // A pipe on its own: as the search pipe by pipe.
+            const int n = plan.records[static_cast<std::size_t>(p)];
+            ++p;
+            if (!InTable(n))
+                continue;
+            const Rura &pipe = rtab[n];
+            PipeEvaluation o;
+            bool invalid = !(pipe.Dw > 0) || !std::isfinite(pipe.Dw);
+            if (!invalid) {
+                o = EvaluatePipe(plan.terms[static_cast<std::size_t>(p - 1)], Q, L, stopHint);
+                invalid = IsInvalid(pipe, o);
+            } else {
+                o.x = o.i = o.h = o.v = std::numeric_limits<double>::quiet_NaN();
+            }
+            out.evaluation = o;
+            lastInvalid = invalid;
+            anyInvalid = anyInvalid || invalid;
+            if (!invalid && o.h < hmax) {
+                out.obliczone = true;
+                out.record = n;
+                out.over300 = o.i > kUnitLossMax;
+                return out;
+            }
+            continue;
+        }
+        // A run: its pipes are tame, so none of them is invalid here.
+        const auto evaluate = [&](int q) {
+            const PipeEvaluation o = EvaluatePipe(plan.terms[static_cast<std::size_t>(q)], Q, L, stopHint);
+            return o;
+        };
+        const PipeEvaluation last = evaluate(end - 1);
+        if (IsInvalid(rtab[plan.records[static_cast<std::size_t>(end - 1)]], last))
+            return SearchSeries(rtab, plan.records, Q, L, hmax);  // never for tame pipes; kept exact anyway
+        if (!(last.h < hmax)) {
+            out.evaluation = last;
+            lastInvalid = false;
+            p = end;
+            continue;
+        }
+        // The first that passes lies in (lo, hi]; every pipe up to lo fails.
+        int lo = p - 1;
+        int hi = end - 1;
+        PipeEvaluation atHi = last;
+        while (hi - lo > 1) {
+            const int mid = lo + (hi - lo) / 2;
+            const PipeEvaluation o = evaluate(mid);
+            if (IsInvalid(rtab[plan.records[static_cast<std::size_t>(mid)]], o))
+                return SearchSeries(rtab, plan.records, Q, L, hmax);
+            if (o.h < hmax) {
+                hi = mid;
+                atHi = o;
+            } else {
+                lo = mid;
+            }
+        }
+        out.evaluation = atHi;
+        out.obliczone = true;
+        out.record = plan.records[static_cast<std::size_t>(hi)];
+        out.over300 = atHi.i > kUnitLossMax;
+        return out;
+    }
+    out.over300 = !lastInvalid && out.evaluation.i > kUnitLossMax;
+    out.invalid = anyInvalid;
+    return out;
+}
+
 PipeChoice EvaluateChosen(const std::array<Rura, kRtabSize> &rtab, int record, double Q, double L)
 {
     PipeChoice out;
@@ -93,6 +216,25 @@ PipeChoice EvaluateChosen(const std::array<Rura, kRtabSize> &rtab, int record, d
     out.record = record;
     out.over300 = out.evaluation.i > kUnitLossMax;
     return out;
+}
+
+PipeTexts FormatPipeTexts(const Rura &pipe, QChar decimalSeparator)
+{
+    return {FormatFixed(pipe.Dz, 4, 0, decimalSeparator) + QStringLiteral(" / ") +
+                FormatFixed(pipe.Dw, 4, 0, decimalSeparator),
+            pipe.Nrkat.str(), FormatFixed(pipe.k, 2, 2, decimalSeparator)};
+}
+
+ResultTexts FormatResults(const PipeTexts &pipe, const PipeEvaluation &evaluation, QChar decimalSeparator)
+{
+    ResultTexts w;
+    w.E_Sred = pipe.E_Sred;
+    w.E_Nrkat = pipe.E_Nrkat;
+    w.E_sjedn = FormatFixed(evaluation.i, 5, 2, decimalSeparator);
+    w.E_scalk = FormatFixed(evaluation.h, 5, 2, decimalSeparator);
+    w.E_v = FormatFixed(evaluation.v, 5, 2, decimalSeparator);
+    w.E_k = pipe.E_k;
+    return w;
 }
 
 ResultTexts FormatResults(const Rura &pipe, const PipeEvaluation &evaluation, QChar decimalSeparator)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <array>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace korvena {
 
@@ -38,6 +40,37 @@ struct PipeChoice {
 PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, std::span<const int> records, double Q, double L,
                         double hmax);
 
+/// A series prepared for searches: each record's terms, and the runs of
+/// records along which the loss provably falls for every section a search is
+/// sure about (flow 1e-3 to 2 m3/s, length 1e-200 to 1e250 m).
+///
+/// Two neighbours n, n+1 of the list are in one run when both are tame, D
+/// grows by a factor e^t and r does not grow. Then for any such flow the
+/// loop's friction term of n+1 is at least that of n less 0.01 m, with m
+/// the steps of 0.01 in log10(e^t) (the equation's right side falls at the
+/// most by that much, and falls with x, while the loop's x rises by 0.01 a
+/// step), and x >= 3; so h(n+1) / h(n) <= e^(-5t) (1 + 0.01 m / 3)^2, and the
+/// run requires that to be below 1 - 1e-9, far beyond the rounding of h. In
+/// a run every pipe before one that fails (h >= hmax) fails as well.
+struct SeriesPlan {
+    std::vector<int> records;                       ///< rtab indices, the list's order
+    std::vector<PipeTerms> terms;                   ///< the terms of records[p]
+    std::vector<int> runEnd;                        ///< one past the last position of the run holding position p
+    std::vector<std::pair<double, double>> source;  ///< Dw and k of records[p] when planned
+};
+
+SeriesPlan PlanSeries(const std::array<Rura, kRtabSize> &rtab, std::span<const int> records);
+
+/// The plan was made for these records with their present Dw and k.
+bool PlanFits(const SeriesPlan &plan, const std::array<Rura, kRtabSize> &rtab, std::span<const int> records);
+
+/// SearchSeries over a planned series: the same PipeChoice, bit for bit. In
+/// a run it evaluates the last pipe first: when that fails the run is passed
+/// over, else the first pipe that passes is found by bisection. Sections the
+/// plan is not sure about are searched pipe by pipe.
+PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, const SeriesPlan &plan, double Q, double L,
+                        double hmax);
+
 /// Chosen diameter: evaluates the one record.
 PipeChoice EvaluateChosen(const std::array<Rura, kRtabSize> &rtab, int record, double Q, double L);
 
@@ -45,6 +78,16 @@ PipeChoice EvaluateChosen(const std::array<Rura, kRtabSize> &rtab, int record, d
 struct ResultTexts {
     QString E_Sred, E_Nrkat, E_sjedn, E_scalk, E_v, E_k;
 };
+
+/// The result texts that depend on the pipe alone: E_Sred, E_Nrkat, E_k.
+struct PipeTexts {
+    QString E_Sred, E_Nrkat, E_k;
+};
+
+PipeTexts FormatPipeTexts(const Rura &pipe, QChar decimalSeparator);
+
+/// FormatResults with the pipe's texts formatted beforehand.
+ResultTexts FormatResults(const PipeTexts &pipe, const PipeEvaluation &evaluation, QChar decimalSeparator);
 
 /// Formats a result: i, h, v with 5 significant digits and 2 decimals;
 /// Dz " / " Dw with 4 and 0; k with 2 and 2.

@@ -52,7 +52,14 @@ Fcis SectionOutcome::entry() const
     return NewEntry(entryInputs, stored ? *results : ResultTexts{});
 }
 
-SectionOutcome SizeSection(const CatalogueLoad &catalogue, const SectionInputs &inputs, QChar decimalSeparator)
+namespace {
+
+/// The series of a section found by `findSeries` (the entry, or -1) and its
+/// lists and calculation by `calculate(series, itemIndex, check)`, between the
+/// window's own steps, which both ways share.
+template <class FindSeries, class ListsOf, class Calculate>
+SectionOutcome SizeWith(const CatalogueLoad &catalogue, const SectionInputs &inputs, FindSeries findSeries,
+                        ListsOf listsOf, Calculate calculate)
 {
     SectionOutcome out;
     out.entryInputs = {inputs.name, inputs.series, inputs.diameter, inputs.length, inputs.flow, inputs.lossLimit};
@@ -71,29 +78,56 @@ SectionOutcome SizeSection(const CatalogueLoad &catalogue, const SectionInputs &
             return refuse(texts::kOutsideCodePage.arg(*text));
     }
 
-    const int series = FindSeriesEntry(catalogue.entries, inputs.series);
+    const int series = findSeries(inputs.series);
     if (series < 0)
         return refuse(texts::kUnknownSeries.arg(inputs.series));
     out.entryInputs.typ_rury = catalogue.entries[series];
-    const SeriesRecords records =
-        FindSeries(catalogue.rtab, catalogue.rtab_max, SeriesNameFromEntry(out.entryInputs.typ_rury), decimalSeparator);
-
-    const int itemIndex = FindDiameterEntry(records.diameters, inputs.diameter);
+    const auto [diameters, itemIndex] = listsOf(series, out.entryInputs.typ_rury, inputs.diameter);
     if (itemIndex >= 0)
-        out.entryInputs.srednica = records.diameters[itemIndex];
+        out.entryInputs.srednica = (*diameters)[itemIndex];
     out.anyDiameter = itemIndex == 0;
 
     const FieldCheck check = CheckFields({inputs.length, inputs.flow, inputs.lossLimit, inputs.name, out.anyDiameter});
     if (!check.ok)
         return refuse(check.message);
 
-    const Calculation result =
-        CalculateSection(catalogue.rtab, records.records, itemIndex, check, false, decimalSeparator);
+    const Calculation result = calculate(series, itemIndex, check);
     for (const Message &k : result.messages)
         out.messages << k.text;
     out.results = result.results;
     out.stored = result.obliczone;
     return out;
+}
+
+}  // namespace
+
+SectionOutcome SizeSection(const SeriesIndex &index, const SectionInputs &inputs)
+{
+    const CatalogueLoad &catalogue = index.catalogue();
+    return SizeWith(
+        catalogue, inputs, [&](const QString &series) { return index.findEntry(series); },
+        [&](int series, const QString &, const QString &diameter) {
+            return std::pair{&index.series(series).records.diameters, index.findDiameter(series, diameter)};
+        },
+        [&](int series, int itemIndex, const FieldCheck &check) {
+            const IndexedSeries &s = index.series(series);
+            return CalculateSection(catalogue.rtab, s.records.records, itemIndex, check, false,
+                                    index.decimalSeparator(), CalculationAids{&s.plan, index.pipeTexts()});
+        });
+}
+
+SectionOutcome SizeSection(const CatalogueLoad &catalogue, const SectionInputs &inputs, QChar decimalSeparator)
+{
+    SeriesRecords records;
+    return SizeWith(
+        catalogue, inputs, [&](const QString &series) { return FindSeriesEntry(catalogue.entries, series); },
+        [&](int, const QString &entry, const QString &diameter) {
+            records = FindSeries(catalogue.rtab, catalogue.rtab_max, SeriesNameFromEntry(entry), decimalSeparator);
+            return std::pair{&records.diameters, FindDiameterEntry(records.diameters, diameter)};
+        },
+        [&](int, int itemIndex, const FieldCheck &check) {
+            return CalculateSection(catalogue.rtab, records.records, itemIndex, check, false, decimalSeparator);
+        });
 }
 
 }  // namespace korvena

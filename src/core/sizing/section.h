@@ -6,6 +6,7 @@
 #include "core/notepad/notepad.h"
 #include "core/sizing/calculation.h"
 #include "core/sizing/search.h"
+#include "core/sizing/seriesindex.h"
 
 #include <QString>
 #include <QStringList>
@@ -54,5 +55,10 @@ int FindDiameterEntry(const QStringList &diameters, const QString &diameter);
 /// Runs the section through the window's rules over a loaded catalogue.
 /// Numbers in the result texts and the diameter list use `decimalSeparator`.
 SectionOutcome SizeSection(const CatalogueLoad &catalogue, const SectionInputs &inputs, QChar decimalSeparator);
+
+/// The same over an indexed catalogue, with its decimal separator: the
+/// series' lists, plan and pipe texts are the index's, found once per
+/// catalogue instead of once per section.
+SectionOutcome SizeSection(const SeriesIndex &index, const SectionInputs &inputs);
 
 }  // namespace korvena

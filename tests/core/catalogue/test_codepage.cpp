@@ -1,6 +1,9 @@
 // Windows-1250 at the edge: decoding, encoding and the encodability check.
 #include "core/catalogue/codepage.h"
 
+#include <QList>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 namespace korvena {
@@ -55,6 +58,47 @@ TEST(Cp1250, EncodesAndChecks)
     EXPECT_EQ(cp1250::encode(emoji), QByteArray("x?y"));
     EXPECT_TRUE(cp1250::canEncode(QString()));
     EXPECT_TRUE(cp1250::encode(QString()).isEmpty());
+}
+
+// The tables against the codec they are built from: every byte, and every
+// character of the Basic Multilingual Plane.
+TEST(Cp1250, TablesAgreeWithTheCodecEverywhere)
+{
+    QStringDecoder decoder("windows-1250", QStringConverter::Flag::Stateless);
+    QStringEncoder encoder("windows-1250", QStringConverter::Flag::Stateless);
+    ASSERT_TRUE(decoder.isValid() && encoder.isValid());
+    const QList<int> undefined{0x81, 0x83, 0x88, 0x90, 0x98};
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        const QString codec = decoder.decode(QByteArrayView(&byte, 1));
+        const QString ours = cp1250::decode(QByteArrayView(&byte, 1));
+        if (undefined.contains(b))
+            EXPECT_EQ(ours, QString(QChar(0xFFFD))) << b;
+        else
+            EXPECT_EQ(ours, codec) << b;
+        // The ASCII fast path and the table path give the same characters.
+        EXPECT_EQ(cp1250::decode(QByteArray(9, 'a') + byte + QByteArray(9, 'b')),
+                  QString(9, u'a') + ours + QString(9, u'b'));
+    }
+    int mapped = 0;
+    for (int c = 0; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;  // surrogates are no characters of their own
+        const char16_t ch = static_cast<char16_t>(c);
+        const QString text(QChar{ch});
+        const QByteArray codec = encoder.encode(QStringView(&ch, 1));
+        // The codec can map the character: one byte that decodes back to
+        // it, other than the five bytes the code page leaves undefined.
+        const bool maps = codec.size() == 1 && !undefined.contains(static_cast<unsigned char>(codec[0])) &&
+            decoder.decode(codec) == text;
+        mapped += maps ? 1 : 0;
+        ASSERT_EQ(cp1250::canEncode(text), maps) << c;
+        ASSERT_EQ(cp1250::encode(text), maps ? codec : QByteArray("?")) << c;
+        // Within a longer text, after ASCII, as the fast path meets it.
+        ASSERT_EQ(cp1250::encode(QStringLiteral("ab") + text + u'c'), "ab" + (maps ? codec : QByteArray("?")) + "c")
+            << c;
+    }
+    EXPECT_EQ(mapped, 251);
 }
 
 }  // namespace

@@ -396,5 +396,37 @@ const GeneralCase kGeneralCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, FormatGeneralTest, ::testing::ValuesIn(kGeneralCases));
 
+// The short way of FormatFixed gives the exact digits' text: values near and
+// at the halves of every kept digit, exact halves of binary fractions, every
+// magnitude, the formats the program uses and others.
+TEST(FormatFixed, ShortWayGivesTheExactText)
+{
+    std::uint64_t state = 12345;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 11;
+    };
+    const int formats[][2] = {{5, 2}, {4, 0}, {2, 2}, {3, 1}, {6, 4}, {5, 3}, {1, 0}, {8, 2}};
+    std::vector<double> values{0.0,  0.005,   0.015,    0.125,    0.375,           2.675,   1.005,
+                               1.55, 99999.5, 99999.49, 9999.995, 9999.996,        999.995, 12345.5,
+                               0.5,  1.5,     1e-320,   1e13,     99999999999999.0};
+    for (int i = 0; i < 60000; ++i) {
+        const int scale = static_cast<int>(next() % 9);                           // 10^0 .. 10^8 units
+        const double unit = std::pow(10.0, -static_cast<int>(next() % 5));        // of 1 .. 0.0001
+        const double half = (static_cast<double>(next() % 100000) + 0.5) * unit;  // near a half
+        values.push_back(half);
+        values.push_back(std::nextafter(half, 0.0));
+        values.push_back(std::nextafter(half, 1e300));
+        values.push_back(static_cast<double>(next() >> 11) * 0x1.0p-42 * std::pow(10.0, scale - 4));
+        values.push_back(static_cast<double>(next() % 4096) / 64);  // exact binary halves and quarters
+    }
+    for (const double v : values) {
+        for (const auto &f : formats) {
+            ASSERT_EQ(FormatFixed(v, f[0], f[1], u','), detail::FormatFixedExact(v, f[0], f[1], u','))
+                << std::setprecision(17) << v << ' ' << f[0] << ' ' << f[1];
+        }
+    }
+}
+
 }  // namespace
 }  // namespace korvena
