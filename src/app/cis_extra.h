@@ -10,8 +10,9 @@ namespace korvena {
 
 class TForm1;
 
-/// Reads pipe_wod.dat from the working directory into the catalogue table
-/// and the series list, then builds the diameter list.
+/// Reads pipe_wod.dat (from the working directory, else from the data
+/// folders) into the catalogue table and the series list, then builds the
+/// diameter list.
 void DataLoad(TForm1 &form);
 
 /// Rebuilds the diameter list, start/stop and the series' records for the

@@ -1,4 +1,5 @@
-// The standard file dialog behind a seam tests can answer.
+// The standard file dialog behind a seam tests can answer, and the folder
+// it first opens in.
 #pragma once
 
 #include <QString>
@@ -14,6 +15,13 @@ struct SaveRequest {
     QString defaultSuffix;  ///< added by the caller to a name without extension
     QString initialPath;    ///< full path of the last confirmed use, or empty
 };
+
+/// The folder a save dialog opens in before anything was saved: the working
+/// directory when it can be written to, else the user's documents folder
+/// (the home folder when there is none). A folder without any write
+/// permission counts as not writable even for a user (such as root) whom the
+/// system would let write there.
+QString FirstSaveFolder(const QString &workDir, const QString &documents, const QString &home);
 
 class FileDialogs {
 public:
