@@ -86,7 +86,7 @@ expect '' korvena-cli size --series P
 # The user's own catalogue in the data folder, as the window finds it.
 mkdir -p "$work/data/korvena"
 cp "$catalogue" "$work/data/korvena/pipe_wod.dat"
-expect 'PE 100 SDR 11 PN 16|PE 100 SDR 17 PN 10' korvena-cli size --series P
+expect 'PE 100 SDR 11 PN 16|PE 100 SDR 17 PN 10' korvena-cli size --series 'PE 100 SDR 1'
 expect 'PE 100 SDR 17 PN 10' korvena-cli size --catalogue = files/pipe_wod.dat --series 'PE 100 SDR 17'
 
 echo "$passed passed, $failed failed"
