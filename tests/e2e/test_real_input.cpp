@@ -2,6 +2,7 @@
 // strokes reach it through the X server (XTEST), as from a person at the
 // desk, and only what a person can see or take away is read back: the texts
 // copied out of fields, the windows on the screen, pictures and saved files.
+#include "core/catalogue/location.h"
 #include "core/messages.h"
 #include "desktop.h"
 #include "support/qt_printers.h"
@@ -441,7 +442,7 @@ TEST_P(FailureBoxAtStart, ShowsCatalogueTextVerbatim)
     const QString line = QString::fromLatin1(c.catalogue).split(QStringLiteral("\r\n")).at(c.badLine - 1);
     const QString reason =
         c.badNumber ? texts::kCatBadNumber.arg(QLatin1String(c.badNumber)) : texts::kCatSeriesUnquoted;
-    const QString message = texts::kCatLineError.arg(QString::number(c.badLine), reason) + u'\n' +
+    const QString message = texts::kCatLineError.arg(kCatalogueFileName, QString::number(c.badLine), reason) + u'\n' +
         texts::kCatLineText.arg(line) + u'\n' + texts::kCatLoadedAbove.arg(0);
 
     ASSERT_TRUE(desk->start(c.catalogue).isEmpty());
