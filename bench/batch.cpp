@@ -95,7 +95,7 @@ void BatchInMemory(benchmark::State &state, bool longSeries)
                 ++stored;
             } else {
                 for (const QString &k : result.messages)
-                    messages += QStringLiteral("row %1: ").arg(lineNumber) + k + u'\n';
+                    messages += texts::cli::kRowPrefix.arg(lineNumber) + k + u'\n';
             }
             if (out.size() >= (1 << 16))
                 out.resize(0);

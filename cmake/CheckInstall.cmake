@@ -57,12 +57,28 @@ else()
   fail("share/korvena/pipe_wod.dat is missing")
 endif()
 
+# Started in an empty folder, korvena-cli finds the installed catalogue in
+# the data folders, as the window does when the menu entry starts it in home.
+if(EXISTS "${PREFIX}/bin/korvena-cli")
+  set(empty "${PREFIX}.empty")
+  file(REMOVE_RECURSE "${empty}")
+  file(MAKE_DIRECTORY "${empty}/home")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "HOME=${empty}/home" "XDG_DATA_HOME=${empty}/home/data"
+                          "XDG_DATA_DIRS=${empty}/none:${PREFIX}/share" LC_ALL=C.UTF-8
+                          "${PREFIX}/bin/korvena-cli" catalogue
+                  WORKING_DIRECTORY "${empty}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  file(REMOVE_RECURSE "${empty}")
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "Zbiór: ${PREFIX}/share/korvena/pipe_wod.dat\n")
+    fail("korvena-cli catalogue did not find share/korvena/pipe_wod.dat through XDG_DATA_DIRS (${rc}):\n${out}${err}")
+  endif()
+endif()
+
 set(desktop "${PREFIX}/share/applications/korvena.desktop")
 if(EXISTS "${desktop}")
   file(STRINGS "${desktop}" lines)
   set(comment "")
   foreach(line "[Desktop Entry]" "Type=Application" "Name=Korvena" "Exec=korvena"
-               "Path=${PREFIX}/share/korvena" "Icon=korvena" "Categories=Science;Engineering;")
+               "Icon=korvena" "Categories=Science;Engineering;")
     list(FIND lines "${line}" at)
     if(at EQUAL -1)
       fail("korvena.desktop lacks the line '${line}'")
@@ -74,6 +90,11 @@ if(EXISTS "${desktop}")
     endif()
     if(line MATCHES "@")
       fail("korvena.desktop has an unreplaced placeholder: ${line}")
+    endif()
+    # The program starts in the user's home and finds the catalogue in the
+    # data folders; a folder of its own would be a read-only one.
+    if(line MATCHES "^Path=")
+      fail("korvena.desktop sets a working directory: ${line}")
     endif()
   endforeach()
   if(NOT comment)

@@ -1,6 +1,6 @@
 # Installation like a desktop program: korvena and korvena-cli, the sample
-# catalogue in share/korvena, a menu entry that starts the window in that
-# folder (it reads pipe_wod.dat from its working directory), the icon in the
+# catalogue in share/korvena (the program finds it there through the data
+# folders), a menu entry that starts the window in the user's home, the icon in the
 # hicolor theme, AppStream metadata, the manual pages, bash completion for
 # korvena-cli, and the copyright and changelog in share/doc/korvena.
 include(GNUInstallDirs)

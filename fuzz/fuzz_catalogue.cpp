@@ -1,7 +1,10 @@
 // Fuzz target: the catalogue loader over arbitrary bytes, and the list rules
 // over whatever it loaded. Checks the promises of catalogue.h.
 #include "core/catalogue/catalogue.h"
+#include "core/catalogue/check.h"
+#include "core/catalogue/location.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -46,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int n = c.rtab_max + 1; n < kRtabSize; ++n)
         Require(c.rtab[static_cast<size_t>(n)].Typ.isEmpty() && c.rtab[static_cast<size_t>(n)].Dz == 0);
 
-    const QString message = c.userMessage();
+    const QString message = c.userMessage(kCatalogueFileName);
     if (c.error) {
         Require(!c.endLineSeen);
         Require(c.error->line >= 1 && c.error->line == c.lastLine);
@@ -64,5 +67,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (int n : s.records)
             Require(n >= 0 && n <= c.rtab_max);
     }
+
+    // The whole-file check agrees with the loader: where the loader stopped
+    // or noted something, the check has a problem at that line; a file the
+    // loader read cleanly to its end line may still have problems after it.
+    const CatalogueCheck check = CheckCatalogue(
+        QByteArrayView(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)), kCatalogueFileName);
+    Require(check.problems() + check.warnings() == static_cast<int>(check.findings.size()));
+    Require(check.lines == c.lastLine || c.error || c.endLineSeen);
+    auto problemAt = [&](int line) {
+        return std::any_of(check.findings.begin(), check.findings.end(),
+                           [&](const CatalogueFinding &f) { return !f.warning && f.line == line; });
+    };
+    if (c.error)
+        Require(problemAt(c.error->line));
+    for (const CatalogueNote &n : c.skipped)
+        Require(problemAt(n.line));
+    for (std::size_t i = 1; i < check.findings.size(); ++i)
+        Require(check.findings[i - 1].line <= check.findings[i].line);
     return 0;
 }

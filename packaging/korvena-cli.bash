@@ -1,15 +1,21 @@
 # Bash completion of korvena-cli: the commands, each command's options (an
 # option given once is not offered again), file names where a command or an
 # option takes a file, and for --series the series of the catalogue in use
-# (the --catalogue already on the line, else pipe_wod.dat here).
+# (the --catalogue already on the line, else the one korvena-cli finds: here
+# or in the data folders).
 # Plain bash; installed as share/bash-completion/completions/korvena-cli.
 
-# The series names of catalogue file $1, one a line, as --series takes them:
-# the report's series lines run from its third line to the first empty one,
-# each "  ENTRY  –  ..." where ENTRY is "TYPE - NAME".
+# The series names of catalogue file $1 (none: the one korvena-cli finds),
+# one a line, as --series takes them: the report's series lines run from its
+# third line to the first empty one, each "  ENTRY  –  ..." where ENTRY is
+# "TYPE - NAME".
 _korvena_cli_series() {
-    [ -f "$1" ] || return 0
-    korvena-cli catalogue -- "$1" 2>/dev/null |
+    local -a file=()
+    if [ -n "$1" ]; then
+        [ -f "$1" ] || return 0
+        file=(-- "$1")
+    fi
+    LC_ALL=C.UTF-8 korvena-cli catalogue "${file[@]}" 2>/dev/null |
         awk 'NR > 2 && $0 == "" { exit }
              NR > 2 { sub(/^  /, ""); sub(/  \342\200\223  .*$/, ""); sub(/^[^-]*- /, ""); print }'
 }
@@ -36,7 +42,7 @@ _korvena_cli() {
     # follows the "=", and inside quotes it has no opening quote.
     local cur=${2-} cword=$COMP_CWORD
     local -a words=("${COMP_WORDS[@]}")
-    local command='' value_of='' joined='' dashdash='' positional=0 used=' ' catalogue=pipe_wod.dat w i
+    local command='' value_of='' joined='' dashdash='' positional=0 used=' ' catalogue='' w i
     COMPREPLY=()
 
     # Outside quotes the word comes with its backslashes ("PE\ 100"); an
@@ -68,8 +74,11 @@ _korvena_cli() {
             command=$w
         elif [ -z "$dashdash" ] && [ "$w" = -- ]; then
             dashdash=1
+        elif [ -z "$dashdash" ] && [ "$w" = --check ]; then
+            # The one option without a value.
+            used="$used$w "
         elif [ -z "$dashdash" ] && [ "$w" != - ] && [ "${w#-}" != "$w" ]; then
-            # Every option of size and batch takes a value.
+            # Every other option takes a value.
             [ "$w" = -o ] && w=--output
             value_of=$w
             used="$used$w "
@@ -107,7 +116,7 @@ _korvena_cli() {
     case $command in
     size) options='--series --diameter --length --flow --max-loss --name --catalogue' ;;
     batch) options='-o --output --pdf --catalogue' ;;
-    catalogue) ;;
+    catalogue) options='--check' ;;
     *) return 0 ;;
     esac
 

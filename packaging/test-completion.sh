@@ -55,7 +55,8 @@ expect '--flow' korvena-cli size --series X --length 1 --f
 expect '--catalogue|--diameter|--flow|--help|--max-loss|--name' korvena-cli size --series X --length = 1 --
 expect '--catalogue|--help|--pdf' korvena-cli batch sections.csv -o out.csv --
 expect '--catalogue|--help|--pdf' korvena-cli batch sections.csv --output = out.csv --
-expect '--help' korvena-cli catalogue -
+expect '--check|--help' korvena-cli catalogue -
+expect '--help' korvena-cli catalogue --check -
 # A value is the next word whatever it looks like: --flow is the name here.
 expect '--catalogue|--diameter|--help|--length|--max-loss|--series' korvena-cli size --name --flow --flow 2 ''
 # Option values.
@@ -79,7 +80,13 @@ expect 'PVC-U PN 10 ciśnieniowe klejone|PVC-U SPN 10  (uszcz. trójw.)|PVC-U SP
 expect 'PE 100 SDR 17 PN 10' korvena-cli size --series 'PE\ 100\ SDR\ 17'
 expect 'PE 100 SDR 11 PN 16' korvena-cli size --catalogue "$work/files/pipe_wod.dat" --flow 3 --series 'PE 100 SDR 11'
 cd "$work" || exit 1
+# No catalogue here and none in the data folders: no series.
+export XDG_DATA_HOME="$work/data" XDG_DATA_DIRS="$work/none"
 expect '' korvena-cli size --series P
+# The user's own catalogue in the data folder, as the window finds it.
+mkdir -p "$work/data/korvena"
+cp "$catalogue" "$work/data/korvena/pipe_wod.dat"
+expect 'PE 100 SDR 11 PN 16|PE 100 SDR 17 PN 10' korvena-cli size --series 'PE 100 SDR 1'
 expect 'PE 100 SDR 17 PN 10' korvena-cli size --catalogue = files/pipe_wod.dat --series 'PE 100 SDR 17'
 
 echo "$passed passed, $failed failed"

@@ -4,7 +4,8 @@
 # metadata validated, the files it must hold; then installs it with apt-get,
 # runs the installed korvena-cli on the installed sample catalogue, checks
 # the manual pages and the completion, starts the window the way the menu
-# entry does under a private Xvfb, and removes the package again.
+# entry does (in a home without a catalogue) under a private Xvfb, and
+# removes the package again.
 #   scripts/package-check.sh [BUILD_DIR]     (default: build-package)
 # Needs root (apt-get); the machine is left without the package.
 set -eu
@@ -90,10 +91,15 @@ for line in 'Średnice rury Dz/Dw : 63 / 55 [mm/mm]' \
     'Nr katalogowy Strelvik : STR-PE17-063' 'Strata jednostkowa : 30.11 [‰]' 'Strata całkowita : 3.61 [m sł.w.]'; do
     grep -qxF "$line" "$tmp/size.out" || fail "korvena-cli size did not write: $line"
 done
-# In the catalogue's folder, as the menu entry starts the window, with no option.
+# In a fresh home without a catalogue of its own, with no option: the
+# installed catalogue is found in the system's data folders.
+mkdir "$tmp/home"
 status=0
-(cd /usr/share/korvena && korvena-cli catalogue) >"$tmp/catalogue.out" 2>&1 || status=$?
+(cd "$tmp/home" && env -u XDG_DATA_HOME -u XDG_DATA_DIRS HOME="$tmp/home" korvena-cli catalogue) \
+    >"$tmp/catalogue.out" 2>&1 || status=$?
 [ $status -eq 0 ] || { cat "$tmp/catalogue.out" >&2; fail "korvena-cli catalogue ended with $status"; }
+grep -qxF 'Zbiór: /usr/share/korvena/pipe_wod.dat' "$tmp/catalogue.out" ||
+    fail "korvena-cli catalogue did not find /usr/share/korvena/pipe_wod.dat"
 grep -qxF 'Serie rur: 5, rur w tabeli: 98' "$tmp/catalogue.out" || fail "korvena-cli catalogue did not read the sample"
 
 echo "--- manual pages, completion"
@@ -110,17 +116,17 @@ bash packaging/test-completion.sh /usr/share/bash-completion/completions/korvena
 echo "--- the window, started as the menu entry starts it"
 desktop=/usr/share/applications/korvena.desktop
 exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1 | sed 's/ *%[a-zA-Z]//g')
-path=$(sed -n 's/^Path=//p' "$desktop" | head -n 1)
-if [ -z "$exec_line" ] || [ ! -d "$path" ]; then
-    fail "the menu entry has no Exec or no Path folder"
-fi
+[ -n "$exec_line" ] || fail "the menu entry has no Exec line"
+# Without a Path line a desktop starts the program in the user's home.
+! grep -q '^Path=' "$desktop" || fail "the menu entry sets a working directory"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
 xvfb_pid=$!
 wait_until 10 grep -q . "$tmp/display" || fail "Xvfb did not start within 10 s"
 DISPLAY=:$(cat "$tmp/display")
 export DISPLAY
 # shellcheck disable=SC2086 # the Exec line is split into words as a desktop does
-(cd "$path" && QT_QPA_PLATFORM=xcb exec $exec_line) >"$tmp/window.log" 2>&1 &
+(cd "$tmp/home" && HOME="$tmp/home" QT_QPA_PLATFORM=xcb exec env -u XDG_DATA_HOME -u XDG_DATA_DIRS $exec_line) \
+    >"$tmp/window.log" 2>&1 &
 app_pid=$!
 # The main window's title names the program and its version; a message box
 # (no catalogue, say) has another and ends the program.

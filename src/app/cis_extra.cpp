@@ -5,14 +5,13 @@
 #include "app/controls.h"
 #include "app/not95.h"
 #include "core/catalogue/catalogue.h"
+#include "core/catalogue/location.h"
 #include "core/catalogue/numbers.h"
 #include "core/messages.h"
 #include "core/notepad/userfiles.h"
 #include "core/sizing/validation.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -41,9 +40,10 @@ void DataLoad(TForm1 &form)
     SharedState &shared = form.shared;
     form.Combo_Typ->clear();
 
-    // The file is read from the working directory, where the program started.
-    const QString &path = texts::kCatalogueFileName;
-    if (!QFileInfo::exists(QDir::current().filePath(path))) {
+    // The working directory's file first, then the user's and the system's
+    // data folders; messages name the file as found.
+    const std::optional<QString> path = FindCatalogue();
+    if (!path) {
         form.platform.boxes.show({BoxKind::Error, texts::kMissingFile, {}});
         form.endAtStartUp();
         return;
@@ -53,12 +53,12 @@ void DataLoad(TForm1 &form)
     // the records read before the fault, or none.
     shared.rtab = {};
     shared.rtab_max = -1;
-    shared.catalogueFile = QDir::current().absoluteFilePath(path);
+    shared.catalogueFile = QDir::current().absoluteFilePath(*path);
     QString error;
-    if (const auto bytes = ReadUserFile(path, &error)) {
+    if (const auto bytes = ReadUserFile(*path, &error)) {
         const CatalogueLoad loaded = ParseCatalogue(*bytes);
         useCatalogue(form, loaded, shared.catalogueFile);
-        error = loaded.userMessage();
+        error = loaded.userMessage(*path);
     }
     form.Combo_Typ->setItemIndex(form.Combo_Typ->count() > 0 ? 0 : -1);
     SredLoad(form);

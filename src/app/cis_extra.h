@@ -13,8 +13,9 @@ namespace korvena {
 
 class TForm1;
 
-/// Reads pipe_wod.dat from the working directory into the catalogue table
-/// and the series list, then builds the diameter list.
+/// Reads pipe_wod.dat (from the working directory, else from the data
+/// folders) into the catalogue table and the series list, then builds the
+/// diameter list.
 void DataLoad(TForm1 &form);
 
 /// Reads the catalogue file at `path` in place of the one in use, by the

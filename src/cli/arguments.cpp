@@ -15,7 +15,8 @@ namespace {
 struct Option {
     const char *name;  ///< long form; `shortName` is the one-letter alias
     const char *shortName;
-    std::optional<QString> Arguments::*field;
+    std::optional<QString> Arguments::*field;  ///< an option with a value
+    bool Arguments::*flag = nullptr;           ///< else an option without one
 };
 
 constexpr std::array kSizeOptions{
@@ -28,6 +29,9 @@ constexpr std::array kBatchOptions{
     Option{"--output", "-o", &Arguments::output},
     Option{"--pdf", nullptr, &Arguments::pdf},
     Option{"--catalogue", nullptr, &Arguments::catalogue},
+};
+constexpr std::array kCatalogueOptions{
+    Option{"--check", nullptr, nullptr, &Arguments::check},
 };
 
 bool isHelp(const QString &a)
@@ -56,7 +60,7 @@ std::optional<Command> helpOrVersion(const QStringList &args, std::span<const Op
             return Command::Help;
         if (a == QLatin1String("--version"))
             return Command::Version;
-        if (findOption(options, a))
+        if (const Option *o = findOption(options, a); o && o->field)
             ++i;  // skip its value
     }
     return std::nullopt;
@@ -72,7 +76,7 @@ std::variant<std::pair<Command, std::span<const Option>>, UsageError> readComman
     if (name == QLatin1String("batch"))
         return std::pair{Command::Batch, std::span<const Option>(kBatchOptions)};
     if (name == QLatin1String("catalogue"))
-        return std::pair{Command::Catalogue, std::span<const Option>()};
+        return std::pair{Command::Catalogue, std::span<const Option>(kCatalogueOptions)};
     if (isHelp(name))
         return std::pair{Command::Help, std::span<const Option>()};
     if (name == QLatin1String("--version"))
@@ -105,6 +109,14 @@ std::optional<UsageError> readOptions(const QStringList &rest, std::span<const O
         const Option *option = findOption(options, name);
         if (!option)
             return UsageError{t::kUnknownOption.arg(name, commandName)};
+        if (option->flag) {
+            if (equals >= 0)
+                return UsageError{t::kOptionTakesNoValue.arg(name)};
+            if (out.*(option->flag))
+                return UsageError{t::kOptionRepeated.arg(name)};
+            out.*(option->flag) = true;
+            continue;
+        }
         if (equals < 0 && i + 1 >= rest.size())
             return UsageError{t::kOptionWithoutValue.arg(name)};
         std::optional<QString> &field = out.*(option->field);

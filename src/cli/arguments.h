@@ -26,6 +26,9 @@ struct Arguments {
     std::optional<QString> input;   ///< IN.csv, "-" for standard input
     std::optional<QString> output;  ///< -o/--output; none or "-": standard output
     std::optional<QString> pdf;     ///< --pdf
+
+    // catalogue
+    bool check = false;  ///< --check: every problem and warning, then a summary
 };
 
 /// A command line that cannot be run; `description` is one line without the hint.

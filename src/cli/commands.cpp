@@ -5,6 +5,8 @@
 #include "cli/batch.h"
 #include "cli/output.h"
 #include "core/catalogue/catalogue.h"
+#include "core/catalogue/check.h"
+#include "core/catalogue/location.h"
 #include "core/catalogue/numbers.h"
 #include "core/messages.h"
 #include "core/notepad/notepad.h"
@@ -22,8 +24,6 @@ namespace korvena::cli {
 namespace {
 
 namespace t = texts::cli;
-
-const QString kDefaultCatalogue = QStringLiteral("pipe_wod.dat");
 
 /// A file's bytes; "-" is standard input where `fromStdin` allows it. On a
 /// failure the reason is written to standard error.
@@ -47,17 +47,32 @@ std::optional<QByteArray> readInput(const QString &path, bool fromStdin = false)
     return bytes;
 }
 
+/// The catalogue file to read: the one named, else pipe_wod.dat where the
+/// window looks for it. Nothing (and the window's message) when there is none.
+std::optional<QString> catalogueToRead(const std::optional<QString> &named)
+{
+    if (named)
+        return named;
+    if (auto found = FindCatalogue())
+        return found;
+    WriteError(t::kMissingFile.arg(kCatalogueFileName) + u'\n');
+    return std::nullopt;
+}
+
 /// The catalogue for sizing. A file the loader stopped in, or one with more
 /// pipes than the table holds, is refused: a search over part of a series
 /// could report another pipe than the whole series gives. A missing end line
 /// (the whole file was read) is only reported.
-std::optional<CatalogueLoad> loadCatalogueForSizing(const std::optional<QString> &path)
+std::optional<CatalogueLoad> loadCatalogueForSizing(const std::optional<QString> &named)
 {
-    const auto bytes = readInput(path.value_or(kDefaultCatalogue));
+    const auto path = catalogueToRead(named);
+    if (!path)
+        return std::nullopt;
+    const auto bytes = readInput(*path);
     if (!bytes)
         return std::nullopt;
     CatalogueLoad catalogue = ParseCatalogue(*bytes);
-    const QString notes = catalogue.userMessage();
+    const QString notes = catalogue.userMessage(*path);
     if (!notes.isEmpty())
         WriteError(AsLines(notes) + u'\n');
     if (catalogue.error || catalogue.droppedRecords > 0)
@@ -104,17 +119,47 @@ int Batch(const Arguments &a)
     return SizeTable(*catalogue, a);
 }
 
+namespace {
+
+/// catalogue --check: every finding with its line, then the summary.
+int checkCatalogue(const QString &path, const QByteArray &bytes)
+{
+    const CatalogueCheck check = CheckCatalogue(bytes, path);
+    QStringList report{t::kReportFile.arg(path)};
+    for (const CatalogueFinding &f : check.findings) {
+        const QString text = f.warning ? t::kCheckWarning + f.text : f.text;
+        QString w = f.line > 0 ? t::kReportLine.arg(QString::number(f.line), text) : QStringLiteral("  ") + text;
+        if (!f.lineText.isEmpty())
+            w += t::kReportLineText.arg(f.lineText);
+        report << w;
+    }
+    report << t::kCheckSummary.arg(QString::number(check.problems()), QString::number(check.warnings()),
+                                   QString::number(check.lines), QString::number(check.series),
+                                   QString::number(check.pipes));
+    if (!WriteOut(report.join(u'\n') + u'\n')) {
+        WriteError(t::kCannotWrite + u'\n');
+        return kExitRefused;
+    }
+    return check.problems() > 0 ? kExitRefused : kExitOk;
+}
+
+}  // namespace
+
 int Catalogue(const Arguments &a)
 {
-    const QString path = a.catalogue.value_or(kDefaultCatalogue);
-    const auto bytes = readInput(path);
+    const auto path = catalogueToRead(a.catalogue);
+    if (!path)
+        return kExitRefused;
+    const auto bytes = readInput(*path);
     if (!bytes)
         return kExitRefused;
+    if (a.check)
+        return checkCatalogue(*path, *bytes);
     const CatalogueLoad catalogue = ParseCatalogue(*bytes);
     const QChar separator = DecimalSeparator();
 
     QStringList report;
-    report << t::kReportFile.arg(path)
+    report << t::kReportFile.arg(*path)
            << t::kReportSeriesCount.arg(catalogue.entries.size()).arg(catalogue.rtab_max + 1);
     QStringList notes;
     std::vector<bool> inSeries(static_cast<size_t>(std::max(catalogue.rtab_max + 1, 0)), false);
@@ -159,10 +204,9 @@ int Catalogue(const Arguments &a)
     if (catalogue.error)
         notes << t::kReportStopped.arg(catalogue.error->line);
     if (!catalogue.error && !catalogue.endLineSeen)
-        notes << QStringLiteral("  ") +
-                (catalogue.lastLine == 0 ? texts::kCatEmpty : texts::kCatNoEndLine.arg(catalogue.lastLine));
+        notes << QStringLiteral("  ") + catalogue.endNote(*path);
     if (catalogue.droppedRecords > 0)
-        notes << QStringLiteral("  ") + texts::kCatTooManyPipes.arg(kRtabSize).arg(catalogue.droppedRecords);
+        notes << QStringLiteral("  ") + catalogue.tooManyPipesNote(*path);
     const auto outsideSeries = std::count(inSeries.begin(), inSeries.end(), false);
     if (outsideSeries > 0)
         notes << t::kReportOutsideSeries.arg(outsideSeries);

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <cstdio>
 
 namespace {
 
@@ -16,7 +15,7 @@ namespace {
 void errorsOnly(QtMsgType type, const QMessageLogContext &, const QString &msg)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", msg.toUtf8().constData());
+        korvena::cli::WriteError(msg + u'\n');
 }
 
 }  // namespace
@@ -26,9 +25,11 @@ int main(int argc, char **argv)
     using namespace korvena;
     using namespace korvena::cli;
 
+    // Before Qt, which would take UTF-8 whatever the locale says.
+    UseTerminalEncoding();
     QStringList args;
     for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+        args << FromTerminal(argv[i]);
     const auto parsed = ParseArguments(args);
     if (const auto *error = std::get_if<UsageError>(&parsed)) {
         WriteError(texts::cli::kProgram + QStringLiteral(": ") + error->description + texts::cli::kHelpHint + u'\n');

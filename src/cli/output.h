@@ -1,5 +1,5 @@
-// Standard output and error of korvena-cli: UTF-8 text, and raw bytes for
-// the table in its own code page.
+// Standard output and error of korvena-cli: text in the terminal's encoding,
+// and raw bytes for the table in its own code page.
 #pragma once
 
 #include <QByteArray>
@@ -7,10 +7,21 @@
 
 namespace korvena::cli {
 
+/// Takes the terminal's encoding from the locale (LC_ALL, LC_CTYPE, LANG);
+/// called first thing, before Qt settles on UTF-8 for itself.
+void UseTerminalEncoding();
+
+/// Text in the terminal's encoding; characters it cannot hold are spelled
+/// without their accents where the system knows how, else as '?'.
+QByteArray ForTerminal(const QString &text);
+
+/// An argument as the terminal gave it.
+QString FromTerminal(const char *argument);
+
 /// The text of a message box as terminal lines: CR LF becomes LF.
 QString AsLines(const QString &message);
 
-/// Writes text in UTF-8; false when the stream failed.
+/// Writes text in the terminal's encoding; false when the stream failed.
 bool WriteOut(const QString &text);
 bool WriteError(const QString &text);
 

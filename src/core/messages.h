@@ -23,13 +23,10 @@ inline const QString kTypeCaptionStart = QStringLiteral("  Typ rury  (PE)    ");
 inline const QString kTypeCaptionPE = QStringLiteral("  Typ rury  (PE)    ");
 inline const QString kTypeCaptionPVC = QStringLiteral("  Typ rury  (PVC)  ");
 
-// Catalogue file problems (our own wording). Each names the file read (the
-// ...In texts, %1) and, for the start's pipe_wod.dat, comes ready with that
-// name. In kCatLineError %1 is the 1-based line number, %2 the reason; the
-// reasons follow.
-inline const QString kCatLineErrorIn = QStringLiteral("Błąd w zbiorze \"%1\", wiersz %2: %3.");
-inline const QString kCatLineError =
-    kCatLineErrorIn.arg(kCatalogueFileName, QStringLiteral("%1"), QStringLiteral("%2"));
+// Catalogue file problems (our own wording). %1 is the name of the file
+// read ("pipe_wod.dat" when it is the working directory's), %2 the 1-based
+// line number, %3 the reason; the reasons follow.
+inline const QString kCatLineError = QStringLiteral("Błąd w zbiorze \"%1\", wiersz %2: %3.");
 inline const QString kCatBadNumber = QStringLiteral("nieprawidłowa liczba „%1”");
 inline const QString kCatControlChar = QStringLiteral("niedozwolony znak sterujący (kod %1)");
 inline const QString kCatSeriesNoComma = QStringLiteral("w wierszu serii (RURTYP) brak przecinka przed nazwą");
@@ -38,20 +35,31 @@ inline const QString kCatTooFewFields = QStringLiteral("wiersz danych nie ma czt
 inline const QString kCatNrkatUnquoted = QStringLiteral("numer katalogowy nie jest ujęty w cudzysłowy");
 inline const QString kCatLineText = QStringLiteral("Treść wiersza: „%1”");
 inline const QString kCatLoadedAbove = QStringLiteral("Wczytano tylko rury z wierszy powyżej (liczba rur: %1).");
-inline const QString kCatTooManyPipesIn =
-    QStringLiteral("Zbiór \"%1\" zawiera więcej rur, niż mieści tabela (%2). Liczba pominiętych wierszy danych: %3.");
 inline const QString kCatTooManyPipes =
-    kCatTooManyPipesIn.arg(kCatalogueFileName, QStringLiteral("%1"), QStringLiteral("%2"));
-inline const QString kCatNoEndLineIn = QStringLiteral(
+    QStringLiteral("Zbiór \"%1\" zawiera więcej rur, niż mieści tabela (%2). Liczba pominiętych wierszy danych: %3.");
+inline const QString kCatNoEndLine = QStringLiteral(
     "Zbiór \"%1\" nie kończy się wierszem \"END\"; wczytano wszystkie wiersze do ostatniego (wiersz %2).");
-inline const QString kCatNoEndLine = kCatNoEndLineIn.arg(kCatalogueFileName, QStringLiteral("%1"));
-inline const QString kCatEmptyIn = QStringLiteral("Zbiór \"%1\" jest pusty.");
-inline const QString kCatEmpty = kCatEmptyIn.arg(kCatalogueFileName);
+inline const QString kCatEmpty = QStringLiteral("Zbiór \"%1\" jest pusty.");
 /// Another catalogue opened from the menu and refused: the one in use stays.
 inline const QString kCatUnchanged =
     QStringLiteral("Katalog rur nie został zmieniony: w użyciu pozostaje zbiór \"%1\".");
 inline const QString kCatBlankLine = QStringLiteral("pusty wiersz");
 inline const QString kCatEndLine = QStringLiteral("wiersz z napisem END (pominięty)");
+
+// What the catalogue check finds beyond the loader's own notes: problems,
+// then warnings (the file loads, but probably not as meant).
+inline const QString kCatAfterEnd = QStringLiteral("wiersz za wierszem \"END\" (nie jest wczytywany)");
+inline const QString kCatPipeOutsideSeries =
+    QStringLiteral("rura przed pierwszym wierszem serii (RURTYP) nie należy do żadnej serii");
+inline const QString kCatSeriesWithoutPipes = QStringLiteral("seria „%1” nie ma żadnej rury");
+inline const QString kCatSeriesNameTooLong =
+    QStringLiteral("nazwa serii „%1” jest dłuższa niż %2 znaków; program nie znajdzie rur tej serii");
+inline const QString kCatWarnThickWall = QStringLiteral("ścianka %1 mm jest nie mniejsza niż połowa średnicy %2 mm");
+inline const QString kCatWarnSeriesTwice =
+    QStringLiteral("seria „%1” występuje już w wierszu %2; rury obu części trafią na jedną listę średnic");
+inline const QString kCatWarnDiameterTwice = QStringLiteral("średnica %1 mm występuje już w tej serii (wiersz %2)");
+inline const QString kCatWarnUtf8 = QStringLiteral(
+    "zbiór wygląda na zapisany w UTF-8 („%1”), a jest czytany w Windows-1250: polskie litery będą zniekształcone");
 
 // Files the user supplies or asks for
 inline const QString kCannotRead = QStringLiteral("Nie można odczytać zbioru \"%1\": %2");
@@ -272,14 +280,14 @@ inline const QString kHelp =
                    "  korvena-cli size --series S [--diameter D] --length L --flow Q [--max-loss HM]\n"
                    "                   [--name N] [--catalogue ZBIÓR]\n"
                    "  korvena-cli batch WEJŚCIE.csv [-o WYJŚCIE.csv] [--pdf TABELA.pdf] [--catalogue ZBIÓR]\n"
-                   "  korvena-cli catalogue [ZBIÓR]\n"
+                   "  korvena-cli catalogue [--check] [ZBIÓR]\n"
                    "  korvena-cli --help | --version\n"
                    "\n"
                    "Dobór rur instalacji ciśnieniowych bez okna programu Korvena, według tych samych\n"
                    "reguł i z tymi samymi komunikatami.\n"
                    "\n"
                    "size       dobiera rurę dla jednego odcinka projektowego i wypisuje blok notatnika.\n"
-                   "  --series S       seria rur: nazwa z wiersza serii (np. \"PE 100 SDR 17\") albo\n"
+                   "  --series S       seria rur: nazwa z wiersza serii (np. \"PE 100 SDR 17 PN 10\") albo\n"
                    "                   tekst z listy typów rur\n"
                    "  --diameter D     średnica zewnętrzna z listy serii (przecinek lub kropka);\n"
                    "                   bez tej opcji albo \"dowolna\": wyszukiwanie w całej serii\n"
@@ -290,13 +298,28 @@ inline const QString kHelp =
                    "\n"
                    "batch      oblicza każdy wiersz tabeli w formacie eksportu (Windows-1250, średniki,\n"
                    "           wiersz nagłówka; czytane są kolumny 1-6) i zapisuje tabelę wynikową.\n"
-                   "  -o, --output WYJŚCIE.csv   zbiór wynikowy (domyślnie standardowe wyjście)\n"
+                   "  -o, --output WYJŚCIE.csv   zbiór wynikowy (domyślnie standardowe wyjście, na które\n"
+                   "                             trafiają te same bajty Windows-1250 co do zbioru)\n"
                    "  --pdf TABELA.pdf           tabela wynikowa do druku, po %3 wierszy na arkuszu\n"
                    "\n"
                    "catalogue  wypisuje serie katalogu z liczbą rur i zakresem średnic oraz wiersze\n"
                    "           odrzucone lub pominięte przy wczytywaniu.\n"
+                   "  --check          sprawdza cały zbiór: każdy błąd i ostrzeżenie z numerem wiersza,\n"
+                   "                   na końcu podsumowanie; same ostrzeżenia nie zmieniają kodu wyjścia\n"
                    "\n"
-                   "  --catalogue ZBIÓR  katalog rur (domyślnie pipe_wod.dat w katalogu bieżącym)\n"
+                   "  --catalogue ZBIÓR  katalog rur (domyślnie pipe_wod.dat z katalogu bieżącego, a gdy\n"
+                   "                     go tam nie ma, z $XDG_DATA_HOME/korvena, potem z każdego\n"
+                   "                     katalogu $XDG_DATA_DIRS/korvena)\n"
+                   "\n"
+                   "Teksty są wypisywane w kodowaniu terminala (według ustawień regionalnych),\n"
+                   "zbiory tabel i katalogów są w Windows-1250.\n"
+                   "\n"
+                   "Przykłady (z przykładowym katalogiem pipe_wod.dat; odcinki.csv to tabela zapisana\n"
+                   "w oknie przyciskiem \"Zapis tabeli\"):\n"
+                   "  korvena-cli size --series \"PE 100 SDR 17 PN 10\" --length 120 --flow 3 --max-loss 5\n"
+                   "  korvena-cli size --series \"PVC-U SPN 16\" --diameter 110 --length 80 --flow 4\n"
+                   "  korvena-cli batch odcinki.csv -o wyniki.csv --pdf tabela.pdf\n"
+                   "  korvena-cli catalogue --check\n"
                    "\n"
                    "Kod wyjścia: 0 - wykonano, 1 - odmowa obliczeń, wiersz odrzucony lub błąd zbioru,\n"
                    "2 - błędne wywołanie.\n")
@@ -311,6 +334,7 @@ inline const QString kUnknownCommand = QStringLiteral("nieznane polecenie „%1�
 inline const QString kUnknownOption = QStringLiteral("nieznana opcja „%1” polecenia %2");
 inline const QString kOptionWithoutValue = QStringLiteral("opcja „%1” wymaga wartości");
 inline const QString kOptionRepeated = QStringLiteral("opcja „%1” podana więcej niż raz");
+inline const QString kOptionTakesNoValue = QStringLiteral("opcja „%1” nie przyjmuje wartości");
 inline const QString kMissingOption = QStringLiteral("polecenie %1 wymaga opcji „%2”");
 inline const QString kExtraArgument = QStringLiteral("nadmiarowy argument „%1”");
 inline const QString kMissingInput = QStringLiteral("polecenie batch wymaga zbioru wejściowego");
@@ -324,7 +348,7 @@ inline const QString kCannotMakeTempDir = QStringLiteral("Nie można utworzyć k
 inline const QString kCannotReadPrint = QStringLiteral("Nie można odczytać wydruku: %1");
 
 // Batch
-inline const QString kRowPrefix = QStringLiteral("row %1: ");
+inline const QString kRowPrefix = QStringLiteral("wiersz %1: ");
 /// The table does not begin with the export's header line: %1 the file, %2
 /// its first line as read, %3 the header.
 inline const QString kTableNoHeader =
@@ -361,5 +385,9 @@ inline const QString kReportSkippedLimit =
 inline const QString kReportSeriesEmpty = QStringLiteral("  seria „%1” nie ma żadnej rury");
 inline const QString kReportOutsideSeries =
     QStringLiteral("  liczba rur, które nie należą do żadnej serii z listy: %1");
+
+// Catalogue check
+inline const QString kCheckWarning = QStringLiteral("ostrzeżenie: ");
+inline const QString kCheckSummary = QStringLiteral("Błędy: %1, ostrzeżenia: %2 (wierszy: %3, serii: %4, rur: %5).");
 
 }  // namespace korvena::texts::cli

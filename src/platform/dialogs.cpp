@@ -1,15 +1,43 @@
 #include "platform/dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace korvena {
+namespace {
+
+bool isWritableFolder(const QString &path)
+{
+    constexpr auto kWriteBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.isDir() && info.isWritable() && (info.permissions() & kWriteBits);
+}
+
+}  // namespace
+
+QString FirstSaveFolder(const QString &workDir, const QString &documents, const QString &home)
+{
+    if (isWritableFolder(workDir))
+        return workDir;
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return home;
+}
 
 std::optional<QString> QtFileDialogs::getSaveFileName(const SaveRequest &request, QWidget *parent)
 {
     // The filter is the bare suffix; the dialog lists the files that carry it.
     const QString filter = QStringLiteral("%1 (*.%1)").arg(request.filter);
-    const QString path = QFileDialog::getSaveFileName(parent, request.title, request.initialPath, filter, nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
+    // Until something was saved the dialog opens where the user can save,
+    // not in a working directory that may be a read-only system folder.
+    const QString start = !request.initialPath.isEmpty()
+        ? request.initialPath
+        : FirstSaveFolder(QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                          QDir::homePath());
+    const QString path =
+        QFileDialog::getSaveFileName(parent, request.title, start, filter, nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return std::nullopt;
     return path;

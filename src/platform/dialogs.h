@@ -1,4 +1,5 @@
-// The standard file dialogs behind a seam tests can answer.
+// The standard file dialogs behind a seam tests can answer, and the folder
+// a save dialog first opens in.
 #pragma once
 
 #include <QString>
@@ -20,6 +21,13 @@ struct OpenRequest {
     QString filter;     ///< name filters as the dialog takes them, ";;" between them
     QString directory;  ///< where the dialog starts; empty for the working directory
 };
+
+/// The folder a save dialog opens in before anything was saved: the working
+/// directory when it can be written to, else the user's documents folder
+/// (the home folder when there is none). A folder without any write
+/// permission counts as not writable even for a user (such as root) whom the
+/// system would let write there.
+QString FirstSaveFolder(const QString &workDir, const QString &documents, const QString &home);
 
 class FileDialogs {
 public:

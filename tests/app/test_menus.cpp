@@ -264,13 +264,13 @@ INSTANTIATE_TEST_SUITE_P(
                                      },
                                      BoxKind::Failure,
                                      [](const QString &p, const QString &inUse) {
-                                         return texts::kCatLineErrorIn.arg(p, "3", texts::kCatBadNumber.arg("2.9.1")) +
+                                         return texts::kCatLineError.arg(p, "3", texts::kCatBadNumber.arg("2.9.1")) +
                                              '\n' + texts::kCatLineText.arg("32,2.9.1,0.01,\"PE-032\"") + '\n' +
                                              texts::kCatUnchanged.arg(inUse);
                                      }},
                     RefusedCatalogue{"EmptyFile", [](const QString &p) { writeBytes(p, ""); }, BoxKind::Failure,
                                      [](const QString &p, const QString &inUse) {
-                                         return texts::kCatEmptyIn.arg(p) + '\n' + texts::kCatUnchanged.arg(inUse);
+                                         return texts::kCatEmpty.arg(p) + '\n' + texts::kCatUnchanged.arg(inUse);
                                      }},
                     RefusedCatalogue{"Missing", [](const QString &) {}, BoxKind::Error,
                                      [](const QString &p, const QString &) { return texts::kNoSuchFile.arg(p); }},
@@ -290,12 +290,9 @@ TEST(OpenCatalogue, NotesNameTheFileTaken)
     o.files.openAnswers = {path};
     o.Form1->OpenCatalogueAction->trigger();
     ASSERT_EQ(o.boxes.shown.size(), 1u);
-    EXPECT_EQ(o.boxes.shown[0].text, texts::kCatNoEndLineIn.arg(path, "2"));
+    EXPECT_EQ(o.boxes.shown[0].text, texts::kCatNoEndLine.arg(path, "2"));
     EXPECT_EQ(AppWindows::entries(o.Form1->Combo_Sred), QStringList({"dowolna", "20"}));
     EXPECT_EQ(o.Form1->catalogueFile(), path);
-    // At start the same note names pipe_wod.dat.
-    EXPECT_EQ(ParseCatalogue("\"RURTYP\",\"A\"\r\n").userMessage(), texts::kCatNoEndLine.arg(1));
-    EXPECT_EQ(texts::kCatNoEndLine.arg(1), texts::kCatNoEndLineIn.arg("pipe_wod.dat", "1"));
 }
 
 // ---------------------------------------------------------------- a saved table back

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -56,6 +57,26 @@ TEST(Start, MissingCatalogueShowsTheErrorAndEndsTheProgram)
     EXPECT_TRUE(o.Form1->endAtStart());
     // The rest of the defaults are set all the same.
     EXPECT_EQ(o.Form1->E_long->text(), "1000");
+}
+
+TEST(Start, CatalogueFromTheDataFolderIsReadAndNamedByItsPath)
+{
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", previous); });
+    QString file;
+    AppWindows o(std::nullopt, [&](const QDir &d) {
+        ASSERT_TRUE(d.mkpath(QStringLiteral("data/korvena")));
+        file = d.filePath(QStringLiteral("data/korvena/pipe_wod.dat"));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"RURTYP\",\"PE 100 SDR 11\"\r\n20,1.9,0.01,\"A\"\r\n25,2.3.1,0.01,\"B\"\r\n\"END\"\r\n");
+        qputenv("XDG_DATA_HOME", d.filePath(QStringLiteral("data")).toLocal8Bit());
+    });
+    ASSERT_EQ(o.boxes.shown.size(), 1u);
+    EXPECT_TRUE(o.boxes.shown[0].text.startsWith("Błąd w zbiorze \"" + file + "\", wiersz 3: "))
+        << o.boxes.shown[0].text.toStdString();
+    EXPECT_EQ(o.shared.rtab_max, 0);
+    EXPECT_FALSE(o.Form1->endAtStart());
 }
 
 TEST(Start, CatalogueFaultIsReportedAndTheWindowStaysUsable)

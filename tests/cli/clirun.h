@@ -60,14 +60,20 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    /// Runs korvena-cli with `args` here and waits for it to end.
-    RunResult run(const QStringList &args, const QString &locale = kLocaleC, const QByteArray &stdinBytes = {}) const
+    /// Runs korvena-cli with `args` here and waits for it to end. The data
+    /// folders searched for a catalogue are empty folders of this directory
+    /// unless `extraEnv` says otherwise.
+    RunResult run(const QStringList &args, const QString &locale = kLocaleC, const QByteArray &stdinBytes = {},
+                  const QProcessEnvironment &extraEnv = {}) const
     {
         QProcess p;
         QProcessEnvironment env;
         env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
         env.insert(QStringLiteral("HOME"), qEnvironmentVariable("HOME"));
         env.insert(QStringLiteral("LC_ALL"), locale);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("no-data-home")));
+        env.insert(QStringLiteral("XDG_DATA_DIRS"), path(QStringLiteral("no-data-dirs")));
+        env.insert(extraEnv);
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(m_dir.path());
         p.start(QStringLiteral(KORVENA_BINARY_DIR "/bin/korvena-cli"), args);

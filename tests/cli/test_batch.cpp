@@ -127,15 +127,15 @@ TEST(CliBatch, RefusedRowsKeepTheirInputsAndNameTheirLine)
                   "D;PE   - PE 100 SDR 11 ;25;1000;1;;;;;;;", "E;;dowolna;;;;;;;;;",
                   "F?;PE 100 SDR 11;dowolna;100;1;50;;;;;;"}));
     EXPECT_EQ(w.err,
-              "row 3: Przepływ nie może być mniejszy od 1 [l/s]\n"
-              "row 5: " +
+              "wiersz 3: Przepływ nie może być mniejszy od 1 [l/s]\n"
+              "wiersz 5: " +
                   linesOf(texts::kNoPipeFits) +
-                  "row 6: W katalogu rur nie ma serii „Nieznana seria” (serie katalogu wypisuje: "
+                  "wiersz 6: W katalogu rur nie ma serii „Nieznana seria” (serie katalogu wypisuje: "
                   "korvena-cli catalogue).\n"
-                  "row 7: " +
+                  "wiersz 7: " +
                   linesOf(texts::kSlopeOver300) +
-                  "row 8: W katalogu rur nie ma serii „” (serie katalogu wypisuje: korvena-cli catalogue).\n"
-                  "row 9: Tekst „F\uFFFD” zawiera znaki, których nie ma w stronie kodowej Windows-1250.\n");
+                  "wiersz 8: W katalogu rur nie ma serii „” (serie katalogu wypisuje: korvena-cli catalogue).\n"
+                  "wiersz 9: Tekst „F\uFFFD” zawiera znaki, których nie ma w stronie kodowej Windows-1250.\n");
 }
 
 TEST(CliBatch, MissingInputIsNamed)
@@ -264,7 +264,7 @@ RunResult referenceBatch(const QByteArray &catalogueBytes, const QByteArray &inp
         if (!result.stored) {
             w.code = 1;
             for (const QString &k : result.messages)
-                w.err += QStringLiteral("row %1: ").arg(i + 1) + linesOf(k);
+                w.err += texts::cli::kRowPrefix.arg(i + 1) + linesOf(k);
         }
     }
     w.out = TextBytes(table);
@@ -366,7 +366,7 @@ TEST(CliBatch, RowWithMoreThanTwelveFieldsIsRefusedWithItsLine)
                     "Pion A;B;PE   - PE 100 SDR 11 ;40;1000;1;;PE-040;40 / 33;54.12;54.12;1.20;0.01"}));
     const RunResult w = k.run({"batch", "in.csv"});
     EXPECT_EQ(w.code, 1);
-    EXPECT_EQ(w.err, "row 3: " + linesOf(texts::cli::kRowTooManyFields.arg(13).arg(12)));
+    EXPECT_EQ(w.err, "wiersz 3: " + linesOf(texts::cli::kRowTooManyFields.arg(13).arg(12)));
     EXPECT_EQ(w.out,
               cp({TableHeader(), "Odcinek nr 2;PE   - PE 100 SDR 11 ;40;1000;1;;PE-040;40 / 33;54.12;54.12;1.20;0.01",
                   "Pion A;B;PE   - PE ;40;1000;1;;;;;;"}));

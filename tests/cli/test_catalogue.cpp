@@ -49,33 +49,33 @@ TEST_P(CliCatalogueNotes, ReportsEveryFaultAndFails)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CliCatalogueNotes,
-    ::testing::Values(NotesCase{"SkippedLinesAndTheLineLoadingStoppedAt",
-                                "\"RURTYP\",\"PE 100 SDR 11\"\r\n"
-                                "20,1.9,0.01,\"PE-020\"\r\n"
-                                "\r\n"
-                                "END\r\n"
-                                "25,2.3,0.01,\"PE-025\"\r\n"
-                                "32,2.9.1,0.01,\"PE-032\"\r\n"
-                                "40,3.7,0.01,\"PE-040\"\r\n"
-                                "\"END\"\r\n",
-                                {"Serie rur: 1, rur w tabeli: 2", "  wiersz 3: " + texts::kCatBlankLine,
-                                 "  wiersz 4: " + texts::kCatEndLine + " – „END”",
-                                 "  wiersz 6: " + texts::kCatBadNumber.arg("2.9.1") + " – „32,2.9.1,0.01,\"PE-032\"”",
-                                 "  Wczytywanie zatrzymane na wierszu 6; dalsze wiersze nie zostały sprawdzone."}},
-                      NotesCase{"SeriesWithoutPipesAndPipesWithoutSeries",
-                                "40,3.7,0.01,\"BEZ-SERII\"\r\n"
-                                "\"RURTYP\",\"PE 100 SDR 17\"\r\n"
-                                "\"RURTYP\",\"PE 100 SDR 11\"\r\n"
-                                "20,1.9,0.01,\"PE-020\"\r\n"
-                                "\"END\"\r\n",
-                                {"  PE   - PE 100 SDR 17  –  brak rur",
-                                 "  PE   - PE 100 SDR 11  –  liczba rur: 1, Dz 20 mm",
-                                 "  seria „PE   - PE 100 SDR 17” nie ma żadnej rury",
-                                 "  liczba rur, które nie należą do żadnej serii z listy: 1"}},
-                      NotesCase{"NoEndLine",
-                                "\"RURTYP\",\"PE 100 SDR 11\"\r\n20,1.9,0.01,\"PE-020\"\r\n",
-                                {"  " + texts::kCatNoEndLine.arg(2)}},
-                      NotesCase{"EmptyFile", "", {"Serie rur: 0, rur w tabeli: 0", "  " + texts::kCatEmpty}}),
+    ::testing::Values(
+        NotesCase{"SkippedLinesAndTheLineLoadingStoppedAt",
+                  "\"RURTYP\",\"PE 100 SDR 11\"\r\n"
+                  "20,1.9,0.01,\"PE-020\"\r\n"
+                  "\r\n"
+                  "END\r\n"
+                  "25,2.3,0.01,\"PE-025\"\r\n"
+                  "32,2.9.1,0.01,\"PE-032\"\r\n"
+                  "40,3.7,0.01,\"PE-040\"\r\n"
+                  "\"END\"\r\n",
+                  {"Serie rur: 1, rur w tabeli: 2", "  wiersz 3: " + texts::kCatBlankLine,
+                   "  wiersz 4: " + texts::kCatEndLine + " – „END”",
+                   "  wiersz 6: " + texts::kCatBadNumber.arg("2.9.1") + " – „32,2.9.1,0.01,\"PE-032\"”",
+                   "  Wczytywanie zatrzymane na wierszu 6; dalsze wiersze nie zostały sprawdzone."}},
+        NotesCase{"SeriesWithoutPipesAndPipesWithoutSeries",
+                  "40,3.7,0.01,\"BEZ-SERII\"\r\n"
+                  "\"RURTYP\",\"PE 100 SDR 17\"\r\n"
+                  "\"RURTYP\",\"PE 100 SDR 11\"\r\n"
+                  "20,1.9,0.01,\"PE-020\"\r\n"
+                  "\"END\"\r\n",
+                  {"  PE   - PE 100 SDR 17  –  brak rur", "  PE   - PE 100 SDR 11  –  liczba rur: 1, Dz 20 mm",
+                   "  seria „PE   - PE 100 SDR 17” nie ma żadnej rury",
+                   "  liczba rur, które nie należą do żadnej serii z listy: 1"}},
+        NotesCase{"NoEndLine",
+                  "\"RURTYP\",\"PE 100 SDR 11\"\r\n20,1.9,0.01,\"PE-020\"\r\n",
+                  {"  " + texts::kCatNoEndLine.arg("rury.dat", "2")}},
+        NotesCase{"EmptyFile", "", {"Serie rur: 0, rur w tabeli: 0", "  " + texts::kCatEmpty.arg("rury.dat")}}),
     [](const ::testing::TestParamInfo<NotesCase> &info) { return std::string(info.param.name); });
 
 TEST(CliCatalogue, MissingFileIsNamed)

@@ -2,6 +2,7 @@
 // command line, the series and diameter forms it takes, and its usage errors.
 #include "clirun.h"
 #include "core/catalogue/catalogue.h"
+#include "core/catalogue/location.h"
 #include "core/messages.h"
 
 namespace korvena::test {
@@ -122,14 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"MissingCatalogue", searchArgs("100", "1", "50"), 1, "Brak zbioru \"pipe_wod.dat\"\n", nullptr, {}},
         // The whole file was read, so the results stand; the user is told.
         Refusal{"CatalogueWithoutItsEndLineOnlyWarns", chosenArgs("40", "1000", "1"), 0,
-                linesOf(texts::kCatNoEndLine.arg(5)), "Nr katalogowy Strelvik : PE-040",
-                kCliCatalogue.left(kCliCatalogue.indexOf("\"RURTYP\",\"PVC"))},
+                linesOf(texts::kCatNoEndLine.arg(kCatalogueFileName, QStringLiteral("5"))),
+                "Nr katalogowy Strelvik : PE-040", kCliCatalogue.left(kCliCatalogue.indexOf("\"RURTYP\",\"PVC"))},
         Refusal{"CatalogueNamedButMissing", searchArgs("100", "1", "50", {"--catalogue", "inny.dat"}), 1,
                 "Brak zbioru \"inny.dat\"\n"},
         // Sizing from the pipes above a faulty line could pick another pipe
         // than the whole series would give.
         Refusal{"FaultyCatalogueIsRefused", searchArgs("100", "1", "50"), 1,
-                linesOf(ParseCatalogue(kBadCatalogue).userMessage()), nullptr, kBadCatalogue}),
+                linesOf(ParseCatalogue(kBadCatalogue).userMessage(kCatalogueFileName)), nullptr, kBadCatalogue}),
     [](const ::testing::TestParamInfo<Refusal> &info) { return std::string(info.param.name); });
 
 struct FormCase {

@@ -143,7 +143,17 @@ QString DesktopSession::start(const QByteArray &catalogue)
     if (!f.open(QIODevice::WriteOnly) || f.write(catalogue) != catalogue.size())
         return QStringLiteral("cannot write the catalogue into ") + m_dir.path();
     f.close();
-    m_program = std::make_unique<BackgroundProgram>(kProgram, QStringList(), m_dir.path(), m_x.environment());
+    return startWithoutCatalogue();
+}
+
+QString DesktopSession::startWithoutCatalogue()
+{
+    QProcessEnvironment env = m_x.environment();
+    // Only the catalogues a test gives, none of this machine's data folders.
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral(".no-data-home")));
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), m_dir.filePath(QStringLiteral(".no-data-dirs")));
+    env.insert(m_extraEnv);
+    m_program = std::make_unique<BackgroundProgram>(kProgram, QStringList(), m_dir.path(), env);
     return m_program->started() ? QString() : QStringLiteral("the program did not start");
 }
 

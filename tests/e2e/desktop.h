@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QTemporaryDir>
 
@@ -44,6 +45,11 @@ public:
     /// Writes `catalogue` as pipe_wod.dat and starts the program; empty when
     /// it started, else why not.
     QString start(const QByteArray &catalogue);
+    /// Starts the program without a catalogue in its working directory.
+    QString startWithoutCatalogue();
+    /// Sets a variable of the program's environment for the next start. By
+    /// default the data folders searched for a catalogue are empty ones.
+    void setEnvironment(const QString &name, const QString &value) { m_extraEnv.insert(name, value); }
     /// The catalogue that ships with the program.
     static QByteArray sampleCatalogue();
     /// Waits for the main window; empty when it came, else what was seen.
@@ -108,6 +114,7 @@ private:
     XServer m_x;
     RealInput m_input;
     QTemporaryDir m_dir;
+    QProcessEnvironment m_extraEnv;
     QString m_shotsDir;
     int m_shots = 0;
     std::unique_ptr<BackgroundProgram> m_program;  // goes before the server

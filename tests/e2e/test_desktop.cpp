@@ -25,7 +25,11 @@ protected:
 
     void run()
     {
-        korvena = std::make_unique<BackgroundProgram>(kProgram, QStringList(), catalogue.path(), x.environment());
+        // Only the catalogue a test gives, none of this machine's data folders.
+        QProcessEnvironment env = x.environment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), catalogue.filePath(QStringLiteral(".no-data-home")));
+        env.insert(QStringLiteral("XDG_DATA_DIRS"), catalogue.filePath(QStringLiteral(".no-data-dirs")));
+        korvena = std::make_unique<BackgroundProgram>(kProgram, QStringList(), catalogue.path(), env);
         ASSERT_TRUE(korvena->started());
     }
 

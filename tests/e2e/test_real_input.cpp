@@ -2,6 +2,7 @@
 // strokes reach it through the X server (XTEST), as from a person at the
 // desk, and only what a person can see or take away is read back: the texts
 // copied out of fields, the windows on the screen, pictures and saved files.
+#include "core/catalogue/location.h"
 #include "core/messages.h"
 #include "core/notepad/notepad.h"
 #include "desktop.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace korvena::test {
@@ -464,6 +466,60 @@ TEST_F(RealHands, MenusBringBackASavedTableOpenTheManualAndEnd)
         << "windows are still open after Plik / Zakończ";
 }
 
+// Started as the menu entry starts it, in a folder that holds no catalogue
+// and cannot be written to: the window reads the catalogue installed in the
+// system's data folder, and the first save dialog opens in the user's
+// documents folder, so a bare file name typed there lands in it.
+TEST_F(RealHands, MenuStartFindsTheInstalledCatalogueAndSavesIntoDocuments)
+{
+    const QDir work(desk->workDir());
+    ASSERT_TRUE(work.mkpath(QStringLiteral("share/korvena")));
+    ASSERT_TRUE(work.mkpath(QStringLiteral("home/Documents")));
+    QFile installed(work.filePath(QStringLiteral("share/korvena/pipe_wod.dat")));
+    ASSERT_TRUE(installed.open(QIODevice::WriteOnly));
+    ASSERT_EQ(installed.write(DesktopSession::sampleCatalogue()), DesktopSession::sampleCatalogue().size());
+    installed.close();
+    const QString home = work.filePath(QStringLiteral("home"));
+    desk->setEnvironment(QStringLiteral("HOME"), home);
+    desk->setEnvironment(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    desk->setEnvironment(QStringLiteral("XDG_DATA_DIRS"), work.filePath(QStringLiteral("share")));
+    // The working directory as an installed folder is: r-x for everyone.
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+        QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(work.path(), readOnly));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(work.path(), readOnly | QFileDevice::WriteOwner); });
+
+    ASSERT_TRUE(desk->startWithoutCatalogue().isEmpty());
+    const QString shown = desk->waitForMainWindow();
+    ASSERT_TRUE(shown.isEmpty()) << shown << "\nprogram output:\n" << desk->programOutput();
+    expectNoBox(QStringLiteral("at start"));
+    EXPECT_EQ(read(QStringLiteral("Combo_Typ")), QStringLiteral("PE   - PE 100 SDR 11 PN 16 "));
+
+    ASSERT_TRUE(desk->typeInto(QStringLiteral("E_Q"), QStringLiteral("3")));
+    ASSERT_TRUE(desk->typeInto(QStringLiteral("E_Smax"), QStringLiteral("10")));
+    hands().click(desk->centre(QStringLiteral("Oblicz")));
+    expectNoBox(QStringLiteral("after Obliczenia"));
+    hands().click(desk->centre(QStringLiteral("Zapis")));
+    const auto notepad = desk->server().waitForWindow(QStringLiteral("Notatnik"), 10s);
+    ASSERT_TRUE(notepad) << "the notepad window did not open";
+
+    hands().click(DesktopSession::onScreen(*notepad, ControlRect(QStringLiteral("Zapisz")).center()));
+    const auto dialog = desk->server().waitForWindow(texts::kSaveNotepadTitle, 10s);
+    ASSERT_TRUE(dialog) << "the save dialog did not open";
+    desk->shot(QStringLiteral("save-dialog-in-documents"));
+    ASSERT_TRUE(hands().keys(QStringLiteral("ctrl+a")));
+    ASSERT_TRUE(hands().type(QStringLiteral("notatnik.txt")));
+    ASSERT_TRUE(hands().keys(QStringLiteral("Return")));
+    ASSERT_TRUE(desk->waitUntilGone(*dialog)) << "the save dialog is still open after Enter";
+    const QString saved = work.filePath(QStringLiteral("home/Documents/notatnik.txt"));
+    ASSERT_TRUE(WaitFor([&] { return QFile(saved).size() > 0; }, 10s)) << saved << " was not written";
+    expectNoBox(QStringLiteral("after saving"));
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(windows1250(QStringLiteral("Typ rury : PE   - PE 100 SDR 11 PN 16 "))));
+    EXPECT_FALSE(QFile::exists(work.filePath(QStringLiteral("notatnik.txt"))));
+}
+
 // Catalogue text quoted in the failure box at start is shown as it stands in
 // the file: markup-like text is not taken as markup. The box must look
 // exactly like a box showing the same text as plain text.
@@ -487,7 +543,7 @@ TEST_P(FailureBoxAtStart, ShowsCatalogueTextVerbatim)
     const QString line = QString::fromLatin1(c.catalogue).split(QStringLiteral("\r\n")).at(c.badLine - 1);
     const QString reason =
         c.badNumber ? texts::kCatBadNumber.arg(QLatin1String(c.badNumber)) : texts::kCatSeriesUnquoted;
-    const QString message = texts::kCatLineError.arg(QString::number(c.badLine), reason) + u'\n' +
+    const QString message = texts::kCatLineError.arg(kCatalogueFileName, QString::number(c.badLine), reason) + u'\n' +
         texts::kCatLineText.arg(line) + u'\n' + texts::kCatLoadedAbove.arg(0);
 
     ASSERT_TRUE(desk->start(c.catalogue).isEmpty());

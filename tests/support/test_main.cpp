@@ -13,6 +13,10 @@ int main(int argc, char **argv)
     // Number texts in the tests are written with a point; the comma case sets
     // its own locale.
     QLocale::setDefault(QLocale::c());
+    // The window tests give their catalogue in the working directory; none
+    // of this machine's data folders may stand in for a missing one.
+    qputenv("XDG_DATA_HOME", "/nonexistent/korvena-tests/data-home");
+    qputenv("XDG_DATA_DIRS", "/nonexistent/korvena-tests/data-dirs");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvena"));
     korvena::InstallFontSubstitutions();

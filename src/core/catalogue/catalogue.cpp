@@ -4,6 +4,7 @@
 #include "core/catalogue/catalogue.h"
 
 #include "core/catalogue/codepage.h"
+#include "core/catalogue/lines.h"
 #include "core/catalogue/numbers.h"
 #include "core/messages.h"
 
@@ -11,14 +12,7 @@
 #include <variant>
 
 namespace korvena {
-namespace {
 
-constexpr std::string_view kEndLine = "\"END\"";
-constexpr qsizetype kNoteTextMax = 80;    // characters of a line shown to the user
-constexpr qsizetype kNumberTextMax = 40;  // characters of a bad number shown
-
-/// Text of (part of) a line for a message: decoded, control characters made
-/// visible, cut with an ellipsis.
 QString ForDisplay(std::string_view bytes, qsizetype max)
 {
     const bool cut = static_cast<qsizetype>(bytes.size()) > max;
@@ -31,6 +25,11 @@ QString ForDisplay(std::string_view bytes, qsizetype max)
         text += QChar(0x2026);  // ellipsis
     return text;
 }
+
+namespace {
+
+constexpr std::string_view kEndLine = "\"END\"";
+constexpr qsizetype kNumberTextMax = 40;  // characters of a bad number shown
 
 /// Field text for a record: only as many bytes as the record keeps are decoded
 /// (one byte is one character in the code page).
@@ -109,34 +108,21 @@ SeriesRecords FindSeries(const std::array<Rura, kRtabSize> &rtab, int32_t rtab_m
     return out;
 }
 
+bool LineReader::next(std::string_view &line)
+{
+    if (m_pos >= m_all.size())
+        return false;
+    const std::size_t nl = m_all.find('\n', m_pos);
+    const std::size_t end = nl == std::string_view::npos ? m_all.size() : nl;
+    line = m_all.substr(m_pos, end - m_pos);
+    m_pos = nl == std::string_view::npos ? m_all.size() : nl + 1;
+    ++m_number;
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return true;
+}
+
 namespace {
-
-/// The catalogue's lines one by one, numbered from 1, without their line
-/// ends (LF or CR LF); the last line may lack one.
-class LineReader {
-public:
-    explicit LineReader(std::string_view all) : m_all(all) {}
-
-    bool next(std::string_view &line)
-    {
-        if (m_pos >= m_all.size())
-            return false;
-        const std::size_t nl = m_all.find('\n', m_pos);
-        const std::size_t end = nl == std::string_view::npos ? m_all.size() : nl;
-        line = m_all.substr(m_pos, end - m_pos);
-        m_pos = nl == std::string_view::npos ? m_all.size() : nl + 1;
-        ++m_number;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        return true;
-    }
-    int number() const { return m_number; }
-
-private:
-    std::string_view m_all;
-    std::size_t m_pos = 0;
-    int m_number = 0;
-};
 
 /// Why a line cannot be read; loading stops there.
 struct Refusal {
@@ -156,15 +142,6 @@ std::variant<QString, Refusal> readSeriesName(std::string_view line)
         return Refusal{texts::kCatSeriesUnquoted};
     return cp1250::decode(QByteArrayView(line.data() + start, static_cast<qsizetype>(quote - start)));
 }
-
-/// The fields of a data line: Dz, Grub and k as numbers, and the catalogue
-/// number's bytes.
-struct DataLine {
-    double Dz = 0;
-    double Grub = 0;
-    double k = 0;
-    std::string_view Nrkat;
-};
 
 /// A data line: Dz,Grub,k,"Nrkat".
 std::variant<DataLine, Refusal> readDataLine(std::string_view line)
@@ -198,6 +175,42 @@ std::variant<DataLine, Refusal> readDataLine(std::string_view line)
 
 }  // namespace
 
+LineRead ReadLine(std::string_view line)
+{
+    LineRead r;
+    if (IsBlank(line)) {
+        r.kind = LineKind::Blank;
+        return r;
+    }
+    r.kind = LineKind::Fault;
+    if (const int c = ControlByte(line); c >= 0) {
+        r.text = texts::kCatControlChar.arg(c);
+        return r;
+    }
+    if (Contains(line, "RURTYP")) {
+        const auto series = readSeriesName(line);
+        if (const auto *refusal = std::get_if<Refusal>(&series)) {
+            r.text = refusal->reason;
+        } else {
+            r.kind = LineKind::Series;
+            r.text = std::get<QString>(series);
+        }
+        return r;
+    }
+    if (Contains(line, "END")) {
+        r.kind = line == kEndLine ? LineKind::EndLine : LineKind::OtherEnd;
+        return r;
+    }
+    const auto data = readDataLine(line);
+    if (const auto *refusal = std::get_if<Refusal>(&data)) {
+        r.text = refusal->reason;
+    } else {
+        r.kind = LineKind::Data;
+        r.data = std::get<DataLine>(data);
+    }
+    return r;
+}
+
 CatalogueLoad ParseCatalogue(QByteArrayView bytes)
 {
     CatalogueLoad load;
@@ -216,52 +229,45 @@ CatalogueLoad ParseCatalogue(QByteArrayView bytes)
     // Loading stops at the first line it cannot read; the records above it
     // are kept.
     std::string_view line;
-    while (lines.next(line)) {
-        if (IsBlank(line)) {
+    bool more = true;
+    while (more && lines.next(line)) {
+        const LineRead read = ReadLine(line);
+        switch (read.kind) {
+        case LineKind::Blank:
             note(line, texts::kCatBlankLine);
-            continue;
-        }
-        if (const int c = ControlByte(line); c >= 0) {
-            fail(line, texts::kCatControlChar.arg(c));
             break;
-        }
-        if (Contains(line, "RURTYP")) {
-            const auto series = readSeriesName(line);
-            if (const auto *refusal = std::get_if<Refusal>(&series)) {
-                fail(line, refusal->reason);
-                break;
-            }
-            const QString &name = std::get<QString>(series);
-            load.entries.append(SeriesEntryText(name));
-            currentType = SeriesType(name);
-            continue;
-        }
-        if (Contains(line, "END")) {
-            if (line == kEndLine) {
-                load.endLineSeen = true;
-                break;
-            }
+        case LineKind::Fault:
+            fail(line, read.text);
+            more = false;
+            break;
+        case LineKind::Series:
+            load.entries.append(SeriesEntryText(read.text));
+            currentType = SeriesType(read.text);
+            break;
+        case LineKind::EndLine:
+            load.endLineSeen = true;
+            more = false;
+            break;
+        case LineKind::OtherEnd:
             note(line, texts::kCatEndLine);
-            continue;
-        }
-        const auto data = readDataLine(line);
-        if (const auto *refusal = std::get_if<Refusal>(&data)) {
-            fail(line, refusal->reason);
+            break;
+        case LineKind::Data: {
+            if (count >= kRtabSize) {
+                ++load.droppedRecords;  // beyond the table: checked, never stored
+                break;
+            }
+            const DataLine &d = read.data;
+            Rura &r = load.rtab[count];
+            r.Typ = currentType;
+            r.Dz = d.Dz;
+            r.Grub = d.Grub;
+            r.Dw = r.Dz - 2 * r.Grub;
+            r.k = d.k;
+            r.Nrkat = Decoded(d.Nrkat, decltype(r.Nrkat)::kCapacity);
+            ++count;
             break;
         }
-        if (count >= kRtabSize) {
-            ++load.droppedRecords;  // beyond the table: checked, never stored
-            continue;
         }
-        const DataLine &d = std::get<DataLine>(data);
-        Rura &r = load.rtab[count];
-        r.Typ = currentType;
-        r.Dz = d.Dz;
-        r.Grub = d.Grub;
-        r.Dw = r.Dz - 2 * r.Grub;
-        r.k = d.k;
-        r.Nrkat = Decoded(d.Nrkat, decltype(r.Nrkat)::kCapacity);
-        ++count;
     }
 
     load.rtab_max = count - 1;
@@ -269,24 +275,18 @@ CatalogueLoad ParseCatalogue(QByteArrayView bytes)
     return load;
 }
 
-QString CatalogueLoad::userMessage() const
-{
-    return userMessage(texts::kCatalogueFileName);
-}
-
 QString CatalogueLoad::userMessage(const QString &fileName) const
 {
     QStringList parts;
     if (error) {
-        parts << texts::kCatLineErrorIn.arg(fileName, QString::number(error->line), error->reason);
+        parts << texts::kCatLineError.arg(fileName, QString::number(error->line), error->reason);
         parts << texts::kCatLineText.arg(error->text);
         parts << texts::kCatLoadedAbove.arg(rtab_max + 1);
     } else if (!endLineSeen) {
-        parts << (lastLine == 0 ? texts::kCatEmptyIn.arg(fileName)
-                                : texts::kCatNoEndLineIn.arg(fileName, QString::number(lastLine)));
+        parts << endNote(fileName);
     }
     if (droppedRecords > 0)
-        parts << texts::kCatTooManyPipesIn.arg(fileName, QString::number(kRtabSize), QString::number(droppedRecords));
+        parts << tooManyPipesNote(fileName);
     return parts.join(u'\n');
 }
 
@@ -299,13 +299,24 @@ QString CatalogueLoad::refusalMessage(const QString &fileName, const QString &fi
 {
     QStringList parts;
     if (error) {
-        parts << texts::kCatLineErrorIn.arg(fileName, QString::number(error->line), error->reason);
+        parts << texts::kCatLineError.arg(fileName, QString::number(error->line), error->reason);
         parts << texts::kCatLineText.arg(error->text);
     } else {
-        parts << texts::kCatEmptyIn.arg(fileName);
+        parts << texts::kCatEmpty.arg(fileName);
     }
     parts << texts::kCatUnchanged.arg(fileInUse);
     return parts.join(u'\n');
+}
+
+QString CatalogueLoad::endNote(const QString &fileName) const
+{
+    return lastLine == 0 ? texts::kCatEmpty.arg(fileName)
+                         : texts::kCatNoEndLine.arg(fileName, QString::number(lastLine));
+}
+
+QString CatalogueLoad::tooManyPipesNote(const QString &fileName) const
+{
+    return texts::kCatTooManyPipes.arg(fileName, QString::number(kRtabSize), QString::number(droppedRecords));
 }
 
 }  // namespace korvena

@@ -1,4 +1,5 @@
-// The pipe catalogue: records read from pipe_wod.dat and the series lists.
+// The pipe catalogue: records read from the catalogue file and the series
+// lists.
 #pragma once
 
 #include "core/catalogue/shortstring.h"
@@ -49,10 +50,13 @@ struct CatalogueLoad {
     std::vector<CatalogueNote> skipped;
     std::optional<CatalogueNote> error;  ///< the line loading stopped at
     /// One message for the user covering error, dropped records and a missing
-    /// end line; empty when the file was read cleanly. It names pipe_wod.dat,
-    /// or `fileName`.
-    QString userMessage() const;
+    /// end line; empty when the file was read cleanly. `fileName` is the
+    /// file as the user knows it.
     QString userMessage(const QString &fileName) const;
+    /// The note of an empty file or of one without its end line.
+    QString endNote(const QString &fileName) const;
+    /// The note of the data lines beyond the table's capacity.
+    QString tooManyPipesNote(const QString &fileName) const;
     /// Whether a file opened in place of the catalogue in use is refused, so
     /// that the one in use stays: a line stopped the loading, or the file is
     /// empty. A missing end line or pipes beyond the table are noted only.

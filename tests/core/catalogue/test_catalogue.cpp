@@ -1,6 +1,7 @@
 // The catalogue loader and the list rules, over inline
 // bytes; one test reads the sample catalogue data/pipe_wod.dat.
 #include "core/catalogue/catalogue.h"
+#include "core/catalogue/location.h"
 #include "core/messages.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ TEST(Catalogue, TwoSeriesExample)
     const CatalogueLoad c = Load(kTwoSeriesExample);
     EXPECT_FALSE(c.error);
     EXPECT_TRUE(c.endLineSeen);
-    EXPECT_TRUE(c.userMessage().isEmpty());
+    EXPECT_TRUE(c.userMessage(kCatalogueFileName).isEmpty());
     ASSERT_EQ(c.rtab_max, 2);
     EXPECT_EQ(
         c.entries,
@@ -62,7 +63,7 @@ TEST(Catalogue, OnlyTheEndLine)
     EXPECT_EQ(c.rtab_max, -1);
     EXPECT_TRUE(c.entries.isEmpty());
     EXPECT_TRUE(c.endLineSeen);
-    EXPECT_TRUE(c.userMessage().isEmpty());
+    EXPECT_TRUE(c.userMessage(kCatalogueFileName).isEmpty());
     const SeriesRecords s = FindSeries(c.rtab, c.rtab_max, QString(), u',');
     EXPECT_EQ(s.diameters, QStringList{texts::kAnyDiameter});
     EXPECT_TRUE(s.records.empty());
@@ -179,8 +180,9 @@ TEST_P(CatalogueErrorTest, StopsAtTheLineAndNamesIt)
     EXPECT_EQ(c.error->reason, b.reason);
     EXPECT_EQ(c.rtab_max, b.kept - 1);
     EXPECT_FALSE(c.endLineSeen);
-    EXPECT_TRUE(c.userMessage().startsWith(QStringLiteral("Błąd w zbiorze \"pipe_wod.dat\", wiersz %1: ").arg(b.line)))
-        << c.userMessage().toStdString();
+    EXPECT_TRUE(c.userMessage(kCatalogueFileName)
+                    .startsWith(QStringLiteral("Błąd w zbiorze \"pipe_wod.dat\", wiersz %1: ").arg(b.line)))
+        << c.userMessage(kCatalogueFileName).toStdString();
     EXPECT_LE(c.error->text.size(), 81);
 }
 
@@ -212,10 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Catalogue, ErrorMessageInFull)
 {
     const CatalogueLoad c = Load(kHead + "40,2.4.1,0.01,\"x\"\r\n\"END\"\r\n");
-    EXPECT_EQ(c.userMessage(),
+    EXPECT_EQ(c.userMessage(kCatalogueFileName),
               QStringLiteral("Błąd w zbiorze \"pipe_wod.dat\", wiersz 3: nieprawidłowa liczba „2.4.1”.\n"
                              "Treść wiersza: „40,2.4.1,0.01,\"x\"”\n"
                              "Wczytano tylko rury z wierszy powyżej (liczba rur: 1)."));
+    // A catalogue found elsewhere is named by the path it was read from.
+    EXPECT_TRUE(c.userMessage(QStringLiteral("/usr/share/korvena/pipe_wod.dat"))
+                    .startsWith(QStringLiteral("Błąd w zbiorze \"/usr/share/korvena/pipe_wod.dat\", wiersz 3: ")));
     // The entries and records before the line are kept and consistent.
     EXPECT_EQ(c.entries.size(), 1);
     EXPECT_EQ(FindSeries(c.rtab, c.rtab_max, QStringLiteral("A"), u',').records, std::vector<int>({0}));
@@ -226,7 +231,7 @@ TEST(Catalogue, EmptyAndBlankLinesArePassedOverQuietly)
     const CatalogueLoad c = Load("\r\n\"RURTYP\",\"A\"\r\n\r\n   \r\n\t\n32,2,0.01,\"x\"\n\n\"END\"\n");
     EXPECT_FALSE(c.error);
     EXPECT_EQ(c.rtab_max, 0);
-    EXPECT_TRUE(c.userMessage().isEmpty());
+    EXPECT_TRUE(c.userMessage(kCatalogueFileName).isEmpty());
     EXPECT_EQ(c.skipped.size(), 5u);
     EXPECT_EQ(c.skipped[0].reason, texts::kCatBlankLine);
 }
@@ -238,7 +243,7 @@ TEST(Catalogue, NoEndLine)
     EXPECT_FALSE(c.endLineSeen);
     EXPECT_EQ(c.rtab_max, 1);
     EXPECT_EQ(c.lastLine, 3);
-    EXPECT_EQ(c.userMessage(), texts::kCatNoEndLine.arg(3));
+    EXPECT_EQ(c.userMessage(kCatalogueFileName), texts::kCatNoEndLine.arg(kCatalogueFileName, QStringLiteral("3")));
 }
 
 TEST(Catalogue, EmptyFile)
@@ -246,7 +251,7 @@ TEST(Catalogue, EmptyFile)
     const CatalogueLoad c = Load("");
     EXPECT_EQ(c.rtab_max, -1);
     EXPECT_FALSE(c.endLineSeen);
-    EXPECT_EQ(c.userMessage(), texts::kCatEmpty);
+    EXPECT_EQ(c.userMessage(kCatalogueFileName), texts::kCatEmpty.arg(kCatalogueFileName));
 }
 
 TEST(Catalogue, MoreThan401DataLines)
@@ -261,7 +266,7 @@ TEST(Catalogue, MoreThan401DataLines)
     EXPECT_EQ(c.droppedRecords, 599);
     EXPECT_EQ(c.rtab[400].Dz, 401);
     EXPECT_EQ(c.rtab[400].Nrkat.str(), QStringLiteral("K401"));
-    EXPECT_EQ(c.userMessage(),
+    EXPECT_EQ(c.userMessage(kCatalogueFileName),
               QStringLiteral("Zbiór \"pipe_wod.dat\" zawiera więcej rur, niż mieści tabela (401). "
                              "Liczba pominiętych wierszy danych: 599."));
     EXPECT_EQ(FindSeries(c.rtab, c.rtab_max, QStringLiteral("A"), u',').records.size(), 401u);
@@ -278,7 +283,7 @@ TEST(Catalogue, DroppedLinesAreStillChecked)
     EXPECT_EQ(c.error->line, 404);
     EXPECT_EQ(c.rtab_max, 400);
     EXPECT_EQ(c.droppedRecords, 1);
-    EXPECT_TRUE(c.userMessage().contains(QStringLiteral("Liczba pominiętych wierszy danych: 1.")));
+    EXPECT_TRUE(c.userMessage(kCatalogueFileName).contains(QStringLiteral("Liczba pominiętych wierszy danych: 1.")));
 }
 
 TEST(Catalogue, TenMegabyteLines)
@@ -294,7 +299,7 @@ TEST(Catalogue, TenMegabyteLines)
     ASSERT_TRUE(c.error);
     EXPECT_EQ(c.error->line, 2);
     EXPECT_LT(c.error->reason.size(), 80);
-    EXPECT_LT(c.userMessage().size(), 400);
+    EXPECT_LT(c.userMessage(kCatalogueFileName).size(), 400);
     // A huge line of no kind.
     c = Load(huge + "\n");
     ASSERT_TRUE(c.error);
@@ -322,7 +327,7 @@ TEST(Catalogue, BinaryGarbageNeverCrashes)
         EXPECT_GE(c.rtab_max, -1);
         if (c.error) {
             EXPECT_GE(c.error->line, 1);
-            EXPECT_FALSE(c.userMessage().isEmpty());
+            EXPECT_FALSE(c.userMessage(kCatalogueFileName).isEmpty());
         }
     }
 }
@@ -385,9 +390,9 @@ TEST(SampleCatalogue, DataPipeWodDat)
     }
 
     const CatalogueLoad c = ParseCatalogue(bytes);
-    EXPECT_FALSE(c.error) << c.userMessage().toStdString();
+    EXPECT_FALSE(c.error) << c.userMessage(kCatalogueFileName).toStdString();
     EXPECT_TRUE(c.endLineSeen);
-    EXPECT_TRUE(c.userMessage().isEmpty());
+    EXPECT_TRUE(c.userMessage(kCatalogueFileName).isEmpty());
     EXPECT_TRUE(c.skipped.empty());
     ASSERT_GE(c.entries.size(), 5);
     EXPECT_EQ(c.entries[0], QStringLiteral("PE   - PE 100 SDR 11 PN 16 "));

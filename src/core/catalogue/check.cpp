@@ -1,0 +1,161 @@
+#include "core/catalogue/check.h"
+
+#include "core/catalogue/catalogue.h"
+#include "core/catalogue/lines.h"
+#include "core/catalogue/numbers.h"
+#include "core/messages.h"
+
+#include <QHash>
+#include <QStringDecoder>
+#include <algorithm>
+#include <map>
+
+namespace korvena {
+namespace {
+
+/// What the checker keeps of one series name.
+struct SeriesSeen {
+    int firstLine = 0;
+    int pipes = 0;
+    std::map<double, int> diameters;  ///< outer diameter -> line that gave it first
+};
+
+/// The line of the first byte beyond ASCII when the whole file is valid
+/// UTF-8 and has such bytes (Polish letters saved in UTF-8); else 0.
+int firstUtf8Line(QByteArrayView bytes)
+{
+    const auto first = std::find_if(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+    if (first == bytes.end())
+        return 0;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8(bytes);
+    if (utf8.hasError())
+        return 0;
+    return static_cast<int>(std::count(bytes.begin(), first, '\n')) + 1;
+}
+
+/// The text of line `number` (1-based) decoded as UTF-8, for the warning.
+QString utf8Line(QByteArrayView bytes, int number)
+{
+    LineReader lines(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+    std::string_view line;
+    while (lines.next(line)) {
+        if (lines.number() == number)
+            return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())).left(kNoteTextMax);
+    }
+    return {};
+}
+
+}  // namespace
+
+int CatalogueCheck::problems() const
+{
+    return static_cast<int>(std::count_if(findings.begin(), findings.end(), [](const auto &f) { return !f.warning; }));
+}
+
+int CatalogueCheck::warnings() const
+{
+    return static_cast<int>(findings.size()) - problems();
+}
+
+CatalogueCheck CheckCatalogue(QByteArrayView bytes, const QString &fileName)
+{
+    CatalogueCheck out;
+    LineReader lines(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+    std::string_view line;
+    auto add = [&](bool warning, const QString &text, bool showLine = true) {
+        out.findings.push_back({lines.number(), warning, text, showLine ? ForDisplay(line, kNoteTextMax) : QString()});
+    };
+
+    QHash<QString, SeriesSeen> seen;
+    std::vector<QString> order;  // series names in file order
+    QString current;             // series the following pipes belong to
+    bool inSeries = false;
+    bool ended = false;
+    int firstDropped = 0;
+    int dropped = 0;
+    constexpr qsizetype kTypeCapacity = decltype(Rura::Typ)::kCapacity;
+
+    while (lines.next(line)) {
+        const LineRead read = ReadLine(line);
+        if (ended) {
+            if (read.kind != LineKind::Blank)
+                add(false, texts::kCatAfterEnd);
+            continue;
+        }
+        switch (read.kind) {
+        case LineKind::Blank:
+            add(false, texts::kCatBlankLine, false);
+            break;
+        case LineKind::OtherEnd:
+            add(false, texts::kCatEndLine);
+            break;
+        case LineKind::Fault:
+            add(false, read.text);
+            break;
+        case LineKind::EndLine:
+            ended = true;
+            break;
+        case LineKind::Series: {
+            ++out.series;
+            current = read.text;
+            inSeries = true;
+            if (const auto it = seen.constFind(current); it != seen.constEnd()) {
+                add(true, texts::kCatWarnSeriesTwice.arg(current, QString::number(it->firstLine)), false);
+                break;
+            }
+            seen.insert(current, SeriesSeen{lines.number(), 0, {}});
+            order.push_back(current);
+            if (SeriesType(current).size() > kTypeCapacity)
+                add(false, texts::kCatSeriesNameTooLong.arg(current, QString::number(kTypeCapacity)), false);
+            break;
+        }
+        case LineKind::Data: {
+            ++out.pipes;
+            if (out.pipes > kRtabSize && dropped++ == 0)
+                firstDropped = lines.number();
+            const DataLine &d = read.data;
+            if (!inSeries) {
+                add(false, texts::kCatPipeOutsideSeries);
+            } else {
+                SeriesSeen &s = seen[current];
+                ++s.pipes;
+                const auto [at, isNew] = s.diameters.emplace(d.Dz, lines.number());
+                if (!isNew)
+                    add(true, texts::kCatWarnDiameterTwice.arg(FormatGeneral(d.Dz, u'.'), QString::number(at->second)));
+            }
+            if (2 * d.Grub >= d.Dz)
+                add(true, texts::kCatWarnThickWall.arg(FormatGeneral(d.Grub, u'.'), FormatGeneral(d.Dz, u'.')));
+            break;
+        }
+        }
+    }
+    out.lines = lines.number();
+
+    for (const QString &name : order) {
+        const SeriesSeen &s = seen[name];
+        if (s.pipes == 0)
+            out.findings.push_back({s.firstLine, false, texts::kCatSeriesWithoutPipes.arg(name), {}});
+    }
+    if (dropped > 0) {
+        out.findings.push_back(
+            {firstDropped,
+             false,
+             texts::kCatTooManyPipes.arg(fileName, QString::number(kRtabSize), QString::number(dropped)),
+             {}});
+    }
+    if (!ended) {
+        out.findings.push_back(
+            out.lines == 0 ? CatalogueFinding{0, false, texts::kCatEmpty.arg(fileName), {}}
+                           : CatalogueFinding{
+                                 out.lines, false, texts::kCatNoEndLine.arg(fileName, QString::number(out.lines)), {}});
+    }
+    if (const int utf8 = firstUtf8Line(bytes); utf8 > 0)
+        out.findings.push_back({utf8, true, texts::kCatWarnUtf8.arg(utf8Line(bytes, utf8)), {}});
+
+    std::stable_sort(out.findings.begin(), out.findings.end(),
+                     [](const CatalogueFinding &x, const CatalogueFinding &y) { return x.line < y.line; });
+    return out;
+}
+
+}  // namespace korvena

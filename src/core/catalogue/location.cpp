@@ -1,0 +1,51 @@
+#include "core/catalogue/location.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace korvena {
+namespace {
+
+/// A path the variable gives when it is absolute, else nothing.
+QString absoluteOrNone(const QString &path)
+{
+    return QDir::isAbsolutePath(path) ? QDir::cleanPath(path) : QString();
+}
+
+}  // namespace
+
+QStringList CatalogueFolders()
+{
+    const QString subfolder = QStringLiteral("korvena");
+    QStringList folders;
+    QString home = absoluteOrNone(qEnvironmentVariable("XDG_DATA_HOME"));
+    if (home.isEmpty())
+        home = QDir::homePath() + QStringLiteral("/.local/share");
+    folders << QDir(home).filePath(subfolder);
+
+    QStringList system;
+    for (const QString &dir : qEnvironmentVariable("XDG_DATA_DIRS").split(u':', Qt::SkipEmptyParts)) {
+        const QString path = absoluteOrNone(dir);
+        if (!path.isEmpty())
+            system << path;
+    }
+    if (system.isEmpty())
+        system = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+    for (const QString &dir : system)
+        folders << QDir(dir).filePath(subfolder);
+    return folders;
+}
+
+std::optional<QString> FindCatalogue()
+{
+    if (QFileInfo::exists(QDir::current().filePath(kCatalogueFileName)))
+        return kCatalogueFileName;
+    for (const QString &folder : CatalogueFolders()) {
+        const QString path = QDir(folder).filePath(kCatalogueFileName);
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return std::nullopt;
+}
+
+}  // namespace korvena
