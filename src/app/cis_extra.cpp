@@ -12,6 +12,8 @@
 #include "core/sizing/validation.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTimer>
 
