@@ -2,6 +2,7 @@
 #include "app/cis2001.h"
 #include "app/controls.h"
 #include "app/not95.h"
+#include "app/seriesoverview.h"
 #include "core/messages.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -37,6 +38,7 @@ int main(int argc, char **argv)
         TForm1 Form1(*shared, platform);
         TForm2 Form2(*shared, platform, Form1);
         Form1.setForm2(&Form2);
+        InstallSeriesOverviewShortcut(Form1);
         Form1.show();
         // Without a catalogue the program ends at the loop's first turn, once
         // the box has been answered.

@@ -24,6 +24,18 @@ constexpr std::array kSizeOptions{
     Option{"--max-loss", nullptr, &Arguments::lossLimit},  Option{"--name", nullptr, &Arguments::name},
     Option{"--catalogue", nullptr, &Arguments::catalogue},
 };
+constexpr std::array kSeriesOptions{
+    Option{"--series", nullptr, &Arguments::series},       Option{"--length", nullptr, &Arguments::length},
+    Option{"--flow", nullptr, &Arguments::flow},           Option{"--max-loss", nullptr, &Arguments::lossLimit},
+    Option{"--temperature", nullptr, &Arguments::temperature}, Option{"--velocity", nullptr, &Arguments::velocity},
+    Option{"--format", nullptr, &Arguments::format},       Option{"--catalogue", nullptr, &Arguments::catalogue},
+};
+constexpr std::array kChartOptions{
+    Option{"--series", nullptr, &Arguments::series},       Option{"--length", nullptr, &Arguments::length},
+    Option{"--flow", nullptr, &Arguments::flow},           Option{"--max-loss", nullptr, &Arguments::lossLimit},
+    Option{"--temperature", nullptr, &Arguments::temperature}, Option{"--velocity", nullptr, &Arguments::velocity},
+    Option{"--output", "-o", &Arguments::output},          Option{"--catalogue", nullptr, &Arguments::catalogue},
+};
 constexpr std::array kBatchOptions{
     Option{"--output", "-o", &Arguments::output},
     Option{"--pdf", nullptr, &Arguments::pdf},
@@ -73,6 +85,10 @@ std::variant<std::pair<Command, std::span<const Option>>, UsageError> readComman
         return std::pair{Command::Batch, std::span<const Option>(kBatchOptions)};
     if (name == QLatin1String("catalogue"))
         return std::pair{Command::Catalogue, std::span<const Option>()};
+    if (name == QLatin1String("series"))
+        return std::pair{Command::Series, std::span<const Option>(kSeriesOptions)};
+    if (name == QLatin1String("chart"))
+        return std::pair{Command::Chart, std::span<const Option>(kChartOptions)};
     if (isHelp(name))
         return std::pair{Command::Help, std::span<const Option>()};
     if (name == QLatin1String("--version"))
@@ -120,6 +136,11 @@ std::optional<UsageError> checkArguments(Arguments &out, const QStringList &posi
 {
     namespace t = texts::cli;
     switch (out.command) {
+    case Command::Chart:
+        if (!out.output)
+            return UsageError{t::kMissingOption.arg(commandName, QStringLiteral("-o"))};
+        [[fallthrough]];
+    case Command::Series:
     case Command::Size:
         if (!positional.isEmpty())
             return UsageError{t::kExtraArgument.arg(positional.front())};

@@ -8,7 +8,7 @@
 
 namespace korvena::cli {
 
-enum class Command { Help, Version, Size, Batch, Catalogue };
+enum class Command { Help, Version, Size, Batch, Catalogue, Series, Chart };
 
 struct Arguments {
     Command command = Command::Help;
@@ -26,6 +26,11 @@ struct Arguments {
     std::optional<QString> input;   ///< IN.csv, "-" for standard input
     std::optional<QString> output;  ///< -o/--output; none or "-": standard output
     std::optional<QString> pdf;     ///< --pdf
+
+    // series and chart (also --series, --length, --flow, --max-loss, -o)
+    std::optional<QString> temperature;  ///< --temperature
+    std::optional<QString> velocity;     ///< --velocity MIN:MAX
+    std::optional<QString> format;       ///< --format text|csv|json
 };
 
 /// A command line that cannot be run; `description` is one line without the hint.

@@ -48,23 +48,6 @@ std::optional<QByteArray> readInput(const QString &path, bool fromStdin = false)
     return bytes;
 }
 
-/// The catalogue for sizing. A file the loader stopped in, or one with more
-/// pipes than the table holds, is refused: a search over part of a series
-/// could report another pipe than the whole series gives. A missing end line
-/// (the whole file was read) is only reported.
-std::optional<CatalogueLoad> loadCatalogueForSizing(const std::optional<QString> &path)
-{
-    const auto bytes = readInput(path.value_or(kDefaultCatalogue));
-    if (!bytes)
-        return std::nullopt;
-    CatalogueLoad catalogue = ParseCatalogue(*bytes);
-    const QString notes = catalogue.userMessage();
-    if (!notes.isEmpty())
-        WriteError(AsLines(notes) + u'\n');
-    if (catalogue.error || catalogue.droppedRecords > 0)
-        return std::nullopt;
-    return catalogue;
-}
 
 void writeMessages(const QStringList &messages, const QString &prefix = {})
 {
@@ -83,9 +66,23 @@ SectionInputs rowInputs(const QString &row)
 
 }  // namespace
 
+std::optional<CatalogueLoad> LoadCatalogueForSizing(const std::optional<QString> &path)
+{
+    const auto bytes = readInput(path.value_or(kDefaultCatalogue));
+    if (!bytes)
+        return std::nullopt;
+    CatalogueLoad catalogue = ParseCatalogue(*bytes);
+    const QString notes = catalogue.userMessage();
+    if (!notes.isEmpty())
+        WriteError(AsLines(notes) + u'\n');
+    if (catalogue.error || catalogue.droppedRecords > 0)
+        return std::nullopt;
+    return catalogue;
+}
+
 int Size(const Arguments &a)
 {
-    const auto catalogue = loadCatalogueForSizing(a.catalogue);
+    const auto catalogue = LoadCatalogueForSizing(a.catalogue);
     if (!catalogue)
         return kExitRefused;
     // Without --name the field holds the name the window proposes first.
@@ -108,7 +105,7 @@ int Size(const Arguments &a)
 
 int Batch(const Arguments &a)
 {
-    const auto catalogue = loadCatalogueForSizing(a.catalogue);
+    const auto catalogue = LoadCatalogueForSizing(a.catalogue);
     if (!catalogue)
         return kExitRefused;
     const auto input = readInput(*a.input, true);
