@@ -6,7 +6,6 @@
 #include "platform/savefile.h"
 
 #include <QBuffer>
-#include <algorithm>
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
@@ -19,6 +18,7 @@
 #include <QPdfWriter>
 #include <QScatterSeries>
 #include <QSvgGenerator>
+#include <algorithm>
 
 namespace korvena {
 namespace {
@@ -53,16 +53,20 @@ QLogValueAxis *LogAxis(const QString &title, double from, double to)
     return axis;
 }
 
-/// The point where a pipe's label goes: the last one inside the plot, where
-/// the line leaves it at the top or the right edge.
-std::optional<QPointF> LabelPoint(const NomogramLine &line, const Nomogram &model)
+/// The point where a line's label goes: the last one inside the plot (a
+/// pipe's line leaves it at the top or the right edge), or the first one (a
+/// line of equal velocity enters it at the left or the top).
+std::optional<QPointF> LabelPoint(const NomogramLine &line, const Nomogram &model, bool last)
 {
-    std::optional<QPointF> last;
+    std::optional<QPointF> found;
     for (const QPointF &p : line.points) {
-        if (p.x() >= model.qMin && p.x() <= model.qMax && p.y() >= model.iMin && p.y() <= model.iMax)
-            last = p;
+        if (p.x() >= model.qMin && p.x() <= model.qMax && p.y() >= model.iMin && p.y() <= model.iMax) {
+            found = p;
+            if (!last)
+                break;
+        }
     }
-    return last;
+    return found;
 }
 
 }  // namespace
@@ -97,15 +101,14 @@ QChart *MakeNomogramChart(const Nomogram &model, const QString &title, const Nom
         series->setProperty(kRowProperty, line.row);
         const int row = line.row;
         if (callbacks.hovered)
-            QObject::connect(series, &QLineSeries::hovered, series,
-                             [hovered = callbacks.hovered, row](const QPointF &, bool state) {
-                                 hovered(state ? row : -1);
-                             });
+            QObject::connect(
+                series, &QLineSeries::hovered, series,
+                [hovered = callbacks.hovered, row](const QPointF &, bool state) { hovered(state ? row : -1); });
         if (callbacks.clicked)
             QObject::connect(series, &QLineSeries::clicked, series,
                              [clicked = callbacks.clicked, row](const QPointF &) { clicked(row); });
         add(series, false);
-        if (const auto at = LabelPoint(line, model)) {
+        if (const auto at = LabelPoint(line, model, true)) {
             auto *label = new QGraphicsSimpleTextItem(line.label, chart);
             label->setBrush(kPipeColour);
             labels.emplace_back(label, *at);
@@ -119,24 +122,25 @@ QChart *MakeNomogramChart(const Nomogram &model, const QString &title, const Nom
         // One legend entry stands for all lines of equal velocity; each is
         // named at its upper end.
         for (const NomogramLine &line : model.velocities) {
-            if (line.points.empty())
+            const auto at = LabelPoint(line, model, false);
+            if (!at)
                 continue;
             auto *label = new QGraphicsSimpleTextItem(line.label, chart);
             label->setBrush(kVelocityColour);
-            labels.emplace_back(label, line.points.back());
+            labels.emplace_back(label, *at);
         }
     }
     if (model.allowed)
         add(LineOf(*model.allowed, QPen(kAllowedColour, 1.6, Qt::DashDotLine)), true);
-    if (model.operatingPoint) {
-        auto *point = new QScatterSeries;
-        point->setName(t::kOperatingPoint);
-        point->setColor(kPointColour);
-        point->setBorderColor(Qt::black);
-        point->setMarkerSize(11);
+    // Always there, so that a pipe selected later can carry the point.
+    auto *point = new QScatterSeries;
+    point->setName(t::kOperatingPoint);
+    point->setColor(kPointColour);
+    point->setBorderColor(Qt::black);
+    point->setMarkerSize(11);
+    if (model.operatingPoint)
         point->append(*model.operatingPoint);
-        add(point, true);
-    }
+    add(point, true);
     if (!model.velocities.empty()) {
         // The legend names the velocity lines' kind, not the first of them.
         const auto series = chart->series();
@@ -146,8 +150,7 @@ QChart *MakeNomogramChart(const Nomogram &model, const QString &title, const Nom
         }
     }
 
-    const auto place = [chart, labels, qMin = model.qMin, qMax = model.qMax, iMin = model.iMin,
-                        iMax = model.iMax] {
+    const auto place = [chart, labels, qMin = model.qMin, qMax = model.qMax, iMin = model.iMin, iMax = model.iMax] {
         const QRectF area = chart->plotArea();
         for (const auto &[label, at] : labels) {
             const QPointF clipped(std::clamp(at.x(), qMin, qMax), std::clamp(at.y(), iMin, iMax));

@@ -40,6 +40,9 @@ namespace {
 namespace t = texts::overview;
 namespace lay = overviewlayout;
 
+/// The window's object name among the main window's children.
+const QString kObjectName = QStringLiteral("SeriesOverviewWindow");
+
 const QColor kChosenBackground(200, 240, 200);
 const QColor kOutOfBandBackground(225, 225, 225);
 const QColor kOutOfBandText(110, 110, 110);
@@ -101,6 +104,7 @@ SeriesOverviewWindow::~SeriesOverviewWindow() = default;
 
 void SeriesOverviewWindow::buildWindow()
 {
+    setObjectName(kObjectName);
     setWindowTitle(t::kTitle);
     setFixedSize(lay::kWindow);
     // The main window's navy and its classic font are not passed on.
@@ -184,10 +188,8 @@ void SeriesOverviewWindow::buildWindow()
     connect(csvButton, &QPushButton::clicked, this, GuardedSlot(boxes, [this] { exportCsv(); }));
     connect(printButton, &QPushButton::clicked, this, GuardedSlot(boxes, [this] { print(); }));
     connect(pdfButton, &QPushButton::clicked, this, GuardedSlot(boxes, [this] { savePdf(); }));
-    connect(pngButton, &QPushButton::clicked, this,
-            GuardedSlot(boxes, [this] { saveChart(QStringLiteral("png")); }));
-    connect(svgButton, &QPushButton::clicked, this,
-            GuardedSlot(boxes, [this] { saveChart(QStringLiteral("svg")); }));
+    connect(pngButton, &QPushButton::clicked, this, GuardedSlot(boxes, [this] { saveChart(QStringLiteral("png")); }));
+    connect(svgButton, &QPushButton::clicked, this, GuardedSlot(boxes, [this] { saveChart(QStringLiteral("svg")); }));
     connect(chartPdfButton, &QPushButton::clicked, this,
             GuardedSlot(boxes, [this] { saveChart(QStringLiteral("pdf")); }));
 }
@@ -351,10 +353,9 @@ void SeriesOverviewWindow::rebuildChart()
         if (row >= 0 && row < table->rowCount())
             table->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     };
-    chartView->setChart(MakeNomogramChart(m_nomogram, t::kChartTitle.arg(seriesTitle(),
-                                                                         FormatGeneral(m_inputs->temperature,
-                                                                                       DecimalSeparator())),
-                                          callbacks));
+    chartView->setChart(MakeNomogramChart(
+        m_nomogram, t::kChartTitle.arg(seriesTitle(), FormatGeneral(m_inputs->temperature, DecimalSeparator())),
+        callbacks));
     delete old;
     selectionChanged();
 }
@@ -365,8 +366,7 @@ void SeriesOverviewWindow::selectionChanged()
         return;
     const int selected = selectedRow();
     // The operating point follows the selected pipe; its line is drawn bold.
-    m_nomogram.operatingPoint = MakeNomogram(shared.rtab, m_overview, *m_inputs, selected, DecimalSeparator())
-                                    .operatingPoint;
+    m_nomogram.operatingPoint = OperatingPoint(m_overview, *m_inputs, selected);
     QChart *c = chart();
     for (QAbstractSeries *s : c->series()) {
         if (auto *point = qobject_cast<QScatterSeries *>(s)) {
@@ -392,8 +392,8 @@ OverviewReport SeriesOverviewWindow::report() const
 
 std::optional<QString> SeriesOverviewWindow::askForPath(const QString &title, const QString &suffix)
 {
-    const auto path = platform.files.getSaveFileName({title, suffix, suffix, OfferedSavePath(m_lastPath, suffix)},
-                                                     this);
+    const auto path =
+        platform.files.getSaveFileName({title, suffix, suffix, OfferedSavePath(m_lastPath, suffix)}, this);
     if (!path)
         return std::nullopt;
     m_lastPath = WithDefaultSuffix(*path, suffix);
@@ -449,7 +449,7 @@ void SeriesOverviewWindow::saveChart(const QString &suffix)
 
 void ShowSeriesOverview(TForm1 &form)
 {
-    auto *window = form.findChild<SeriesOverviewWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    SeriesOverviewWindow *window = FindSeriesOverview(form);
     const bool first = window == nullptr;
     if (first)
         window = new SeriesOverviewWindow(form.shared, form.platform, &form);
@@ -466,6 +466,12 @@ void ShowSeriesOverview(TForm1 &form)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+SeriesOverviewWindow *FindSeriesOverview(TForm1 &form)
+{
+    // The class has no meta-object of its own: found by name, told by type.
+    return dynamic_cast<SeriesOverviewWindow *>(form.findChild<QWidget *>(kObjectName, Qt::FindDirectChildrenOnly));
 }
 
 void InstallSeriesOverviewShortcut(TForm1 &form)

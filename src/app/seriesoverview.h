@@ -124,6 +124,9 @@ private:
 /// main window's series, L, Q and hm.
 void ShowSeriesOverview(TForm1 &form);
 
+/// The overview `form` has opened, or nullptr.
+SeriesOverviewWindow *FindSeriesOverview(TForm1 &form);
+
 /// Ctrl+R in the main window opens the overview.
 void InstallSeriesOverviewShortcut(TForm1 &form);
 

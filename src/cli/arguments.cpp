@@ -25,16 +25,24 @@ constexpr std::array kSizeOptions{
     Option{"--catalogue", nullptr, &Arguments::catalogue},
 };
 constexpr std::array kSeriesOptions{
-    Option{"--series", nullptr, &Arguments::series},       Option{"--length", nullptr, &Arguments::length},
-    Option{"--flow", nullptr, &Arguments::flow},           Option{"--max-loss", nullptr, &Arguments::lossLimit},
-    Option{"--temperature", nullptr, &Arguments::temperature}, Option{"--velocity", nullptr, &Arguments::velocity},
-    Option{"--format", nullptr, &Arguments::format},       Option{"--catalogue", nullptr, &Arguments::catalogue},
+    Option{"--series", nullptr, &Arguments::series},
+    Option{"--length", nullptr, &Arguments::length},
+    Option{"--flow", nullptr, &Arguments::flow},
+    Option{"--max-loss", nullptr, &Arguments::lossLimit},
+    Option{"--temperature", nullptr, &Arguments::temperature},
+    Option{"--velocity", nullptr, &Arguments::velocity},
+    Option{"--format", nullptr, &Arguments::format},
+    Option{"--catalogue", nullptr, &Arguments::catalogue},
 };
 constexpr std::array kChartOptions{
-    Option{"--series", nullptr, &Arguments::series},       Option{"--length", nullptr, &Arguments::length},
-    Option{"--flow", nullptr, &Arguments::flow},           Option{"--max-loss", nullptr, &Arguments::lossLimit},
-    Option{"--temperature", nullptr, &Arguments::temperature}, Option{"--velocity", nullptr, &Arguments::velocity},
-    Option{"--output", "-o", &Arguments::output},          Option{"--catalogue", nullptr, &Arguments::catalogue},
+    Option{"--series", nullptr, &Arguments::series},
+    Option{"--length", nullptr, &Arguments::length},
+    Option{"--flow", nullptr, &Arguments::flow},
+    Option{"--max-loss", nullptr, &Arguments::lossLimit},
+    Option{"--temperature", nullptr, &Arguments::temperature},
+    Option{"--velocity", nullptr, &Arguments::velocity},
+    Option{"--output", "-o", &Arguments::output},
+    Option{"--catalogue", nullptr, &Arguments::catalogue},
 };
 constexpr std::array kBatchOptions{
     Option{"--output", "-o", &Arguments::output},

@@ -48,7 +48,6 @@ std::optional<QByteArray> readInput(const QString &path, bool fromStdin = false)
     return bytes;
 }
 
-
 void writeMessages(const QStringList &messages, const QString &prefix = {})
 {
     for (const QString &k : messages)

@@ -121,7 +121,8 @@ QString Text(const SeriesRun &run)
     for (const QStringList &cells : table) {
         QString line;
         for (qsizetype c = 0; c < cells.size(); ++c)
-            line += (c == 0 ? QString() : QStringLiteral("  ")) + cells[c].rightJustified(widths[static_cast<size_t>(c)]);
+            line +=
+                (c == 0 ? QString() : QStringLiteral("  ")) + cells[c].rightJustified(widths[static_cast<size_t>(c)]);
         lines << line;
     }
     lines << QString() << SmallestFittingLine(run.catalogue.rtab, run.overview, withLimit);
@@ -160,19 +161,19 @@ QByteArray Json(const SeriesRun &run)
         rows.append(r);
     }
     const OverviewInputs &in = run.report.inputs;
-    QJsonObject top{{QStringLiteral("catalogue"), run.report.catalogueFile},
-                    {QStringLiteral("series"), run.report.series},
-                    {QStringLiteral("length_m"), in.L},
-                    {QStringLiteral("flow_ls"), in.Q},
-                    {QStringLiteral("max_loss_m"), in.hmax ? QJsonValue(*in.hmax) : QJsonValue()},
-                    {QStringLiteral("temperature_c"), in.temperature},
-                    {QStringLiteral("viscosity_m2s"), run.overview.viscosity},
-                    {QStringLiteral("velocity_ms"), QJsonArray{in.band.min, in.band.max}},
-                    {QStringLiteral("chosen_row"),
-                     run.overview.chosen >= 0 ? QJsonValue(run.overview.chosen) : QJsonValue()},
-                    {QStringLiteral("smallest_fitting_row"),
-                     run.overview.smallestFitting >= 0 ? QJsonValue(run.overview.smallestFitting) : QJsonValue()},
-                    {QStringLiteral("rows"), rows}};
+    QJsonObject top{
+        {QStringLiteral("catalogue"), run.report.catalogueFile},
+        {QStringLiteral("series"), run.report.series},
+        {QStringLiteral("length_m"), in.L},
+        {QStringLiteral("flow_ls"), in.Q},
+        {QStringLiteral("max_loss_m"), in.hmax ? QJsonValue(*in.hmax) : QJsonValue()},
+        {QStringLiteral("temperature_c"), in.temperature},
+        {QStringLiteral("viscosity_m2s"), run.overview.viscosity},
+        {QStringLiteral("velocity_ms"), QJsonArray{in.band.min, in.band.max}},
+        {QStringLiteral("chosen_row"), run.overview.chosen >= 0 ? QJsonValue(run.overview.chosen) : QJsonValue()},
+        {QStringLiteral("smallest_fitting_row"),
+         run.overview.smallestFitting >= 0 ? QJsonValue(run.overview.smallestFitting) : QJsonValue()},
+        {QStringLiteral("rows"), rows}};
     return QJsonDocument(top).toJson(QJsonDocument::Indented);
 }
 
@@ -209,7 +210,8 @@ int Chart(const Arguments &a)
     const SeriesRun &run = std::get<SeriesRun>(computed);
     const QChar separator = DecimalSeparator();
     const Nomogram model = MakeNomogram(run.catalogue.rtab, run.overview, run.report.inputs, -1, separator);
-    const QString title = o::kChartTitle.arg(run.report.series, FormatGeneral(run.report.inputs.temperature, separator));
+    const QString title =
+        o::kChartTitle.arg(run.report.series, FormatGeneral(run.report.inputs.temperature, separator));
     if (const auto error = SaveNomogram(model, title, *a.output)) {
         WriteError(AsLines(*error) + u'\n');
         return kExitRefused;

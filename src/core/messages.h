@@ -221,15 +221,16 @@ inline const QString kYes = QStringLiteral("tak");
 inline const QString kNo = QStringLiteral("nie");
 
 // The lines under the table
-inline const QString kSmallestFitting =
-    QStringLiteral("Najmniejsza rura spełniająca hm i zakres prędkości: Dz/Dw %1 mm, nr kat. %2 (i = %3 ‰, v = %4 m/s).");
+inline const QString kSmallestFitting = QStringLiteral(
+    "Najmniejsza rura spełniająca hm i zakres prędkości: Dz/Dw %1 mm, nr kat. %2 (i = %3 ‰, v = %4 m/s).");
 inline const QString kSmallestInBand =
     QStringLiteral("Najmniejsza rura o prędkości w zakresie: Dz/Dw %1 mm, nr kat. %2 (i = %3 ‰, v = %4 m/s).");
-inline const QString kNoneFitting = QStringLiteral("Żadna rura serii nie spełnia jednocześnie warunku hm i zakresu prędkości.");
+inline const QString kNoneFitting =
+    QStringLiteral("Żadna rura serii nie spełnia jednocześnie warunku hm i zakresu prędkości.");
 inline const QString kNoneInBand = QStringLiteral("Żadna rura serii nie ma prędkości w zakresie.");
-inline const QString kLegend = QStringLiteral(
-    "Wyróżniona (pogrubiona) jest rura, którą wybiera okno główne: pierwsza w serii z h < hm. "
-    "Wiersze z prędkością poza zakresem są zaznaczone na szaro.");
+inline const QString kLegend =
+    QStringLiteral("Wyróżniona (pogrubiona) jest rura, którą wybiera okno główne: pierwsza w serii z h < hm. "
+                   "Wiersze z prędkością poza zakresem są zaznaczone na szaro.");
 inline const QString kWater = QStringLiteral("Woda %1 °C: lepkość kinematyczna ν = %2 mm²/s%3");
 inline const QString kWaterReference = QStringLiteral(" (jak w oknie głównym)");
 
@@ -237,7 +238,7 @@ inline const QString kWaterReference = QStringLiteral(" (jak w oknie głównym)"
 inline const QString kBadLength = QStringLiteral("Długość L musi być liczbą większą od 0.");
 inline const QString kBadFlow = QStringLiteral("Przepływ Q musi być liczbą większą od 0.");
 inline const QString kBadLossLimit = QStringLiteral("Strata max. hm musi być liczbą większą od 0 albo pozostać pusta.");
-inline const QString kBadTemperature = 
+inline const QString kBadTemperature =
     QStringLiteral("Temperatura wody musi leżeć w zakresie od %1 do %2 °C.").arg(kTemperatureMin).arg(kTemperatureMax);
 inline const QString kBadBand =
     QStringLiteral("Zakres prędkości: podaj dwie liczby nie mniejsze od 0, najpierw mniejszą (np. 0,5 i 1,5).");
@@ -281,19 +282,20 @@ inline const QString kPrintLegend =
 inline const QString kCsvHeader = QStringLiteral("Dz;Dw;nr_kat;k_mm;i_permille;h_m;v_ms;Re;regime;fits");
 
 /// The water at other temperatures, for the manual.
-inline const QString kViscosityHelp = QStringLiteral(
-    "Przy %1 °C przegląd serii liczy dokładnie tak jak okno główne (lepkość kinematyczna wody "
-    "ν = 1,31·10⁻⁶ m²/s, te same stałe i ten sam sposób zaokrąglania). Dla innej temperatury od %2 do "
-    "%3 °C lepkość dynamiczną wody daje równanie Vogla, μ = A·10^(B/(T − C)) z A = 2,414·10⁻⁵ Pa·s, "
-    "B = 247,8 K, C = 140 K (T w kelwinach), a gęstość wielomian Kella (1975); ν = μ/ρ różni się od "
-    "wartości IAPWS o mniej niż 1 %. Współczynnik oporu λ wynika wtedy z dokładnego rozwiązania "
-    "równania Colebrooka–White'a dla tej lepkości; przy liczbie Reynoldsa poniżej %4 ruch jest "
-    "laminarny i λ = 64/Re, od %4 do %5 wiersz jest oznaczony jako ruch przejściowy.")
-                                          .arg(kReferenceTemperature)
-                                          .arg(kTemperatureMin)
-                                          .arg(kTemperatureMax)
-                                          .arg(kLaminarLimit)
-                                          .arg(kTurbulentFrom);
+inline const QString kViscosityHelp =
+    QStringLiteral("Przy %1 °C przegląd serii liczy dokładnie tak jak okno główne (lepkość kinematyczna wody "
+                   "ν = 1,31·10⁻⁶ m²/s, te same stałe i ten sam sposób zaokrąglania). Dla innej temperatury od %2 do "
+                   "%3 °C lepkość dynamiczną wody dają równania z CRC Handbook of Chemistry and Physics "
+                   "(Hardy i Cottington poniżej 20 °C, powyżej Swindells, Coe i Godfrey względem 1,002 mPa·s "
+                   "w 20 °C), a gęstość wielomian Kella (1975); ν = μ/ρ różni się od "
+                   "wartości IAPWS o mniej niż 0,5 %. Współczynnik oporu λ wynika wtedy z dokładnego rozwiązania "
+                   "równania Colebrooka–White'a dla tej lepkości; przy liczbie Reynoldsa poniżej %4 ruch jest "
+                   "laminarny i λ = 64/Re, od %4 do %5 wiersz jest oznaczony jako ruch przejściowy.")
+        .arg(kReferenceTemperature)
+        .arg(kTemperatureMin)
+        .arg(kTemperatureMax)
+        .arg(kLaminarLimit)
+        .arg(kTurbulentFrom);
 
 }  // namespace korvena::texts::overview
 

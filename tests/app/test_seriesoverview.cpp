@@ -38,7 +38,7 @@ protected:
         f.E_Q->setText(QStringLiteral("0,5"));
         f.E_Smax->setText(QStringLiteral("5"));
         ShowSeriesOverview(f);
-        w = f.findChild<SeriesOverviewWindow *>();
+        w = FindSeriesOverview(f);
         ASSERT_NE(w, nullptr);
     }
 
@@ -52,7 +52,10 @@ protected:
     static void type(QLineEdit *field, const QString &text)
     {
         field->selectAll();
-        QTest::keyClicks(field, text);
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        else
+            QTest::keyClicks(field, text);
     }
 
     QString number(const char *text) const { return QString::fromLatin1(text).replace(u'.', DecimalSeparator()); }
@@ -94,14 +97,15 @@ TEST_F(SeriesOverview, OpensWithTheMainWindowsSeriesAndInputs)
     EXPECT_EQ(w->table->item(0, 0)->background(), w->table->item(1, 0)->background());
     EXPECT_EQ(cell(0, 9), t::kNo);
     EXPECT_EQ(cell(3, 9), t::kYes);
-    EXPECT_EQ(w->smallestLabel->text(),
-              t::kSmallestFitting.arg(QStringLiteral("32 / 26"), QStringLiteral("PE-032"), number("44.97"),
-                                      number("0.93")));
+    EXPECT_EQ(
+        w->smallestLabel->text(),
+        t::kSmallestFitting.arg(QStringLiteral("32 / 26"), QStringLiteral("PE-032"), number("44.97"), number("0.93")));
 
     // Opened again: the same window, with what the main window holds now.
     f.E_Q->setText(QStringLiteral("0,2"));
     ShowSeriesOverview(f);
-    EXPECT_EQ(f.findChildren<SeriesOverviewWindow *>().size(), 1);
+    EXPECT_EQ(FindSeriesOverview(f), w);
+    EXPECT_EQ(f.findChildren<QWidget *>(w->objectName()).size(), 1);
     EXPECT_EQ(w->flowField->text(), QStringLiteral("0,2"));
 }
 
@@ -117,10 +121,16 @@ TEST_F(SeriesOverview, TypingRecalculates)
     EXPECT_EQ(w->overview().chosen, 0);
     EXPECT_EQ(w->smallestLabel->text(), t::kNoneFitting);
 
-    // Another water: the correlation's viscosity, laminar rows named so.
+    // Another water: the correlation's viscosity, the regimes by it
+    // (Re about 5960, 4730, 3680 and 2960).
     type(w->temperatureField, QStringLiteral("40"));
     EXPECT_TRUE(w->waterLabel->text().startsWith(QStringLiteral("Woda 40 °C")));
+    EXPECT_EQ(cell(0, 7), t::kTurbulent);
+    EXPECT_EQ(cell(2, 7), t::kTransitional);
+    EXPECT_EQ(cell(3, 7), t::kTransitional);
+    type(w->flowField, QStringLiteral("0.02"));
     EXPECT_EQ(cell(3, 7), t::kLaminar);
+    type(w->flowField, QStringLiteral("0.05"));
 
     // A field that is no number empties the table and says why.
     type(w->flowField, QStringLiteral("abc"));
@@ -229,7 +239,7 @@ TEST(OverviewPrint, LongSeriesGoesOnOverMoreSheets)
         rtab[n].Dz = 20 + 5 * n;
         rtab[n].Dw = rtab[n].Dz * 0.8;
         rtab[n].k = 0.01;
-        rtab[n].Nrkat = QStringLiteral("R%1").arg(n);
+        rtab[n].Nrkat = QStringLiteral("R%1").arg(n + 1);
         records.push_back(n);
     }
     OverviewInputs in;
@@ -246,7 +256,7 @@ TEST(OverviewPrint, LongSeriesGoesOnOverMoreSheets)
     int rows = 0;
     for (const RecordedOperation &op : device.of(Kind::Text)) {
         headings += op.text == QString::fromUtf16(t::kColumns[3]);
-        rows += op.text.startsWith(u'R');
+        rows += op.text.startsWith(u'R') && op.text.mid(1).toInt() > 0;
     }
     EXPECT_EQ(headings, static_cast<int>(pages));
     EXPECT_EQ(rows, 90);
@@ -260,9 +270,9 @@ TEST_F(SeriesOverview, NomogramFiles)
     for (const char *suffix : {"png", "svg", "pdf"}) {
         const QString path = o.path(QStringLiteral("nomogram.") + QLatin1String(suffix));
         o.files.answers.push_back(path);
-        QPushButton *button = QLatin1String(suffix) == QLatin1String("png")   ? w->pngButton
-                              : QLatin1String(suffix) == QLatin1String("svg") ? w->svgButton
-                                                                              : w->chartPdfButton;
+        QPushButton *button = QLatin1String(suffix) == QLatin1String("png") ? w->pngButton
+            : QLatin1String(suffix) == QLatin1String("svg")                 ? w->svgButton
+                                                                            : w->chartPdfButton;
         AppWindows::click(button);
         EXPECT_TRUE(QFile::exists(path)) << suffix;
     }

@@ -2,11 +2,11 @@
 // the user's decimal separator, the refusals, and the nomogram's files
 // written without a display.
 #include "clirun.h"
-#include "support/qt_printers.h"
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/codepage.h"
 #include "core/messages.h"
 #include "core/sizing/overview.h"
+#include "support/qt_printers.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -63,15 +63,14 @@ TEST(CliSeries, TextMarksTheChosenPipeAndNamesTheSmallestFitting)
     ASSERT_NE(row, lines.end());
     EXPECT_TRUE(row->startsWith(u'*'));
     EXPECT_TRUE(row->contains(QStringLiteral("44.97")));
-    EXPECT_TRUE(lines.contains(
-        texts::overview::kSmallestFitting.arg("32 / 26", "PE-032", "44.97", "0.93")));
+    EXPECT_TRUE(lines.contains(texts::overview::kSmallestFitting.arg("32 / 26", "PE-032", "44.97", "0.93")));
 }
 
 TEST(CliSeries, JsonCarriesEveryRow)
 {
     WorkDir k;
-    const RunResult w = k.run(seriesArgs("series", {"--format", "json", "--temperature", "40", "--velocity", "0.3:0.8"}),
-                              kLocalePL);
+    const RunResult w =
+        k.run(seriesArgs("series", {"--format", "json", "--temperature", "40", "--velocity", "0.3:0.8"}), kLocalePL);
     EXPECT_EQ(w.code, 0) << w.err.toStdString();
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(w.out, &error);
@@ -117,10 +116,13 @@ TEST(CliSeries, Refusals)
         {seriesArgs("series", {"--velocity", "1.5:0.5"}), 1, o::kBadBand},
         {seriesArgs("series", {"--format", "xml"}), 2, t::kBadFormat.arg("xml")},
         {{"series", "--series", "PE 100 SDR 11", "--length", "100", "--flow", "0"}, 1, o::kBadFlow},
-        {{"series", "--series", "PE 100 SDR 11", "--length", "100", "--flow", "x"}, 2, t::kBadNumber.arg("--flow", "x")},
+        {{"series", "--series", "PE 100 SDR 11", "--length", "100", "--flow", "x"},
+         2,
+         t::kBadNumber.arg("--flow", "x")},
         {{"series", "--series", "PE 80", "--length", "100", "--flow", "1"}, 1, texts::kUnknownSeries.arg("PE 80")},
         {{"series", "--length", "100", "--flow", "1"}, 2, t::kMissingOption.arg("series", "--series")},
-        {{"chart", "--series", "PE 100 SDR 11", "--length", "100", "--flow", "1"}, 2,
+        {{"chart", "--series", "PE 100 SDR 11", "--length", "100", "--flow", "1"},
+         2,
          t::kMissingOption.arg("chart", "-o")},
         {seriesArgs("chart", {"-o", "n.gif"}), 1, o::kUnknownChartFormat.arg("n.gif")},
     };
@@ -146,10 +148,12 @@ TEST(CliChart, WritesSvgPngAndPdfWithoutADisplay)
     }
     const QImage png(k.path("n.png"));
     EXPECT_EQ(png.size(), QSize(1200, 800));
-    // Not one colour: lines were drawn.
-    EXPECT_NE(png.pixel(600, 400) == png.pixel(10, 10) && png.pixel(300, 300) == png.pixel(10, 10) &&
-                  png.pixel(900, 500) == png.pixel(10, 10),
-              true);
+    // Lines were drawn: a fair share of the picture is not white.
+    int drawn = 0;
+    for (int y = 0; y < png.height(); y += 4)
+        for (int x = 0; x < png.width(); x += 4)
+            drawn += png.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(drawn, png.width() * png.height() / 16 / 50);
 
     QXmlStreamReader xml(k.readInput("n.svg"));
     bool svgRoot = false;

@@ -8,8 +8,8 @@
 #include "core/sizing/overview.h"
 #include "desktop.h"
 
-#include <QThread>
 #include "support/qt_printers.h"
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -38,8 +38,15 @@ QString expectedRow(const OverviewInputs &in, int row)
     const korvena::Overview o = MakeOverview(catalogue.rtab, s.records, in, separator);
     const OverviewRow &r = o.rows[static_cast<size_t>(row)];
     namespace t = texts::overview;
-    return QStringList{r.texts.E_Sred, r.texts.E_Nrkat, r.texts.E_k, r.texts.E_sjedn, r.texts.E_scalk, r.texts.E_v,
-                       r.reynoldsText, RegimeText(r.regime), r.belowLimit ? t::kYes : t::kNo,
+    return QStringList{r.texts.E_Sred,
+                       r.texts.E_Nrkat,
+                       r.texts.E_k,
+                       r.texts.E_sjedn,
+                       r.texts.E_scalk,
+                       r.texts.E_v,
+                       r.reynoldsText,
+                       RegimeText(r.regime),
+                       r.belowLimit ? t::kYes : t::kNo,
                        r.inBand ? t::kYes : t::kNo}
         .join(u'\t');
 }

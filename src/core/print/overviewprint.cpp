@@ -66,18 +66,23 @@ void PrintOverview(PrinterDevice &device, const std::array<Rura, kRtabSize> &rta
 
         Prn.SetFontInformation(font, 12, FontStyles{.bold = true});
         Prn.WriteLine(kMargin, kMargin, t::kPrintTitle);
+        // Lines at positions of their own: the object's paging must not
+        // start a sheet the headings do not know of.
+        const auto line = [&](const QString &text) {
+            const float y = Prn.GetYPosition() + Prn.GetLineHeightInches();
+            Prn.WriteLine(kMargin, y, text);
+        };
         Prn.SetFontInformation(font, 9, {});
         Prn.NextLine(0.5f);
-        for (const QString &line : OverviewHeaderLines(report, overview, decimalSeparator))
-            Prn.WriteLine(kMargin, -1, line);
+        for (const QString &text : OverviewHeaderLines(report, overview, decimalSeparator))
+            line(text);
         Prn.NextLine(0.5f);
 
         const auto headings = [&] {
             Prn.SetFontInformation(font, 9, FontStyles{.bold = true});
             const float y = Prn.GetYPosition() + Prn.GetLineHeightInches();
             for (size_t c = 0; c < std::size(t::kColumns); ++c)
-                Prn.WriteLineColumnCenter(static_cast<uint16_t>(c + 1), y,
-                                          QString::fromUtf16(t::kColumns[c]));
+                Prn.WriteLineColumnCenter(static_cast<uint16_t>(c + 1), y, QString::fromUtf16(t::kColumns[c]));
             const float rule = y + Prn.GetLineHeightInches() * 1.1f;
             Prn.DrawLine(kMargin, rule, right, rule, 1);
             Prn.SetYPosition(rule - Prn.GetLineHeightInches() * 0.9f);
@@ -91,9 +96,9 @@ void PrintOverview(PrinterDevice &device, const std::array<Rura, kRtabSize> &rta
                 Prn.SetYPosition(kMargin);
                 headings();
             }
-            Prn.SetFontInformation(font, 9,
-                                   FontStyles{.bold = static_cast<int>(n) == overview.chosen,
-                                              .italic = row.valid && !row.inBand});
+            Prn.SetFontInformation(
+                font, 9,
+                FontStyles{.bold = static_cast<int>(n) == overview.chosen, .italic = row.valid && !row.inBand});
             const float y = Prn.GetYPosition() + Prn.GetLineHeightInches();
             const QStringList cells =
                 OverviewCells(rtab[static_cast<size_t>(row.record)], row, withLimit, decimalSeparator);
@@ -106,9 +111,9 @@ void PrintOverview(PrinterDevice &device, const std::array<Rura, kRtabSize> &rta
         Prn.DrawLine(kMargin, rule, right, rule, 1);
         Prn.SetYPosition(rule);
         Prn.SetFontInformation(font, 9, FontStyles{.bold = true});
-        Prn.WriteLine(kMargin, -1, SmallestFittingLine(rtab, overview, withLimit));
+        line(SmallestFittingLine(rtab, overview, withLimit));
         Prn.SetFontInformation(font, 8, {});
-        Prn.WriteLine(kMargin, -1, t::kPrintLegend);
+        line(t::kPrintLegend);
     });
 }
 

@@ -145,8 +145,19 @@ QString RegimeText(Regime regime)
     return texts::overview::kTurbulent;
 }
 
-Nomogram MakeNomogram(const std::array<Rura, kRtabSize> &rtab, const Overview &overview,
-                      const OverviewInputs &inputs, int selectedRow, QChar decimalSeparator)
+std::optional<QPointF> OperatingPoint(const Overview &overview, const OverviewInputs &inputs, int selectedRow)
+{
+    const int selected =
+        selectedRow >= 0 && selectedRow < static_cast<int>(overview.rows.size()) ? selectedRow : overview.chosen;
+    if (selected >= 0 && overview.rows[static_cast<size_t>(selected)].valid)
+        return QPointF(inputs.Q, overview.rows[static_cast<size_t>(selected)].evaluation.i);
+    if (overview.allowedUnitLoss)
+        return QPointF(inputs.Q, *overview.allowedUnitLoss);
+    return std::nullopt;
+}
+
+Nomogram MakeNomogram(const std::array<Rura, kRtabSize> &rtab, const Overview &overview, const OverviewInputs &inputs,
+                      int selectedRow, QChar decimalSeparator)
 {
     namespace t = texts::overview;
     Nomogram out;
@@ -154,12 +165,7 @@ Nomogram MakeNomogram(const std::array<Rura, kRtabSize> &rtab, const Overview &o
     out.qMin = std::pow(10.0, qDecade - 1);
     out.qMax = std::pow(10.0, qDecade + 2);
 
-    const int selected = selectedRow >= 0 && selectedRow < static_cast<int>(overview.rows.size()) ? selectedRow
-                                                                                                     : overview.chosen;
-    if (selected >= 0 && overview.rows[static_cast<size_t>(selected)].valid)
-        out.operatingPoint = QPointF(inputs.Q, overview.rows[static_cast<size_t>(selected)].evaluation.i);
-    else if (overview.allowedUnitLoss)
-        out.operatingPoint = QPointF(inputs.Q, *overview.allowedUnitLoss);
+    out.operatingPoint = OperatingPoint(overview, inputs, selectedRow);
 
     double reference = 10;
     if (overview.allowedUnitLoss)
@@ -225,9 +231,7 @@ QStringList OverviewCells(const Rura &pipe, const OverviewRow &row, bool withLim
 {
     namespace t = texts::overview;
     const auto yesNo = [&](bool value) { return row.valid ? (value ? t::kYes : t::kNo) : QString(); };
-    return {row.valid ? row.texts.E_Sred
-                      : FormatFixed(pipe.Dz, 4, 0, decimalSeparator) + QStringLiteral(" / ") +
-                 FormatFixed(pipe.Dw, 4, 0, decimalSeparator),
+    return {row.valid ? row.texts.E_Sred : FormatResults(pipe, {}, decimalSeparator).E_Sred,
             pipe.Nrkat.str(),
             FormatFixed(pipe.k, 2, 2, decimalSeparator),
             row.texts.E_sjedn,
@@ -241,20 +245,13 @@ QStringList OverviewCells(const Rura &pipe, const OverviewRow &row, bool withLim
 
 QStringList OverviewFields(const Rura &pipe, const OverviewRow &row, bool withLimit, QChar decimalSeparator)
 {
-    return {FormatFixed(pipe.Dz, 4, 0, decimalSeparator),
-            FormatFixed(pipe.Dw, 4, 0, decimalSeparator),
-            pipe.Nrkat.str(),
-            FormatFixed(pipe.k, 2, 2, decimalSeparator),
-            row.texts.E_sjedn,
-            row.texts.E_scalk,
-            row.texts.E_v,
-            row.reynoldsText,
-            row.valid ? RegimeText(row.regime) : QString(),
-            RowFits(row, withLimit) ? texts::overview::kYes : texts::overview::kNo};
+    // The cells from the catalogue number to the regime, with Dz and Dw apart.
+    return QStringList{FormatFixed(pipe.Dz, 4, 0, decimalSeparator), FormatFixed(pipe.Dw, 4, 0, decimalSeparator)} +
+        OverviewCells(pipe, row, withLimit, decimalSeparator).mid(1, 7) +
+        QStringList{RowFits(row, withLimit) ? texts::overview::kYes : texts::overview::kNo};
 }
 
-QByteArray OverviewCsvBytes(const std::array<Rura, kRtabSize> &rtab, const Overview &overview,
-                            QChar decimalSeparator)
+QByteArray OverviewCsvBytes(const std::array<Rura, kRtabSize> &rtab, const Overview &overview, QChar decimalSeparator)
 {
     QStringList lines{texts::overview::kCsvHeader};
     const bool withLimit = overview.allowedUnitLoss.has_value();

@@ -30,9 +30,9 @@ struct VelocityBand {
 
 /// What the overview is computed for.
 struct OverviewInputs {
-    double L = 0;                ///< length [m], > 0
-    double Q = 0;                ///< flow [l/s], > 0 (no upper limit here)
-    std::optional<double> hmax;  ///< loss limit [m]; none: no pipe is chosen
+    double L = 0;                                ///< length [m], > 0
+    double Q = 0;                                ///< flow [l/s], > 0 (no upper limit here)
+    std::optional<double> hmax;                  ///< loss limit [m]; none: no pipe is chosen
     double temperature = kReferenceTemperature;  ///< water [degrees C], kTemperatureMin..kTemperatureMax
     VelocityBand band;
 };
@@ -107,21 +107,26 @@ struct NomogramLine {
 
 /// The nomogram of a series: unit loss against flow on log-log axes.
 struct Nomogram {
-    std::vector<NomogramLine> pipes;       ///< one a valid pipe, labelled with Dz
-    std::vector<NomogramLine> velocities;  ///< lines of equal velocity
-    std::optional<NomogramLine> allowed;   ///< the allowed unit loss, horizontal
-    std::optional<QPointF> operatingPoint; ///< the flow on the selected pipe
-    double qMin = 0, qMax = 0;             ///< the flow axis [l/s], whole decades
-    double iMin = 0, iMax = 0;             ///< the unit-loss axis [per mille], whole decades
+    std::vector<NomogramLine> pipes;        ///< one a valid pipe, labelled with Dz
+    std::vector<NomogramLine> velocities;   ///< lines of equal velocity
+    std::optional<NomogramLine> allowed;    ///< the allowed unit loss, horizontal
+    std::optional<QPointF> operatingPoint;  ///< the flow on the selected pipe
+    double qMin = 0, qMax = 0;              ///< the flow axis [l/s], whole decades
+    double iMin = 0, iMax = 0;              ///< the unit-loss axis [per mille], whole decades
 };
 
 /// The velocities [m/s] of the nomogram's lines of equal velocity.
 inline constexpr std::array kNomogramVelocities{0.5, 1.0, 1.5, 2.0, 3.0};
 
+/// The operating point: the flow on the pipe of `selectedRow` (an overview
+/// row, or -1 for the chosen one); without such a pipe, the flow at the
+/// allowed unit loss; nothing without either.
+std::optional<QPointF> OperatingPoint(const Overview &overview, const OverviewInputs &inputs, int selectedRow);
+
 /// The nomogram of the overview's series at its temperature. `selectedRow`
 /// (an overview row, or -1 for the chosen one) carries the operating point.
-Nomogram MakeNomogram(const std::array<Rura, kRtabSize> &rtab, const Overview &overview,
-                      const OverviewInputs &inputs, int selectedRow, QChar decimalSeparator);
+Nomogram MakeNomogram(const std::array<Rura, kRtabSize> &rtab, const Overview &overview, const OverviewInputs &inputs,
+                      int selectedRow, QChar decimalSeparator);
 
 // ---------------------------------------------------------------- files
 
@@ -130,8 +135,7 @@ Nomogram MakeNomogram(const std::array<Rura, kRtabSize> &rtab, const Overview &o
 /// Dz;Dw;nr_kat;k_mm;i_permille;h_m;v_ms;Re;regime;fits and one line a pipe.
 /// Numbers are the row's texts; `fits` is tak/nie for a pipe below the limit
 /// (when one is given) with its velocity in the band.
-QByteArray OverviewCsvBytes(const std::array<Rura, kRtabSize> &rtab, const Overview &overview,
-                            QChar decimalSeparator);
+QByteArray OverviewCsvBytes(const std::array<Rura, kRtabSize> &rtab, const Overview &overview, QChar decimalSeparator);
 
 /// The row meets the limit (when there is one) with its velocity in the band.
 bool RowFits(const OverviewRow &row, bool withLimit);

@@ -1,4 +1,4 @@
-// Vogel's viscosity, Kell's density and the Colebrook-White friction factor.
+// The viscosity and density of water and the Colebrook-White friction factor.
 #include "core/sizing/water.h"
 
 #include <cmath>
@@ -14,14 +14,22 @@ double WaterDensity(double celsius)
     return numerator / (1 + 16.879850e-3 * t);
 }
 
+double WaterDynamicViscosity(double celsius)
+{
+    const double t = celsius;
+    const double d = t - 20;
+    if (t < 20) {
+        // Hardy and Cottington: log10(mu [P]) = 1301 / (998.333 + 8.1855 d + 0.00585 d^2) - 3.30233.
+        return std::pow(10.0, 1301 / (998.333 + 8.1855 * d + 0.00585 * d * d) - 3.30233) * 0.1;
+    }
+    // Swindells, Coe and Godfrey: log10(mu / mu20) = (1.3272 (20 - t) - 0.001053 d^2) / (t + 105).
+    constexpr double kMu20 = 1.002e-3;  // Pa s
+    return kMu20 * std::pow(10.0, (1.3272 * -d - 0.001053 * d * d) / (t + 105));
+}
+
 double WaterViscosity(double celsius)
 {
-    constexpr double kA = 2.414e-5;  // Pa s
-    constexpr double kB = 247.8;     // K
-    constexpr double kC = 140.0;     // K
-    const double kelvin = celsius + 273.15;
-    const double mu = kA * std::pow(10.0, kB / (kelvin - kC));
-    return mu / WaterDensity(celsius);
+    return WaterDynamicViscosity(celsius) / WaterDensity(celsius);
 }
 
 double ColebrookWhite(double reynolds, double r, double D)

@@ -15,12 +15,16 @@ inline constexpr double kReferenceViscosity = 1.31e-6;
 /// Gravity [m/s2]; 20.66 of the main window's loss formula is 2000/(pi^2 g).
 inline constexpr double kGravity = 9.81;
 
-/// Kinematic viscosity of water [m2/s] at `celsius` (kTemperatureMin..kTemperatureMax degrees C): the
-/// dynamic viscosity from Vogel's equation, mu = A 10^(B / (T - C)) with
-/// A = 2.414e-5 Pa s, B = 247.8 K, C = 140 K, T in kelvin (within about 1 %
-/// of the IAPWS values over 0..100 degrees C), divided by the density from
-/// Kell's polynomial (1975) for air-free water at 1 atm.
+/// Kinematic viscosity of water [m2/s] at `celsius` (kTemperatureMin..
+/// kTemperatureMax degrees C): the dynamic viscosity by the equations of the
+/// CRC Handbook of Chemistry and Physics (Hardy and Cottington 1949 below
+/// 20 degrees C; above, Swindells, Coe and Godfrey 1952, relative to
+/// 1.002 mPa s at 20 degrees C), within 0.2 % of the IAPWS values, divided by
+/// the density from Kell's polynomial (1975) for air-free water at 1 atm.
 double WaterViscosity(double celsius);
+
+/// Dynamic viscosity of water [Pa s] at `celsius` (the equations above).
+double WaterDynamicViscosity(double celsius);
 
 /// Density of water [kg/m3] at `celsius` (Kell 1975).
 double WaterDensity(double celsius);

@@ -8,8 +8,8 @@
 #include "core/sizing/section.h"
 #include "core/sizing/water.h"
 
-#include <QFile>
 #include "pipetable.h"
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,6 @@ CatalogueLoad SampleCatalogue()
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return ParseCatalogue(f.readAll());
 }
-
 
 // Dw 16.2, 20.4, 26.2 and 32.6 mm.
 const auto kFour = PipeTable({{20, 1.9}, {25, 2.3}, {32, 2.9}, {40, 3.7}});
@@ -65,15 +64,15 @@ TEST(Overview, RowsAreTheMainWindowsTextsAtTenDegrees)
                 FindSeries(catalogue.rtab, catalogue.rtab_max, SeriesNameFromEntry(entry), separator);
             for (const Case &c : cases) {
                 SCOPED_TRACE((entry + u' ' + c.flow + u' ' + separator).toStdString());
-                const Overview o = MakeOverview(catalogue.rtab, series.records,
-                                                Inputs(c.flow.toDouble(), c.length.toDouble(), c.lossLimit.toDouble()),
-                                                separator);
+                const Overview o =
+                    MakeOverview(catalogue.rtab, series.records,
+                                 Inputs(c.flow.toDouble(), c.length.toDouble(), c.lossLimit.toDouble()), separator);
                 ASSERT_EQ(o.rows.size(), series.records.size());
                 for (size_t n = 0; n < o.rows.size(); ++n) {
-                    const SectionOutcome window =
-                        SizeSection(catalogue, {entry, series.diameters[static_cast<qsizetype>(n + 1)], c.length,
-                                                c.flow, QString(), QStringLiteral("x")},
-                                    separator);
+                    const SectionOutcome window = SizeSection(catalogue,
+                                                              {entry, series.diameters[static_cast<qsizetype>(n + 1)],
+                                                               c.length, c.flow, QString(), QStringLiteral("x")},
+                                                              separator);
                     ASSERT_TRUE(window.results);
                     const ResultTexts &row = o.rows[n].texts;
                     EXPECT_EQ(row.E_Sred, window.results->E_Sred);
@@ -84,9 +83,8 @@ TEST(Overview, RowsAreTheMainWindowsTextsAtTenDegrees)
                     EXPECT_EQ(row.E_k, window.results->E_k);
                     ++compared;
                 }
-                const SectionOutcome search =
-                    SizeSection(catalogue, {entry, QString(), c.length, c.flow, c.lossLimit, QStringLiteral("x")},
-                                separator);
+                const SectionOutcome search = SizeSection(
+                    catalogue, {entry, QString(), c.length, c.flow, c.lossLimit, QStringLiteral("x")}, separator);
                 if (search.results) {
                     ASSERT_GE(o.chosen, 0) << "the window found a pipe, the overview none";
                 }
@@ -100,14 +98,14 @@ TEST(Overview, RowsAreTheMainWindowsTextsAtTenDegrees)
     EXPECT_GT(compared, 100);
 }
 
-// The water from published tables (IAPWS-95 at 0.1 MPa, kinematic viscosity
-// in mm2/s): Vogel and Kell stay within 1 %.
+// The water from published tables (IAPWS at 0.1 MPa, kinematic viscosity in
+// mm2/s): the correlations stay within 0.5 %.
 TEST(Water, ViscosityFollowsTheTables)
 {
-    const std::vector<std::pair<double, double>> table = {
-        {1, 1.7309}, {10, 1.3063}, {20, 1.0034}, {40, 0.6580}, {60, 0.4745}, {80, 0.3643}, {90, 0.3261}};
+    const std::vector<std::pair<double, double>> table = {{1, 1.7311},  {10, 1.3063}, {20, 1.0034}, {40, 0.6578},
+                                                          {60, 0.4745}, {80, 0.3647}, {90, 0.3258}};
     for (const auto &[celsius, nu] : table)
-        EXPECT_NEAR(WaterViscosity(celsius) * 1e6, nu, nu * 0.01) << celsius << " degrees C";
+        EXPECT_NEAR(WaterViscosity(celsius) * 1e6, nu, nu * 0.005) << celsius << " degrees C";
     // The main window's water is its own constant, not the correlation.
     EXPECT_EQ(OverviewViscosity(10), 1.31e-6);
     EXPECT_EQ(OverviewViscosity(10.5), WaterViscosity(10.5));
@@ -141,8 +139,8 @@ TEST(Overview, OtherTemperaturesFollowThePhysics)
         Regime regime;
     };
     const std::vector<Case> cases = {
-        {20, 0.5, 2, Regime::Turbulent},   {60, 0.5, 0, Regime::Turbulent},  {90, 2.0, 3, Regime::Turbulent},
-        {5, 0.05, 2, Regime::Transitional}, {40, 0.01, 3, Regime::Laminar}, {1, 0.02, 0, Regime::Laminar},
+        {20, 0.5, 2, Regime::Turbulent},    {60, 0.5, 0, Regime::Turbulent}, {90, 2.0, 3, Regime::Turbulent},
+        {5, 0.05, 0, Regime::Transitional}, {40, 0.01, 3, Regime::Laminar},  {1, 0.02, 0, Regime::Laminar},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.T << " C, " << c.Q << " l/s, pipe " << c.record);
@@ -193,7 +191,7 @@ TEST(Overview, ChosenAndSmallestFitting)
     // Q 0.5 l/s, L 100 m: losses about 46.07, 15.02, 4.50, 1.41 m;
     // velocities 2.43, 1.53, 0.93, 0.60 m/s.
     const std::vector<Case> cases = {
-        {5, {0.5, 1.5}, 2, 2},  {5, {0.3, 0.8}, 2, 3}, {20, {0.5, 1.6}, 1, 1},
+        {5, {0.5, 1.5}, 2, 2},   {5, {0.3, 0.8}, 2, 3},         {20, {0.5, 1.6}, 1, 1},
         {1, {0.5, 1.5}, -1, -1}, {std::nullopt, {1, 2}, -1, 1}, {std::nullopt, {3, 4}, -1, -1},
     };
     for (const Case &c : cases) {
@@ -226,14 +224,20 @@ TEST(Overview, InputsRefused)
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {Inputs(0.05, 10, 1), true},           // below the main window's 1 l/s
-        {Inputs(5000, 10, 1), true},           // above its 2000 l/s
-        {Inputs(0, 10, 1), false},             {Inputs(-1, 10, 1), false},
-        {Inputs(1, 0, 1), false},              {Inputs(1, 10, 0), false},
-        {Inputs(1, 10, std::nullopt), true},   {Inputs(1, 10, 1, 1), true},
-        {Inputs(1, 10, 1, 90), true},          {Inputs(1, 10, 1, 0.9), false},
-        {Inputs(1, 10, 1, 90.1), false},       {Inputs(1, 10, 1, 10, {1.5, 0.5}), false},
-        {Inputs(1, 10, 1, 10, {0, 0}), true},  {Inputs(1, 10, 1, 10, {-1, 1}), false},
+        {Inputs(0.05, 10, 1), true},  // below the main window's 1 l/s
+        {Inputs(5000, 10, 1), true},  // above its 2000 l/s
+        {Inputs(0, 10, 1), false},
+        {Inputs(-1, 10, 1), false},
+        {Inputs(1, 0, 1), false},
+        {Inputs(1, 10, 0), false},
+        {Inputs(1, 10, std::nullopt), true},
+        {Inputs(1, 10, 1, 1), true},
+        {Inputs(1, 10, 1, 90), true},
+        {Inputs(1, 10, 1, 0.9), false},
+        {Inputs(1, 10, 1, 90.1), false},
+        {Inputs(1, 10, 1, 10, {1.5, 0.5}), false},
+        {Inputs(1, 10, 1, 10, {0, 0}), true},
+        {Inputs(1, 10, 1, 10, {-1, 1}), false},
         {Inputs(std::nan(""), 10, 1), false},
     };
     for (size_t n = 0; n < cases.size(); ++n)
@@ -264,7 +268,9 @@ TEST(Overview, CsvBytes)
     EXPECT_EQ(cp1250::decode(lines[1].chopped(1)).split(u';')[9], QStringLiteral("nie"));
     // "przejściowy" is written in the code page: ś is one byte.
     const Overview slow = MakeOverview(kFour, kAll, Inputs(0.05, 100, 5, 5), u',');
-    EXPECT_TRUE(OverviewCsvBytes(kFour, slow, u',').contains("przej\x9c" "ciowy"));
+    EXPECT_TRUE(OverviewCsvBytes(kFour, slow, u',')
+                    .contains("przej\x9c"
+                              "ciowy"));
 }
 
 // The nomogram: a line a pipe, five lines of equal velocity, whole decades

@@ -15,7 +15,6 @@
 namespace korvena {
 namespace {
 
-
 // Dw 16.2, 20.4, 26.2 and 32.6 mm: PE 100 SDR 11, 20 to 40 mm.
 const auto kFour = PipeTable({{20, 1.9}, {25, 2.3}, {32, 2.9}, {40, 3.7}});
 const std::vector<int> kAll = {0, 1, 2, 3};
