@@ -53,20 +53,15 @@ QLogValueAxis *LogAxis(const QString &title, double from, double to)
     return axis;
 }
 
-/// The point where a line's label goes: the last one inside the plot (a
-/// pipe's line leaves it at the top or the right edge), or the first one (a
-/// line of equal velocity enters it at the left or the top).
-std::optional<QPointF> LabelPoint(const NomogramLine &line, const Nomogram &model, bool last)
+/// The points of a line inside the plot.
+std::vector<QPointF> Inside(const NomogramLine &line, const Nomogram &model)
 {
-    std::optional<QPointF> found;
+    std::vector<QPointF> inside;
     for (const QPointF &p : line.points) {
-        if (p.x() >= model.qMin && p.x() <= model.qMax && p.y() >= model.iMin && p.y() <= model.iMax) {
-            found = p;
-            if (!last)
-                break;
-        }
+        if (p.x() >= model.qMin && p.x() <= model.qMax && p.y() >= model.iMin && p.y() <= model.iMax)
+            inside.push_back(p);
     }
-    return found;
+    return inside;
 }
 
 }  // namespace
@@ -108,10 +103,11 @@ QChart *MakeNomogramChart(const Nomogram &model, const QString &title, const Nom
             QObject::connect(series, &QLineSeries::clicked, series,
                              [clicked = callbacks.clicked, row](const QPointF &) { clicked(row); });
         add(series, false);
-        if (const auto at = LabelPoint(line, model, true)) {
+        // Where the line leaves the plot, at the top or the right edge.
+        if (const auto inside = Inside(line, model); !inside.empty()) {
             auto *label = new QGraphicsSimpleTextItem(line.label, chart);
             label->setBrush(kPipeColour);
-            labels.emplace_back(label, *at);
+            labels.emplace_back(label, inside.back());
         }
     }
     for (const NomogramLine &line : model.velocities) {
@@ -120,14 +116,15 @@ QChart *MakeNomogramChart(const Nomogram &model, const QString &title, const Nom
     }
     if (!model.velocities.empty()) {
         // One legend entry stands for all lines of equal velocity; each is
-        // named at its upper end.
+        // named on the chart.
         for (const NomogramLine &line : model.velocities) {
-            const auto at = LabelPoint(line, model, false);
-            if (!at)
+            // Halfway along, away from the pipes' labels at the edges.
+            const auto inside = Inside(line, model);
+            if (inside.empty())
                 continue;
             auto *label = new QGraphicsSimpleTextItem(line.label, chart);
             label->setBrush(kVelocityColour);
-            labels.emplace_back(label, *at);
+            labels.emplace_back(label, inside[inside.size() / 2]);
         }
     }
     if (model.allowed)
@@ -152,6 +149,9 @@ QChart *MakeNomogramChart(const Nomogram &model, const QString &title, const Nom
 
     const auto place = [chart, labels, qMin = model.qMin, qMax = model.qMax, iMin = model.iMin, iMax = model.iMax] {
         const QRectF area = chart->plotArea();
+        // In order, pipes first: a label that would cover one placed before
+        // it is left out.
+        std::vector<QRectF> placed;
         for (const auto &[label, at] : labels) {
             const QPointF clipped(std::clamp(at.x(), qMin, qMax), std::clamp(at.y(), iMin, iMax));
             QPointF pos = chart->mapToPosition(clipped);
@@ -160,6 +160,12 @@ QChart *MakeNomogramChart(const Nomogram &model, const QString &title, const Nom
             pos.setX(std::min(pos.x(), area.right() - box.width()));
             pos.setY(std::max(pos.y(), area.top()));
             label->setPos(pos);
+            const QRectF taken = box.translated(pos).adjusted(-2, 0, 2, 0);
+            const bool free =
+                std::none_of(placed.begin(), placed.end(), [&taken](const QRectF &r) { return r.intersects(taken); });
+            label->setVisible(free);
+            if (free)
+                placed.push_back(taken);
         }
     };
     QObject::connect(chart, &QChart::plotAreaChanged, chart, place);

@@ -10,6 +10,7 @@
 #include "core/print/overviewprint.h"
 #include "core/sizing/overview.h"
 #include "core/sizing/section.h"
+#include "platform/savefile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -188,14 +189,19 @@ int Series(const Arguments &a)
     if (const int *status = std::get_if<int>(&computed))
         return *status;
     const SeriesRun &run = std::get<SeriesRun>(computed);
-    bool written = false;
+    QByteArray bytes;
     if (format == QLatin1String("csv"))
-        written = WriteBytes(OverviewCsvBytes(run.catalogue.rtab, run.overview, DecimalSeparator()));
+        bytes = OverviewCsvBytes(run.catalogue.rtab, run.overview, DecimalSeparator());
     else if (format == QLatin1String("json"))
-        written = WriteBytes(Json(run));
+        bytes = Json(run);
     else
-        written = WriteOut(Text(run));
-    if (!written) {
+        bytes = Text(run).toUtf8();
+    if (a.output && *a.output != QLatin1String("-")) {
+        if (const auto error = WriteUserFile(*a.output, bytes)) {
+            WriteError(AsLines(*error) + u'\n');
+            return kExitRefused;
+        }
+    } else if (!WriteBytes(bytes)) {
         WriteError(t::kCannotWrite + u'\n');
         return kExitRefused;
     }

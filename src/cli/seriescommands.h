@@ -6,7 +6,8 @@
 
 namespace korvena::cli {
 
-/// One row a pipe of the series, as text, csv or json on standard output.
+/// One row a pipe of the series, as text, csv or json on standard output
+/// or into the file of -o.
 int Series(const Arguments &a);
 
 /// The nomogram into the file of -o (.svg, .png or .pdf). Needs a

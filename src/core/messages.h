@@ -263,7 +263,7 @@ inline const QString kChartTitle = QStringLiteral("%1 – woda %2 °C");
 inline const QString kAxisFlow = QStringLiteral("Przepływ Q [l/s]");
 inline const QString kAxisLoss = QStringLiteral("Strata jednostkowa i [‰]");
 inline const QString kVelocityLine = QStringLiteral("v = %1 m/s");
-inline const QString kAllowedLine = QStringLiteral("i dop. = 1000·hm/L = %1 ‰");
+inline const QString kAllowedLine = QStringLiteral("i dop. = %1 ‰");
 inline const QString kOperatingPoint = QStringLiteral("Punkt pracy");
 inline const QString kVelocityLines = QStringLiteral("Linie stałej prędkości");
 inline const QString kPipeHover = QStringLiteral("Rura Dz/Dw %1 mm, nr kat. %2");
@@ -313,7 +313,8 @@ inline const QString kHelp =
                    "  korvena-cli batch WEJŚCIE.csv [-o WYJŚCIE.csv] [--pdf TABELA.pdf] [--catalogue ZBIÓR]\n"
                    "  korvena-cli catalogue [ZBIÓR]\n"
                    "  korvena-cli series --series S --flow Q --length L [--max-loss HM] [--temperature T]\n"
-                   "                     [--velocity MIN:MAX] [--format text|csv|json] [--catalogue ZBIÓR]\n"
+                   "                     [--velocity MIN:MAX] [--format text|csv|json] [-o WYJŚCIE]\n"
+                   "                     [--catalogue ZBIÓR]\n"
                    "  korvena-cli chart --series S --flow Q --length L [--max-loss HM] [--temperature T]\n"
                    "                    [--velocity MIN:MAX] -o NOMOGRAM.svg|png|pdf [--catalogue ZBIÓR]\n"
                    "  korvena-cli --help | --version\n"

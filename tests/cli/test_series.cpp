@@ -43,6 +43,11 @@ TEST(CliSeries, CsvIsTheWindowsExportInTheUsersSeparator)
         const RunResult w = k.run(seriesArgs("series", {"--format", "csv"}), locale);
         EXPECT_EQ(w.code, 0) << w.err.toStdString();
         EXPECT_EQ(w.out, OverviewCsvBytes(catalogue.rtab, expected(in, separator), separator));
+        // The same bytes into a file.
+        const RunResult file = k.run(seriesArgs("series", {"--format", "csv", "-o", "p.csv"}), locale);
+        EXPECT_EQ(file.code, 0);
+        EXPECT_TRUE(file.out.isEmpty());
+        EXPECT_EQ(k.readInput("p.csv"), w.out);
     }
     const RunResult pl = k.run(seriesArgs("series", {"--format", "csv"}), kLocalePL);
     const QStringList lines = cp1250::decode(pl.out).split(QStringLiteral("\r\n"));
@@ -125,6 +130,7 @@ TEST(CliSeries, Refusals)
          2,
          t::kMissingOption.arg("chart", "-o")},
         {seriesArgs("chart", {"-o", "n.gif"}), 1, o::kUnknownChartFormat.arg("n.gif")},
+        {seriesArgs("chart", {"-o", "n.svg", "--format", "csv"}), 2, t::kUnknownOption.arg("--format", "chart")},
     };
     for (const Case &c : cases) {
         const RunResult w = k.run(c.args);
