@@ -42,10 +42,10 @@ inline constexpr QRect kTable{10, 80, 700, 560};
 inline constexpr int kHeadingHeight = 26;
 inline constexpr int kRowHeight = 22;
 inline constexpr int kTableFrame = 1;
-inline constexpr QRect kChart{720, 80, 510, 560};
-inline constexpr QRect kSmallest{10, 646, 700, 22};
+inline constexpr QRect kChart{720, 80, 510, 536};
+inline constexpr QRect kSmallest{10, 646, 1220, 22};
 inline constexpr QRect kNote{10, 670, 1220, 34};
-inline constexpr QRect kHover{720, 646, 510, 22};
+inline constexpr QRect kHover{720, 618, 510, 22};
 inline constexpr int kButtonsTop = 716;
 inline constexpr QSize kButton{134, 30};
 }  // namespace overviewlayout
