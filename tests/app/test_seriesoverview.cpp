@@ -304,6 +304,11 @@ TEST_F(SeriesOverview, NomogramFiles)
     QFile table(tablePdf);
     ASSERT_TRUE(table.open(QIODevice::ReadOnly));
     EXPECT_TRUE(table.read(5) == "%PDF-");
+    // To be looked at (as the print tests keep theirs).
+    if (!qEnvironmentVariableIsEmpty("KORVENA_KEEP_PRINTS")) {
+        QFile::remove(QStringLiteral(KORVENA_BINARY_DIR "/overview-print.pdf"));
+        QFile::copy(tablePdf, QStringLiteral(KORVENA_BINARY_DIR "/overview-print.pdf"));
+    }
 }
 
 }  // namespace
