@@ -3,6 +3,9 @@
 #   docs/main-window.png  the main window after a calculation, under Xvfb
 #   docs/menus.png        the same window with its Plik menu dropped down
 #   docs/manual.png       the manual, opened with F1
+#   docs/series-overview.png  the series overview opened with Ctrl+R, at a
+#                         building branch's flow
+#   docs/nomogram.png     the nomogram of a series as korvena-cli chart draws it
 #   docs/table-print.png  a results table of three sections printed through a
 #                         private print server (cups-pdf), rendered with pdftoppm
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build). Needs root for
@@ -11,7 +14,7 @@ set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=$(cd "${1:-build}" && pwd)
-cmake --build "$build" -j2 --target korvena korvena_e2e_tests
+cmake --build "$build" -j2 --target korvena korvena-cli korvena_e2e_tests
 
 tmp=$(mktemp -d /tmp/korvena-shots.XXXXXX)
 # The print server below keeps its spool in here; its filters run as user lp.
@@ -77,6 +80,23 @@ poll find_manual || { echo "screenshots.sh: F1 did not open the manual" >&2; exi
 sleep 1
 import -window "$mid" "$root/docs/manual.png"
 echo "wrote docs/manual.png"
+xdotool windowclose "$mid" 2>/dev/null || xdotool key --window "$mid" Escape
+sleep 0.5
+xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+
+# --- The series overview and the nomogram ------------------------------------
+xdotool key ctrl+r
+find_overview() { oid=$(xdotool search --onlyvisible --name 'Przegl.d serii' 2>/dev/null | head -n 1) && [ -n "$oid" ]; }
+poll find_overview || { echo "screenshots.sh: the overview did not appear" >&2; exit 1; }
+# A branch of a building: 0.8 l/s over 120 m, at most 5 m.
+xdotool mousemove --window "$oid" 580 22 click 1 key ctrl+a type --delay 20 '120'
+xdotool mousemove --window "$oid" 790 22 click 1 key ctrl+a type --delay 20 '0.8'
+sleep 1
+import -window "$oid" "$root/docs/series-overview.png"
+echo "wrote docs/series-overview.png"
+"$build/bin/korvena-cli" chart --catalogue data/pipe_wod.dat --series 'PE 100 SDR 11 PN 16' \
+    --length 120 --flow 3 --max-loss 5 -o "$root/docs/nomogram.png"
+echo "wrote docs/nomogram.png"
 
 # --- A printed results table -------------------------------------------------
 eval "$("$root/scripts/cups.sh" start "$tmp/cups" "$queue")"

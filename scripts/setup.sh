@@ -8,6 +8,7 @@ export DEBIAN_FRONTEND=noninteractive
 packages="
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins libgl-dev
+    qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
     qt6-translations-l10n
     fonts-liberation fontconfig locales
     libgtest-dev googletest libgmock-dev libbenchmark-dev

@@ -2,10 +2,13 @@
 // lists, the calculation, the scroll bars' stepping and the notepad store.
 #include "app/cis2001.h"
 
+#include "app/seriesoverview.h"
+
 #include "app/cis_extra.h"
 #include "app/controls.h"
 #include "app/manual.h"
 #include "app/not95.h"
+#include "app/seriesoverview.h"
 #include "core/catalogue/numbers.h"
 #include "core/limits.h"
 #include "core/messages.h"
@@ -263,8 +266,8 @@ void TForm1::openCatalogue()
 {
     const auto path = platform.files.getOpenFileName(
         {texts::menu::kOpenCatalogueTitle, texts::menu::kOpenCatalogueFilter, folderOf(shared.catalogueFile)}, this);
-    if (path)
-        OpenCatalogue(*this, *path);
+    if (path && OpenCatalogue(*this, *path))
+        RefreshSeriesOverview(*this);
 }
 
 void TForm1::openTable()
@@ -303,7 +306,7 @@ void TForm1::openTable()
 
 void TForm1::openSeriesOverview()
 {
-    // The series overview window opens here.
+    ShowSeriesOverview(*this);
 }
 
 void TForm1::showManual()

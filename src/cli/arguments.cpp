@@ -25,6 +25,18 @@ constexpr std::array kSizeOptions{
     Option{"--max-loss", nullptr, &Arguments::lossLimit},  Option{"--name", nullptr, &Arguments::name},
     Option{"--catalogue", nullptr, &Arguments::catalogue},
 };
+/// series and chart: chart refuses --format, series writes to -o's file.
+constexpr std::array kOverviewOptions{
+    Option{"--series", nullptr, &Arguments::series},
+    Option{"--length", nullptr, &Arguments::length},
+    Option{"--flow", nullptr, &Arguments::flow},
+    Option{"--max-loss", nullptr, &Arguments::lossLimit},
+    Option{"--temperature", nullptr, &Arguments::temperature},
+    Option{"--velocity", nullptr, &Arguments::velocity},
+    Option{"--format", nullptr, &Arguments::format},
+    Option{"--output", "-o", &Arguments::output},
+    Option{"--catalogue", nullptr, &Arguments::catalogue},
+};
 constexpr std::array kBatchOptions{
     Option{"--output", "-o", &Arguments::output},
     Option{"--pdf", nullptr, &Arguments::pdf},
@@ -77,6 +89,10 @@ std::variant<std::pair<Command, std::span<const Option>>, UsageError> readComman
         return std::pair{Command::Batch, std::span<const Option>(kBatchOptions)};
     if (name == QLatin1String("catalogue"))
         return std::pair{Command::Catalogue, std::span<const Option>(kCatalogueOptions)};
+    if (name == QLatin1String("series"))
+        return std::pair{Command::Series, std::span<const Option>(kOverviewOptions)};
+    if (name == QLatin1String("chart"))
+        return std::pair{Command::Chart, std::span<const Option>(kOverviewOptions)};
     if (isHelp(name))
         return std::pair{Command::Help, std::span<const Option>()};
     if (name == QLatin1String("--version"))
@@ -132,6 +148,13 @@ std::optional<UsageError> checkArguments(Arguments &out, const QStringList &posi
 {
     namespace t = texts::cli;
     switch (out.command) {
+    case Command::Chart:
+        if (out.format)
+            return UsageError{t::kUnknownOption.arg(QStringLiteral("--format"), commandName)};
+        if (!out.output)
+            return UsageError{t::kMissingOption.arg(commandName, QStringLiteral("-o"))};
+        [[fallthrough]];
+    case Command::Series:
     case Command::Size:
         if (!positional.isEmpty())
             return UsageError{t::kExtraArgument.arg(positional.front())};

@@ -8,7 +8,7 @@
 
 namespace korvena::cli {
 
-enum class Command { Help, Version, Size, Batch, Catalogue };
+enum class Command { Help, Version, Size, Batch, Catalogue, Series, Chart };
 
 struct Arguments {
     Command command = Command::Help;
@@ -29,6 +29,11 @@ struct Arguments {
 
     // catalogue
     bool check = false;  ///< --check: every problem and warning, then a summary
+
+    // series and chart (also --series, --length, --flow, --max-loss, -o)
+    std::optional<QString> temperature;  ///< --temperature
+    std::optional<QString> velocity;     ///< --velocity MIN:MAX
+    std::optional<QString> format;       ///< --format text|csv|json
 };
 
 /// A command line that cannot be run; `description` is one line without the hint.

@@ -59,11 +59,15 @@ std::optional<QString> catalogueToRead(const std::optional<QString> &named)
     return std::nullopt;
 }
 
-/// The catalogue for sizing. A file the loader stopped in, or one with more
-/// pipes than the table holds, is refused: a search over part of a series
-/// could report another pipe than the whole series gives. A missing end line
-/// (the whole file was read) is only reported.
-std::optional<CatalogueLoad> loadCatalogueForSizing(const std::optional<QString> &named)
+void writeMessages(const QStringList &messages, const QString &prefix = {})
+{
+    for (const QString &k : messages)
+        WriteError(prefix + AsLines(k) + u'\n');
+}
+
+}  // namespace
+
+std::optional<CatalogueLoad> LoadCatalogueForSizing(const std::optional<QString> &named)
 {
     const auto path = catalogueToRead(named);
     if (!path)
@@ -80,17 +84,9 @@ std::optional<CatalogueLoad> loadCatalogueForSizing(const std::optional<QString>
     return catalogue;
 }
 
-void writeMessages(const QStringList &messages, const QString &prefix = {})
-{
-    for (const QString &k : messages)
-        WriteError(prefix + AsLines(k) + u'\n');
-}
-
-}  // namespace
-
 int Size(const Arguments &a)
 {
-    const auto catalogue = loadCatalogueForSizing(a.catalogue);
+    const auto catalogue = LoadCatalogueForSizing(a.catalogue);
     if (!catalogue)
         return kExitRefused;
     // Without --name the field holds the name the window proposes first.
@@ -113,7 +109,7 @@ int Size(const Arguments &a)
 
 int Batch(const Arguments &a)
 {
-    const auto catalogue = loadCatalogueForSizing(a.catalogue);
+    const auto catalogue = LoadCatalogueForSizing(a.catalogue);
     if (!catalogue)
         return kExitRefused;
     return SizeTable(*catalogue, a);

@@ -2,9 +2,11 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/seriescommands.h"
 #include "core/messages.h"
 #include "platform/fonts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -57,10 +59,19 @@ int main(int argc, char **argv)
         InstallFontSubstitutions();
         return Batch(a);
     }
+    if (a.command == Command::Chart) {
+        // The chart is drawn by widgets, never on a display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(qtArgc, qtArgv);
+        InstallFontSubstitutions();
+        return Chart(a);
+    }
     QCoreApplication app(qtArgc, qtArgv);
     switch (a.command) {
     case Command::Size:
         return Size(a);
+    case Command::Series:
+        return Series(a);
     case Command::Batch:
         return Batch(a);
     default:

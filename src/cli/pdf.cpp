@@ -1,17 +1,10 @@
-// A QPrinter in PDF form under the same print object and table layout as
-// the window's table print; the document goes to a temporary file first.
+// The results table as a PDF file, through the window's print code.
 #include "cli/pdf.h"
 
-#include "core/messages.h"
 #include "core/print/sheets.h"
-#include "platform/qtprinterdevice.h"
-#include "platform/savefile.h"
+#include "platform/pdffile.h"
 
-#include <QFile>
-#include <QPageSize>
-#include <QPrinter>
-#include <QTemporaryDir>
-#include <memory>
+#include <algorithm>
 
 namespace korvena::cli {
 
@@ -26,41 +19,7 @@ std::optional<QString> SaveTablePdf(const QString &path, std::span<const Fcis> e
 
 std::optional<QString> SaveTablePdf(const QString &path, const std::function<void(std::vector<Fcis> &)> &nextSheet)
 {
-    // The printer writes its file as it goes; a failure half-way must not
-    // leave a broken file where the user's was.
-    QTemporaryDir workDir;
-    if (!workDir.isValid())
-        return texts::cli::kCannotMakeTempDir.arg(workDir.errorString());
-    const QString temporary = workDir.filePath(QStringLiteral("tabela.pdf"));
-
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(temporary);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setDocName(QStringLiteral("Korvena"));
-    try {
-        QtPrinterDevice device(std::move(printer));
-        PrintTableSheets(device, nextSheet);
-    } catch (const PrintError &e) {
-        return e.message();
-    }
-
-    // Copied a piece at a time: a long table makes a large document.
-    QFile file(temporary);
-    if (!file.open(QIODevice::ReadOnly))
-        return texts::cli::kCannotReadPrint.arg(file.errorString());
-    UserFileWriter out(path);
-    QByteArray piece(1 << 16, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = file.read(piece.data(), piece.size());
-        if (n < 0)
-            return texts::cli::kCannotReadPrint.arg(file.errorString());
-        if (n == 0)
-            break;
-        if (!out.write(QByteArrayView(piece.constData(), n)))
-            break;
-    }
-    return out.commit();
+    return SavePrintAsPdf(path, [&](PrinterDevice &device) { PrintTableSheets(device, nextSheet); });
 }
 
 }  // namespace korvena::cli

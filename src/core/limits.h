@@ -17,6 +17,21 @@ inline constexpr int kUnitLossMax = 300;
 inline constexpr int kLossBarMin = 1;
 inline constexpr int kLossBarMax = 300;
 
+/// The water temperatures the series overview accepts [degrees C], both ends
+/// included, and the one the main window sizes for.
+inline constexpr int kTemperatureMin = 1;
+inline constexpr int kTemperatureMax = 90;
+inline constexpr int kReferenceTemperature = 10;
+
+/// Reynolds numbers: below kLaminarLimit the flow is laminar (lambda =
+/// 64/Re), from there up to kTurbulentFrom transitional, then turbulent.
+inline constexpr int kLaminarLimit = 2300;
+inline constexpr int kTurbulentFrom = 4000;
+
+/// The velocity band [m/s] the series overview starts with.
+inline constexpr double kVelocityBandMin = 0.5;
+inline constexpr double kVelocityBandMax = 1.5;
+
 /// The notepad's capacity in entries; the results table has as many rows.
 inline constexpr int kTcSize = 20;
 

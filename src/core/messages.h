@@ -268,6 +268,109 @@ inline const char16_t *const kColumnHeadings[12][2] = {
 
 }  // namespace korvena::texts::print
 
+// ---------------------------------------------------------------- series overview and nomogram
+
+namespace korvena::texts::overview {
+
+inline const QString kTitle = QStringLiteral("Przegląd serii");
+
+// The fields
+inline const QString kSeriesLabel = QStringLiteral("Seria rur");
+inline const QString kLengthLabel = QStringLiteral("Długość L [m]");
+inline const QString kFlowLabel = QStringLiteral("Przepływ Q [l/s]");
+inline const QString kLossLimitLabel = QStringLiteral("Strata max. hm [m]");
+inline const QString kTemperatureLabel = QStringLiteral("Temperatura wody [°C]");
+inline const QString kBandLabel = QStringLiteral("Prędkość od / do [m/s]");
+
+// The table's columns
+inline const char16_t *const kColumns[] = {
+    u"Dz/Dw [mm]", u"Nr kat.", u"k [mm]", u"i [‰]", u"h [m]", u"v [m/s]", u"Re", u"Ruch", u"h < hm", u"v w zakresie",
+};
+inline const QString kLaminar = QStringLiteral("laminarny");
+inline const QString kTransitional = QStringLiteral("przejściowy");
+inline const QString kTurbulent = QStringLiteral("turbulentny");
+inline const QString kYes = QStringLiteral("tak");
+inline const QString kNo = QStringLiteral("nie");
+
+// The lines under the table
+inline const QString kSmallestFitting = QStringLiteral(
+    "Najmniejsza rura spełniająca hm i zakres prędkości: Dz/Dw %1 mm, nr kat. %2 (i = %3 ‰, v = %4 m/s).");
+inline const QString kSmallestInBand =
+    QStringLiteral("Najmniejsza rura o prędkości w zakresie: Dz/Dw %1 mm, nr kat. %2 (i = %3 ‰, v = %4 m/s).");
+inline const QString kNoneFitting =
+    QStringLiteral("Żadna rura serii nie spełnia jednocześnie warunku hm i zakresu prędkości.");
+inline const QString kNoneInBand = QStringLiteral("Żadna rura serii nie ma prędkości w zakresie.");
+inline const QString kLegend =
+    QStringLiteral("Wyróżniona (pogrubiona) jest rura, którą wybiera okno główne: pierwsza w serii z h < hm. "
+                   "Wiersze z prędkością poza zakresem są zaznaczone na szaro.");
+inline const QString kWater = QStringLiteral("Woda %1 °C: lepkość kinematyczna ν = %2 mm²/s%3");
+inline const QString kWaterReference = QStringLiteral(" (jak w oknie głównym)");
+
+// Inputs the overview refuses
+inline const QString kBadLength = QStringLiteral("Długość L musi być liczbą większą od 0.");
+inline const QString kBadFlow = QStringLiteral("Przepływ Q musi być liczbą większą od 0.");
+inline const QString kBadLossLimit = QStringLiteral("Strata max. hm musi być liczbą większą od 0 albo pozostać pusta.");
+inline const QString kBadTemperature =
+    QStringLiteral("Temperatura wody musi leżeć w zakresie od %1 do %2 °C.").arg(kTemperatureMin).arg(kTemperatureMax);
+inline const QString kBadBand =
+    QStringLiteral("Zakres prędkości: podaj dwie liczby nie mniejsze od 0, najpierw mniejszą (np. 0,5 i 1,5).");
+inline const QString kNoSeries = QStringLiteral("Katalog rur nie zawiera żadnej serii.");
+
+// The buttons and their dialogs
+inline const QString kExportCsv = QStringLiteral("Eksport CSV…");
+inline const QString kPrint = QStringLiteral("Drukuj…");
+inline const QString kSavePdf = QStringLiteral("Zapisz PDF…");
+inline const QString kChartPng = QStringLiteral("Nomogram PNG…");
+inline const QString kChartSvg = QStringLiteral("Nomogram SVG…");
+inline const QString kChartPdf = QStringLiteral("Nomogram PDF…");
+inline const QString kSaveCsvTitle = QStringLiteral("Eksport przeglądu serii w formacie *.csv");
+inline const QString kSavePdfTitle = QStringLiteral("Zapis przeglądu serii w formacie *.pdf");
+inline const QString kSaveChartTitle = QStringLiteral("Zapis nomogramu w formacie *.%1");
+inline const QString kCannotRenderChart = QStringLiteral("Nie można zapisać nomogramu do pliku „%1”.");
+inline const QString kUnknownChartFormat =
+    QStringLiteral("Nieznany format nomogramu „%1”: nazwa pliku musi kończyć się na .svg, .png albo .pdf.");
+
+// The nomogram
+inline const QString kChartTitle = QStringLiteral("%1 – woda %2 °C");
+inline const QString kAxisFlow = QStringLiteral("Przepływ Q [l/s]");
+inline const QString kAxisLoss = QStringLiteral("Strata jednostkowa i [‰]");
+inline const QString kVelocityLine = QStringLiteral("v = %1 m/s");
+inline const QString kAllowedLine = QStringLiteral("i dop. = %1 ‰");
+inline const QString kOperatingPoint = QStringLiteral("Punkt pracy");
+inline const QString kVelocityLines = QStringLiteral("Linie stałej prędkości");
+inline const QString kPipeHover = QStringLiteral("Rura Dz/Dw %1 mm, nr kat. %2");
+
+// The printed overview
+inline const QString kPrintTitle = QStringLiteral("Przegląd serii rur");
+inline const QString kPrintCatalogue = QStringLiteral("Katalog rur: %1");
+inline const QString kPrintSeries = QStringLiteral("Seria: %1");
+inline const QString kPrintInputs = QStringLiteral("L = %1 m,  Q = %2 l/s,  hm = %3 m,  prędkość od %4 do %5 m/s");
+inline const QString kPrintDate = QStringLiteral("Data: %1");
+inline const QString kNoLimit = QStringLiteral("–");
+inline const QString kPrintLegend =
+    QStringLiteral("Pogrubiona: rura, którą wybiera okno główne (pierwsza z h < hm); kursywa: prędkość poza zakresem.");
+
+/// The overview's csv header: machine-readable column names.
+inline const QString kCsvHeader = QStringLiteral("Dz;Dw;nr_kat;k_mm;i_permille;h_m;v_ms;Re;regime;fits");
+
+/// The water at other temperatures, for the manual.
+inline const QString kViscosityHelp =
+    QStringLiteral("Przy %1 °C przegląd serii liczy dokładnie tak jak okno główne, poza ruchem laminarnym (lepkość kinematyczna wody "
+                   "ν = 1,31·10⁻⁶ m²/s, te same stałe i ten sam sposób zaokrąglania). Dla innej temperatury od %2 do "
+                   "%3 °C lepkość dynamiczną wody dają równania z CRC Handbook of Chemistry and Physics "
+                   "(Hardy i Cottington poniżej 20 °C, powyżej Swindells, Coe i Godfrey względem 1,002 mPa·s "
+                   "w 20 °C), a gęstość wielomian Kella (1975); ν = μ/ρ różni się od "
+                   "wartości IAPWS o mniej niż 0,5 %. Współczynnik oporu λ wynika wtedy z dokładnego rozwiązania "
+                   "równania Colebrooka–White'a dla tej lepkości. Przy każdej temperaturze, gdy liczba Reynoldsa jest mniejsza "
+                   "od %4, ruch jest laminarny i λ = 64/Re; od %4 do %5 wiersz jest oznaczony jako ruch przejściowy.")
+        .arg(kReferenceTemperature)
+        .arg(kTemperatureMin)
+        .arg(kTemperatureMax)
+        .arg(kLaminarLimit)
+        .arg(kTurbulentFrom);
+
+}  // namespace korvena::texts::overview
+
 // The command-line tool: help, usage errors, the catalogue report and the
 // refusals the window cannot meet.
 namespace korvena::texts::cli {
@@ -281,6 +384,11 @@ inline const QString kHelp =
                    "                   [--name N] [--catalogue ZBIÓR]\n"
                    "  korvena-cli batch WEJŚCIE.csv [-o WYJŚCIE.csv] [--pdf TABELA.pdf] [--catalogue ZBIÓR]\n"
                    "  korvena-cli catalogue [--check] [ZBIÓR]\n"
+                   "  korvena-cli series --series S --flow Q --length L [--max-loss HM] [--temperature T]\n"
+                   "                     [--velocity MIN:MAX] [--format text|csv|json] [-o WYJŚCIE]\n"
+                   "                     [--catalogue ZBIÓR]\n"
+                   "  korvena-cli chart --series S --flow Q --length L [--max-loss HM] [--temperature T]\n"
+                   "                    [--velocity MIN:MAX] -o NOMOGRAM.svg|png|pdf [--catalogue ZBIÓR]\n"
                    "  korvena-cli --help | --version\n"
                    "\n"
                    "Dobór rur instalacji ciśnieniowych bez okna programu Korvena, według tych samych\n"
@@ -307,6 +415,16 @@ inline const QString kHelp =
                    "  --check          sprawdza cały zbiór: każdy błąd i ostrzeżenie z numerem wiersza,\n"
                    "                   na końcu podsumowanie; same ostrzeżenia nie zmieniają kodu wyjścia\n"
                    "\n"
+                   "series     przegląd serii: każda rura serii przy danym przepływie (dowolny powyżej 0)\n"
+                   "           ze stratą i, h, prędkością v, liczbą Reynoldsa i rodzajem ruchu.\n"
+                   "  --temperature T  temperatura wody [°C], od %4 do %5 (domyślnie %6: wyniki jak w oknie)\n"
+                   "  --velocity MIN:MAX  zakres prędkości [m/s] (domyślnie %7:%8)\n"
+                   "  --format F       text (domyślnie), csv (kolumny Dz;Dw;nr_kat;k_mm;i_permille;h_m;\n"
+                   "                   v_ms;Re;regime;fits, Windows-1250) albo json\n"
+                   "\n"
+                   "chart      nomogram serii (strata jednostkowa i od przepływu Q, skale logarytmiczne)\n"
+                   "           do zbioru .svg, .png albo .pdf; nie wymaga ekranu.\n"
+                   "\n"
                    "  --catalogue ZBIÓR  katalog rur (domyślnie pipe_wod.dat z katalogu bieżącego, a gdy\n"
                    "                     go tam nie ma, z $XDG_DATA_HOME/korvena, potem z każdego\n"
                    "                     katalogu $XDG_DATA_DIRS/korvena)\n"
@@ -320,16 +438,23 @@ inline const QString kHelp =
                    "  korvena-cli size --series \"PVC-U SPN 16\" --diameter 110 --length 80 --flow 4\n"
                    "  korvena-cli batch odcinki.csv -o wyniki.csv --pdf tabela.pdf\n"
                    "  korvena-cli catalogue --check\n"
+                   "  korvena-cli series --series \"PE 100 SDR 17 PN 10\" --length 20 --flow 0.5 --max-loss 1\n"
+                   "  korvena-cli chart --series \"PE 100 SDR 17 PN 10\" --length 20 --flow 0.5 -o nomogram.svg\n"
                    "\n"
                    "Kod wyjścia: 0 - wykonano, 1 - odmowa obliczeń, wiersz odrzucony lub błąd zbioru,\n"
                    "2 - błędne wywołanie.\n")
         .arg(kFlowMin)
         .arg(kFlowMax)
-        .arg(kTcSize);
+        .arg(kTcSize)
+        .arg(kTemperatureMin)
+        .arg(kTemperatureMax)
+        .arg(kReferenceTemperature)
+        .arg(kVelocityBandMin)
+        .arg(kVelocityBandMax);
 
 // Usage errors: one line, ended by the hint.
 inline const QString kHelpHint = QStringLiteral("; pomoc: korvena-cli --help");
-inline const QString kMissingCommand = QStringLiteral("brak polecenia (size, batch albo catalogue)");
+inline const QString kMissingCommand = QStringLiteral("brak polecenia (size, batch, catalogue, series albo chart)");
 inline const QString kUnknownCommand = QStringLiteral("nieznane polecenie „%1”");
 inline const QString kUnknownOption = QStringLiteral("nieznana opcja „%1” polecenia %2");
 inline const QString kOptionWithoutValue = QStringLiteral("opcja „%1” wymaga wartości");
@@ -338,6 +463,10 @@ inline const QString kOptionTakesNoValue = QStringLiteral("opcja „%1” nie pr
 inline const QString kMissingOption = QStringLiteral("polecenie %1 wymaga opcji „%2”");
 inline const QString kExtraArgument = QStringLiteral("nadmiarowy argument „%1”");
 inline const QString kMissingInput = QStringLiteral("polecenie batch wymaga zbioru wejściowego");
+inline const QString kBadFormat = QStringLiteral("nieznany format „%1” (text, csv albo json)");
+inline const QString kBadVelocity = QStringLiteral("zakres prędkości „%1” nie ma postaci MIN:MAX (np. 0.5:1.5)");
+inline const QString kBadNumber = QStringLiteral("wartość „%2” opcji %1 nie jest liczbą");
+inline const QString kChosenMark = QStringLiteral("* rura, którą wybiera okno główne (pierwsza z h < hm)");
 
 // Files
 inline const QString kMissingFile = QStringLiteral("Brak zbioru \"%1\"");

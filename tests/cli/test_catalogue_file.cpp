@@ -209,6 +209,7 @@ TEST(CliHelp, ExamplesRunAsPrintedWithTheSampleCatalogue)
     EXPECT_GE(examples, 4);
     EXPECT_TRUE(QFileInfo(k.path(QStringLiteral("wyniki.csv"))).size() > 0);
     EXPECT_TRUE(k.readInput(QStringLiteral("tabela.pdf")).startsWith("%PDF"));
+    EXPECT_TRUE(k.readInput(QStringLiteral("nomogram.svg")).contains("<svg"));
     // The series the help names as an example is one of the sample's.
     const QRegularExpression named(QStringLiteral("np\\. \"([^\"]+)\""));
     const auto m = named.match(text);

@@ -2,6 +2,8 @@
 // and the records or inputs that give no numbers.
 #include "core/sizing/search.h"
 
+#include "pipetable.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -13,24 +15,8 @@
 namespace korvena {
 namespace {
 
-std::array<Rura, kRtabSize> Table(const std::vector<std::pair<double, double>> &dzWall, double k = 0.01)
-{
-    std::array<Rura, kRtabSize> t{};
-    int n = 0;
-    for (const auto &[dz, wall] : dzWall) {
-        t[n].Typ = QStringLiteral("S");
-        t[n].Dz = dz;
-        t[n].Grub = wall;
-        t[n].Dw = dz - 2 * wall;
-        t[n].k = k;
-        t[n].Nrkat = QStringLiteral("N%1").arg(n);
-        ++n;
-    }
-    return t;
-}
-
 // Dw 16.2, 20.4, 26.2 and 32.6 mm: PE 100 SDR 11, 20 to 40 mm.
-const auto kFour = Table({{20, 1.9}, {25, 2.3}, {32, 2.9}, {40, 3.7}});
+const auto kFour = PipeTable({{20, 1.9}, {25, 2.3}, {32, 2.9}, {40, 3.7}});
 const std::vector<int> kAll = {0, 1, 2, 3};
 
 TEST(SearchSeries, FourPipeExample)
@@ -131,7 +117,7 @@ TEST(SearchSeries, CarriedFrictionHintChangesNoResult)
     std::vector<std::pair<double, double>> dzWall;
     for (int k = 0; k < kRtabSize; ++k)
         dzWall.emplace_back(20 + 5 * k, std::round((20 + 5 * k) / 11.0 * 10) / 10);
-    auto t = Table(dzWall);
+    auto t = PipeTable(dzWall);
     t[100].k = 2;
     t[101].k = -0.5;
     t[102].Dw = 1e-12;

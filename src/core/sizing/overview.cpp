@@ -1,0 +1,267 @@
+// Every pipe of a series at one flow and temperature, the nomogram's lines
+// and the overview's csv bytes.
+#include "core/sizing/overview.h"
+
+#include "core/catalogue/numbers.h"
+#include "core/messages.h"
+#include "core/notepad/notepad.h"
+#include "core/sizing/water.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace korvena {
+namespace {
+
+/// Digits of a Reynolds number: whole numbers up to the largest a pipe of
+/// the table can reach, never the scientific form.
+constexpr int kReynoldsDigits = 12;
+
+/// Samples of a pipe's line per decade of flow.
+constexpr int kSamplesPerDecade = 20;
+
+Regime RegimeOf(double reynolds)
+{
+    if (reynolds < kLaminarLimit)
+        return Regime::Laminar;
+    if (reynolds < kTurbulentFrom)
+        return Regime::Transitional;
+    return Regime::Turbulent;
+}
+
+bool Finite(const PipeEvaluation &e)
+{
+    return std::isfinite(e.x) && std::isfinite(e.i) && std::isfinite(e.h) && std::isfinite(e.v);
+}
+
+double Decade(double value)
+{
+    return std::floor(std::log10(value));
+}
+
+}  // namespace
+
+std::optional<QString> CheckOverviewInputs(const OverviewInputs &inputs)
+{
+    namespace t = texts::overview;
+    if (!(inputs.L > 0) || !std::isfinite(inputs.L))
+        return t::kBadLength;
+    if (!(inputs.Q > 0) || !std::isfinite(inputs.Q))
+        return t::kBadFlow;
+    if (inputs.hmax && (!(*inputs.hmax > 0) || !std::isfinite(*inputs.hmax)))
+        return t::kBadLossLimit;
+    if (!(inputs.temperature >= kTemperatureMin && inputs.temperature <= kTemperatureMax))
+        return t::kBadTemperature;
+    if (!(inputs.band.min >= 0) || !(inputs.band.max >= inputs.band.min) || !std::isfinite(inputs.band.max))
+        return t::kBadBand;
+    return std::nullopt;
+}
+
+double OverviewViscosity(double celsius)
+{
+    return celsius == kReferenceTemperature ? kReferenceViscosity : WaterViscosity(celsius);
+}
+
+PipeFlow EvaluateAtViscosity(const Rura &pipe, double Q, double L, double nu)
+{
+    PipeFlow out;
+    const double D = pipe.Dw / 1000;
+    if (nu == kReferenceViscosity) {
+        // The main window's water: its own routine, constants and rounding,
+        // wherever the flow is not laminar (the main window's flows never
+        // are in practice; below Re 2300 Colebrook-White does not hold).
+        out.evaluation = EvaluatePipe(pipe, Q, L);
+        out.reynolds = out.evaluation.v * D / nu;
+        out.regime = RegimeOf(out.reynolds);
+        if (out.regime != Regime::Laminar)
+            return out;
+    }
+    const double r = pipe.k / 1000;
+    const double v = Q / (std::numbers::pi * D * D / 4);
+    out.reynolds = v * D / nu;
+    out.regime = RegimeOf(out.reynolds);
+    const double lambda = out.regime == Regime::Laminar ? 64 / out.reynolds : ColebrookWhite(out.reynolds, r, D);
+    out.evaluation.x = 1 / (2 * std::sqrt(lambda));
+    out.evaluation.v = v;
+    out.evaluation.i = 1000 * lambda / D * v * v / (2 * kGravity);
+    out.evaluation.h = out.evaluation.i * L / 1000;
+    return out;
+}
+
+Overview MakeOverview(const std::array<Rura, kRtabSize> &rtab, std::span<const int> records,
+                      const OverviewInputs &inputs, QChar decimalSeparator)
+{
+    Overview out;
+    out.viscosity = OverviewViscosity(inputs.temperature);
+    const double Q = inputs.Q * 0.001;  // l/s -> m3/s, as the main window converts it
+    if (inputs.hmax)
+        out.allowedUnitLoss = 1000 * *inputs.hmax / inputs.L;
+    for (const int n : records) {
+        if (n < 0 || n >= kRtabSize)
+            continue;
+        const Rura &pipe = rtab[static_cast<size_t>(n)];
+        OverviewRow row;
+        row.record = n;
+        if (pipe.Dw > 0 && std::isfinite(pipe.Dw)) {
+            const PipeFlow flow = EvaluateAtViscosity(pipe, Q, inputs.L, out.viscosity);
+            row.evaluation = flow.evaluation;
+            row.reynolds = flow.reynolds;
+            row.regime = flow.regime;
+            row.valid = Finite(flow.evaluation) && std::isfinite(flow.reynolds);
+        }
+        if (row.valid) {
+            row.texts = FormatResults(pipe, row.evaluation, decimalSeparator);
+            row.reynoldsText = FormatFixed(row.reynolds, kReynoldsDigits, 0, decimalSeparator);
+            row.belowLimit = inputs.hmax && row.evaluation.h < *inputs.hmax;
+            row.inBand = row.evaluation.v >= inputs.band.min && row.evaluation.v <= inputs.band.max;
+        } else {
+            row.texts.E_Nrkat = pipe.Nrkat.str();
+        }
+        const int index = static_cast<int>(out.rows.size());
+        if (row.belowLimit && out.chosen < 0)
+            out.chosen = index;
+        if (RowFits(row, inputs.hmax.has_value()) &&
+            (out.smallestFitting < 0 ||
+             pipe.Dw < rtab[static_cast<size_t>(out.rows[static_cast<size_t>(out.smallestFitting)].record)].Dw))
+            out.smallestFitting = index;
+        out.rows.push_back(row);
+    }
+    return out;
+}
+
+bool RowFits(const OverviewRow &row, bool withLimit)
+{
+    return row.valid && row.inBand && (!withLimit || row.belowLimit);
+}
+
+QString RegimeText(Regime regime)
+{
+    switch (regime) {
+    case Regime::Laminar:
+        return texts::overview::kLaminar;
+    case Regime::Transitional:
+        return texts::overview::kTransitional;
+    case Regime::Turbulent:
+        break;
+    }
+    return texts::overview::kTurbulent;
+}
+
+std::optional<QPointF> OperatingPoint(const Overview &overview, const OverviewInputs &inputs, int selectedRow)
+{
+    const int selected =
+        selectedRow >= 0 && selectedRow < static_cast<int>(overview.rows.size()) ? selectedRow : overview.chosen;
+    if (selected >= 0 && overview.rows[static_cast<size_t>(selected)].valid)
+        return QPointF(inputs.Q, overview.rows[static_cast<size_t>(selected)].evaluation.i);
+    if (overview.allowedUnitLoss)
+        return QPointF(inputs.Q, *overview.allowedUnitLoss);
+    return std::nullopt;
+}
+
+Nomogram MakeNomogram(const std::array<Rura, kRtabSize> &rtab, const Overview &overview, const OverviewInputs &inputs,
+                      int selectedRow, QChar decimalSeparator)
+{
+    namespace t = texts::overview;
+    Nomogram out;
+    const double qDecade = Decade(inputs.Q);
+    out.qMin = std::pow(10.0, qDecade - 1);
+    out.qMax = std::pow(10.0, qDecade + 2);
+
+    out.operatingPoint = OperatingPoint(overview, inputs, selectedRow);
+
+    double reference = 10;
+    if (overview.allowedUnitLoss)
+        reference = *overview.allowedUnitLoss;
+    else if (out.operatingPoint)
+        reference = out.operatingPoint->y();
+    if (!(reference > 0) || !std::isfinite(reference))
+        reference = 10;
+    const double iDecade = Decade(reference);
+    out.iMin = std::pow(10.0, iDecade - 2);
+    out.iMax = std::pow(10.0, iDecade + 2);
+    // Points far outside the axes only make the lines longer.
+    const double keepBelow = out.iMin * 1e-3;
+    const double keepAbove = out.iMax * 1e3;
+    const auto keep = [&](double i) { return std::isfinite(i) && i > keepBelow && i < keepAbove; };
+
+    const int samples = 3 * kSamplesPerDecade;
+    for (size_t n = 0; n < overview.rows.size(); ++n) {
+        const OverviewRow &row = overview.rows[n];
+        if (!row.valid)
+            continue;
+        const Rura &pipe = rtab[static_cast<size_t>(row.record)];
+        NomogramLine line;
+        line.label = FormatFixed(pipe.Dz, 4, 0, decimalSeparator);
+        line.row = static_cast<int>(n);
+        for (int s = 0; s <= samples; ++s) {
+            const double q = out.qMin * std::pow(10.0, 3.0 * s / samples);
+            const double i = EvaluateAtViscosity(pipe, q * 0.001, inputs.L, overview.viscosity).evaluation.i;
+            if (keep(i))
+                line.points.emplace_back(q, i);
+        }
+        out.pipes.push_back(std::move(line));
+    }
+
+    for (const double v : kNomogramVelocities) {
+        NomogramLine line;
+        line.label = t::kVelocityLine.arg(FormatFixed(v, 2, 1, decimalSeparator));
+        for (const OverviewRow &row : overview.rows) {
+            if (!row.valid)
+                continue;
+            const Rura &pipe = rtab[static_cast<size_t>(row.record)];
+            const double D = pipe.Dw / 1000;
+            const double q = v * std::numbers::pi * D * D / 4 * 1000;  // l/s
+            const double i = EvaluateAtViscosity(pipe, q * 0.001, inputs.L, overview.viscosity).evaluation.i;
+            if (keep(i) && q > 0)
+                line.points.emplace_back(q, i);
+        }
+        std::sort(line.points.begin(), line.points.end(),
+                  [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
+        out.velocities.push_back(std::move(line));
+    }
+
+    if (overview.allowedUnitLoss) {
+        NomogramLine line;
+        line.label = t::kAllowedLine.arg(FormatFixed(*overview.allowedUnitLoss, 5, 2, decimalSeparator));
+        line.points = {QPointF(out.qMin, *overview.allowedUnitLoss), QPointF(out.qMax, *overview.allowedUnitLoss)};
+        out.allowed = std::move(line);
+    }
+    return out;
+}
+
+QStringList OverviewCells(const Rura &pipe, const OverviewRow &row, bool withLimit, QChar decimalSeparator)
+{
+    namespace t = texts::overview;
+    const auto yesNo = [&](bool value) { return row.valid ? (value ? t::kYes : t::kNo) : QString(); };
+    return {row.valid ? row.texts.E_Sred : FormatResults(pipe, {}, decimalSeparator).E_Sred,
+            pipe.Nrkat.str(),
+            FormatFixed(pipe.k, 2, 2, decimalSeparator),
+            row.texts.E_sjedn,
+            row.texts.E_scalk,
+            row.texts.E_v,
+            row.reynoldsText,
+            row.valid ? RegimeText(row.regime) : QString(),
+            withLimit ? yesNo(row.belowLimit) : t::kNoLimit,
+            yesNo(row.inBand)};
+}
+
+QStringList OverviewFields(const Rura &pipe, const OverviewRow &row, bool withLimit, QChar decimalSeparator)
+{
+    // The cells from the catalogue number to the regime, with Dz and Dw apart.
+    return QStringList{FormatFixed(pipe.Dz, 4, 0, decimalSeparator), FormatFixed(pipe.Dw, 4, 0, decimalSeparator)} +
+        OverviewCells(pipe, row, withLimit, decimalSeparator).mid(1, 7) +
+        QStringList{RowFits(row, withLimit) ? texts::overview::kYes : texts::overview::kNo};
+}
+
+QByteArray OverviewCsvBytes(const std::array<Rura, kRtabSize> &rtab, const Overview &overview, QChar decimalSeparator)
+{
+    QStringList lines{texts::overview::kCsvHeader};
+    const bool withLimit = overview.allowedUnitLoss.has_value();
+    for (const OverviewRow &row : overview.rows) {
+        lines << OverviewFields(rtab[static_cast<size_t>(row.record)], row, withLimit, decimalSeparator).join(u';');
+    }
+    return TextBytes(lines);
+}
+
+}  // namespace korvena

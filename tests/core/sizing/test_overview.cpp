@@ -1,0 +1,326 @@
+// The series overview: at the main window's water every row holds the main
+// window's texts; at other temperatures the physics checked against values
+// worked out here by other means; the chosen and the smallest fitting pipe;
+// the refusals; the csv bytes; the nomogram's content.
+#include "core/catalogue/catalogue.h"
+#include "core/catalogue/codepage.h"
+#include "core/sizing/overview.h"
+#include "core/sizing/section.h"
+#include "core/sizing/water.h"
+
+#include "pipetable.h"
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace korvena {
+namespace {
+
+CatalogueLoad SampleCatalogue()
+{
+    QFile f(QStringLiteral(KORVENA_SOURCE_DIR "/data/pipe_wod.dat"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return ParseCatalogue(f.readAll());
+}
+
+// Dw 16.2, 20.4, 26.2 and 32.6 mm.
+const auto kFour = PipeTable({{20, 1.9}, {25, 2.3}, {32, 2.9}, {40, 3.7}});
+const std::vector<int> kAll = {0, 1, 2, 3};
+
+OverviewInputs Inputs(double Q, double L, std::optional<double> hmax, double T = 10, VelocityBand band = {})
+{
+    OverviewInputs in;
+    in.Q = Q;
+    in.L = L;
+    in.hmax = hmax;
+    in.temperature = T;
+    in.band = band;
+    return in;
+}
+
+// At 10 degrees C every row is what the main window shows when that pipe's
+// diameter is picked, and the chosen row is the pipe its search reports:
+// every series of the sample catalogue, flows across the window's range,
+// both decimal separators.
+TEST(Overview, RowsAreTheMainWindowsTextsAtTenDegrees)
+{
+    const CatalogueLoad catalogue = SampleCatalogue();
+    ASSERT_FALSE(catalogue.entries.isEmpty());
+    struct Case {
+        QString flow;
+        QString length;
+        QString lossLimit;
+    };
+    const std::vector<Case> cases = {
+        {"1", "1000", "40"}, {"3", "120", "5"}, {"17.5", "250", "3"}, {"250", "800", "12"}, {"2000", "50", "1"}};
+    int compared = 0;
+    for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
+        for (const QString &entry : catalogue.entries) {
+            const SeriesRecords series =
+                FindSeries(catalogue.rtab, catalogue.rtab_max, SeriesNameFromEntry(entry), separator);
+            for (const Case &c : cases) {
+                SCOPED_TRACE((entry + u' ' + c.flow + u' ' + separator).toStdString());
+                const Overview o =
+                    MakeOverview(catalogue.rtab, series.records,
+                                 Inputs(c.flow.toDouble(), c.length.toDouble(), c.lossLimit.toDouble()), separator);
+                ASSERT_EQ(o.rows.size(), series.records.size());
+                for (size_t n = 0; n < o.rows.size(); ++n) {
+                    const SectionOutcome window = SizeSection(catalogue,
+                                                              {entry, series.diameters[static_cast<qsizetype>(n + 1)],
+                                                               c.length, c.flow, QString(), QStringLiteral("x")},
+                                                              separator);
+                    ASSERT_TRUE(window.results);
+                    const ResultTexts &row = o.rows[n].texts;
+                    EXPECT_EQ(row.E_Sred, window.results->E_Sred);
+                    EXPECT_EQ(row.E_Nrkat, window.results->E_Nrkat);
+                    EXPECT_EQ(row.E_sjedn, window.results->E_sjedn);
+                    EXPECT_EQ(row.E_scalk, window.results->E_scalk);
+                    EXPECT_EQ(row.E_v, window.results->E_v);
+                    EXPECT_EQ(row.E_k, window.results->E_k);
+                    ++compared;
+                }
+                const SectionOutcome search = SizeSection(
+                    catalogue, {entry, QString(), c.length, c.flow, c.lossLimit, QStringLiteral("x")}, separator);
+                if (search.results) {
+                    ASSERT_GE(o.chosen, 0) << "the window found a pipe, the overview none";
+                }
+                if (o.chosen >= 0) {
+                    ASSERT_TRUE(search.results) << "the overview chose a pipe, the window none";
+                    EXPECT_EQ(o.rows[static_cast<size_t>(o.chosen)].texts.E_Nrkat, search.results->E_Nrkat);
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 100);
+}
+
+// The water from published tables (IAPWS at 0.1 MPa, kinematic viscosity in
+// mm2/s): the correlations stay within 0.5 %.
+TEST(Water, ViscosityFollowsTheTables)
+{
+    const std::vector<std::pair<double, double>> table = {{1, 1.7311},  {10, 1.3063}, {20, 1.0034}, {40, 0.6578},
+                                                          {60, 0.4745}, {80, 0.3647}, {90, 0.3258}};
+    for (const auto &[celsius, nu] : table)
+        EXPECT_NEAR(WaterViscosity(celsius) * 1e6, nu, nu * 0.005) << celsius << " degrees C";
+    // The main window's water is its own constant, not the correlation.
+    EXPECT_EQ(OverviewViscosity(10), 1.31e-6);
+    EXPECT_EQ(OverviewViscosity(10.5), WaterViscosity(10.5));
+}
+
+/// Colebrook-White solved by bisection on lambda, apart from the code's
+/// fixed-point iteration.
+double BisectColebrook(double Re, double r, double D)
+{
+    const auto f = [&](double lambda) {
+        return 1 / std::sqrt(lambda) + 2 * std::log10(r / (3.71 * D) + 2.51 / (Re * std::sqrt(lambda)));
+    };
+    double lo = 0.005;
+    double hi = 0.2;
+    for (int k = 0; k < 200; ++k) {
+        const double mid = (lo + hi) / 2;
+        (f(mid) > 0 ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+// Away from 10 degrees C: turbulent and transitional rows by the exact
+// Colebrook-White equation, laminar ones by Hagen-Poiseuille, each worked out
+// here from the viscosity.
+TEST(Overview, OtherTemperaturesFollowThePhysics)
+{
+    struct Case {
+        double T;
+        double Q;  // l/s
+        int record;
+        Regime regime;
+    };
+    const std::vector<Case> cases = {
+        {20, 0.5, 2, Regime::Turbulent},    {60, 0.5, 0, Regime::Turbulent}, {90, 2.0, 3, Regime::Turbulent},
+        {5, 0.05, 0, Regime::Transitional}, {40, 0.01, 3, Regime::Laminar},  {1, 0.02, 0, Regime::Laminar},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.T << " C, " << c.Q << " l/s, pipe " << c.record);
+        const Overview o = MakeOverview(kFour, kAll, Inputs(c.Q, 100, 5, c.T), u'.');
+        const OverviewRow &row = o.rows[static_cast<size_t>(c.record)];
+        const double nu = WaterViscosity(c.T);
+        const double D = kFour[c.record].Dw / 1000;
+        const double v = c.Q / 1000 / (std::numbers::pi * D * D / 4);
+        const double Re = v * D / nu;
+        EXPECT_EQ(row.regime, c.regime) << "Re " << Re;
+        EXPECT_NEAR(row.reynolds, Re, Re * 1e-12);
+        EXPECT_NEAR(row.evaluation.v, v, v * 1e-12);
+        double i = 0;  // per mille
+        if (c.regime == Regime::Laminar)
+            i = 1000 * 32 * nu * v / (9.81 * D * D);
+        else
+            i = 1000 * BisectColebrook(Re, kFour[c.record].k / 1000, D) / D * v * v / (2 * 9.81);
+        EXPECT_NEAR(row.evaluation.i, i, i * 1e-9);
+        EXPECT_NEAR(row.evaluation.h, i * 100 / 1000, i * 1e-9);
+    }
+}
+
+// The transitional band's ends: Re 2300 is transitional, 4000 turbulent.
+TEST(Overview, RegimeBoundaries)
+{
+    const double nu = WaterViscosity(20);
+    const double D = kFour[0].Dw / 1000;
+    const auto flowFor = [&](double Re) { return Re * nu / D * std::numbers::pi * D * D / 4 * 1000; };
+    const auto regimeAt = [&](double Re) {
+        return MakeOverview(kFour, std::vector<int>{0}, Inputs(flowFor(Re), 100, 5, 20), u'.').rows[0].regime;
+    };
+    EXPECT_EQ(regimeAt(2299), Regime::Laminar);
+    EXPECT_EQ(regimeAt(2301), Regime::Transitional);
+    EXPECT_EQ(regimeAt(3999), Regime::Transitional);
+    EXPECT_EQ(regimeAt(4001), Regime::Turbulent);
+}
+
+// The chosen pipe is the search's; the smallest fitting one also keeps its
+// velocity in the band; without a limit only the band counts.
+TEST(Overview, ChosenAndSmallestFitting)
+{
+    struct Case {
+        std::optional<double> hmax;
+        VelocityBand band;
+        int chosen;
+        int smallest;
+    };
+    // Q 0.5 l/s, L 100 m: losses about 46.07, 15.02, 4.50, 1.41 m;
+    // velocities 2.43, 1.53, 0.93, 0.60 m/s.
+    const std::vector<Case> cases = {
+        {5, {0.5, 1.5}, 2, 2},   {5, {0.3, 0.8}, 2, 3},         {20, {0.5, 1.6}, 1, 1},
+        {1, {0.5, 1.5}, -1, -1}, {std::nullopt, {1, 2}, -1, 1}, {std::nullopt, {3, 4}, -1, -1},
+    };
+    for (const Case &c : cases) {
+        const Overview o = MakeOverview(kFour, kAll, Inputs(0.5, 100, c.hmax, 10, c.band), u'.');
+        EXPECT_EQ(o.chosen, c.chosen);
+        EXPECT_EQ(o.smallestFitting, c.smallest);
+    }
+    // A loss equal to the limit is passed over, as the main window does.
+    const double h2 = MakeOverview(kFour, kAll, Inputs(0.5, 100, 5), u'.').rows[2].evaluation.h;
+    EXPECT_EQ(MakeOverview(kFour, kAll, Inputs(0.5, 100, h2), u'.').chosen, 3);
+}
+
+// A pipe without a usable inner diameter is a row without numbers; it is
+// never chosen.
+TEST(Overview, InvalidPipeIsARowWithoutNumbers)
+{
+    auto t = kFour;
+    t[1].Dw = 0;
+    const Overview o = MakeOverview(t, kAll, Inputs(0.5, 100, 50), u'.');
+    ASSERT_EQ(o.rows.size(), 4U);
+    EXPECT_FALSE(o.rows[1].valid);
+    EXPECT_TRUE(o.rows[1].texts.E_sjedn.isEmpty());
+    EXPECT_EQ(o.chosen, 0);
+}
+
+TEST(Overview, InputsRefused)
+{
+    struct Case {
+        OverviewInputs in;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {Inputs(0.05, 10, 1), true},  // below the main window's 1 l/s
+        {Inputs(5000, 10, 1), true},  // above its 2000 l/s
+        {Inputs(0, 10, 1), false},
+        {Inputs(-1, 10, 1), false},
+        {Inputs(1, 0, 1), false},
+        {Inputs(1, 10, 0), false},
+        {Inputs(1, 10, std::nullopt), true},
+        {Inputs(1, 10, 1, 1), true},
+        {Inputs(1, 10, 1, 90), true},
+        {Inputs(1, 10, 1, 0.9), false},
+        {Inputs(1, 10, 1, 90.1), false},
+        {Inputs(1, 10, 1, 10, {1.5, 0.5}), false},
+        {Inputs(1, 10, 1, 10, {0, 0}), true},
+        {Inputs(1, 10, 1, 10, {-1, 1}), false},
+        {Inputs(std::nan(""), 10, 1), false},
+    };
+    for (size_t n = 0; n < cases.size(); ++n)
+        EXPECT_EQ(!CheckOverviewInputs(cases[n].in), cases[n].accepted) << "case " << n;
+}
+
+// The export's conventions: Windows-1250, semicolons, CR LF; the numbers
+// with the given separator.
+TEST(Overview, CsvBytes)
+{
+    const Overview o = MakeOverview(kFour, kAll, Inputs(0.5, 100, 5, 40), u',');
+    const QByteArray bytes = OverviewCsvBytes(kFour, o, u',');
+    const QList<QByteArray> lines = bytes.split('\n');
+    ASSERT_EQ(lines.size(), 6);  // header, four rows, nothing after the last CR LF
+    EXPECT_EQ(lines[0], "Dz;Dw;nr_kat;k_mm;i_permille;h_m;v_ms;Re;regime;fits\r");
+    EXPECT_TRUE(lines[5].isEmpty());
+    const QStringList third = cp1250::decode(lines[3].chopped(1)).split(u';');
+    ASSERT_EQ(third.size(), 10);
+    EXPECT_EQ(third[0], QStringLiteral("32"));
+    EXPECT_EQ(third[1], QStringLiteral("26"));
+    EXPECT_EQ(third[2], QStringLiteral("N2"));
+    EXPECT_EQ(third[3], QStringLiteral("0,01"));
+    EXPECT_EQ(third[4], o.rows[2].texts.E_sjedn);
+    EXPECT_TRUE(third[4].contains(u','));
+    EXPECT_EQ(third[7], o.rows[2].reynoldsText);
+    EXPECT_EQ(third[8], QStringLiteral("turbulentny"));
+    EXPECT_EQ(third[9], QStringLiteral("tak"));
+    EXPECT_EQ(cp1250::decode(lines[1].chopped(1)).split(u';')[9], QStringLiteral("nie"));
+    // "przejściowy" is written in the code page: ś is one byte.
+    const Overview slow = MakeOverview(kFour, kAll, Inputs(0.05, 100, 5, 5), u',');
+    EXPECT_TRUE(OverviewCsvBytes(kFour, slow, u',')
+                    .contains("przej\x9c"
+                              "ciowy"));
+}
+
+// The nomogram: a line a pipe, five lines of equal velocity, whole decades
+// around the flow and the allowed unit loss, the operating point on the
+// chosen (or selected) pipe.
+TEST(Nomogram, Content)
+{
+    const OverviewInputs in = Inputs(0.5, 100, 5);
+    const Overview o = MakeOverview(kFour, kAll, in, u'.');
+    const Nomogram m = MakeNomogram(kFour, o, in, -1, u'.');
+    ASSERT_EQ(m.pipes.size(), 4U);
+    EXPECT_EQ(m.pipes[2].label, QStringLiteral("32"));
+    EXPECT_EQ(m.pipes[2].row, 2);
+    EXPECT_EQ(m.velocities.size(), kNomogramVelocities.size());
+    EXPECT_EQ(m.velocities[2].label, QStringLiteral("v = 1.5 m/s"));
+    EXPECT_DOUBLE_EQ(m.qMin, 0.01);
+    EXPECT_DOUBLE_EQ(m.qMax, 10);
+    // The allowed unit loss, 1000 * 5 / 100 = 50 per mille: decades 0.1 .. 1000.
+    EXPECT_DOUBLE_EQ(m.iMin, 0.1);
+    EXPECT_DOUBLE_EQ(m.iMax, 1000);
+    ASSERT_TRUE(m.allowed);
+    EXPECT_DOUBLE_EQ(m.allowed->points.front().y(), 50);
+    EXPECT_DOUBLE_EQ(m.allowed->points.back().y(), 50);
+    ASSERT_TRUE(m.operatingPoint);
+    EXPECT_DOUBLE_EQ(m.operatingPoint->x(), 0.5);
+    EXPECT_DOUBLE_EQ(m.operatingPoint->y(), o.rows[2].evaluation.i);
+    const Nomogram selected = MakeNomogram(kFour, o, in, 3, u'.');
+    EXPECT_DOUBLE_EQ(selected.operatingPoint->y(), o.rows[3].evaluation.i);
+
+    // Each pipe's line rises with the flow and passes through its row.
+    for (const NomogramLine &line : m.pipes) {
+        ASSERT_GT(line.points.size(), 10U);
+        for (size_t n = 1; n < line.points.size(); ++n) {
+            EXPECT_GT(line.points[n].x(), line.points[n - 1].x());
+            EXPECT_GT(line.points[n].y(), line.points[n - 1].y());
+        }
+    }
+    const double at = EvaluateAtViscosity(kFour[2], 0.0005, 100, kReferenceViscosity).evaluation.i;
+    EXPECT_DOUBLE_EQ(at, o.rows[2].evaluation.i);
+    // A point of a velocity line is that velocity in its pipe.
+    for (const QPointF &p : m.velocities[1].points) {
+        bool onAPipe = false;
+        for (int n : kAll) {
+            const double D = kFour[n].Dw / 1000;
+            if (std::abs(p.x() / 1000 / (std::numbers::pi * D * D / 4) - 1.0) < 1e-9)
+                onAPipe = true;
+        }
+        EXPECT_TRUE(onAPipe) << p.x();
+    }
+}
+
+}  // namespace
+}  // namespace korvena
