@@ -94,8 +94,7 @@ void LabelBefore(QWidget *parent, const QString &text, const QRect &field, int w
 }  // namespace
 
 SeriesOverviewWindow::SeriesOverviewWindow(SharedState &shared, Platform &platform, QWidget *parent)
-    : QWidget(parent, Qt::Window), shared(shared), platform(platform),
-      m_catalogueFile(shared.catalogueFile)
+    : QWidget(parent, Qt::Window), shared(shared), platform(platform), m_catalogueFile(shared.catalogueFile)
 {
     buildWindow();
 }
@@ -455,8 +454,7 @@ void takeMainWindowInputs(TForm1 &form, SeriesOverviewWindow &window)
     for (int i = 0; i < form.Combo_Typ->count(); ++i)
         entries << form.Combo_Typ->itemText(i);
     window.setCatalogueFile(form.catalogueFile());
-    window.takeInputs(entries, form.Combo_Typ->ItemIndex(), form.E_long->text(), form.E_Q->text(),
-                      form.E_Smax->text());
+    window.takeInputs(entries, form.Combo_Typ->ItemIndex(), form.E_long->text(), form.E_Q->text(), form.E_Smax->text());
 }
 
 }  // namespace

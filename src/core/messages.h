@@ -355,14 +355,16 @@ inline const QString kCsvHeader = QStringLiteral("Dz;Dw;nr_kat;k_mm;i_permille;h
 
 /// The water at other temperatures, for the manual.
 inline const QString kViscosityHelp =
-    QStringLiteral("Przy %1 °C przegląd serii liczy dokładnie tak jak okno główne, poza ruchem laminarnym (lepkość kinematyczna wody "
-                   "ν = 1,31·10⁻⁶ m²/s, te same stałe i ten sam sposób zaokrąglania). Dla innej temperatury od %2 do "
-                   "%3 °C lepkość dynamiczną wody dają równania z CRC Handbook of Chemistry and Physics "
-                   "(Hardy i Cottington poniżej 20 °C, powyżej Swindells, Coe i Godfrey względem 1,002 mPa·s "
-                   "w 20 °C), a gęstość wielomian Kella (1975); ν = μ/ρ różni się od "
-                   "wartości IAPWS o mniej niż 0,5 %. Współczynnik oporu λ wynika wtedy z dokładnego rozwiązania "
-                   "równania Colebrooka–White'a dla tej lepkości. Przy każdej temperaturze, gdy liczba Reynoldsa jest mniejsza "
-                   "od %4, ruch jest laminarny i λ = 64/Re; od %4 do %5 wiersz jest oznaczony jako ruch przejściowy.")
+    QStringLiteral(
+        "Przy %1 °C przegląd serii liczy dokładnie tak jak okno główne, poza ruchem laminarnym (lepkość kinematyczna "
+        "wody "
+        "ν = 1,31·10⁻⁶ m²/s, te same stałe i ten sam sposób zaokrąglania). Dla innej temperatury od %2 do "
+        "%3 °C lepkość dynamiczną wody dają równania z CRC Handbook of Chemistry and Physics "
+        "(Hardy i Cottington poniżej 20 °C, powyżej Swindells, Coe i Godfrey względem 1,002 mPa·s "
+        "w 20 °C), a gęstość wielomian Kella (1975); ν = μ/ρ różni się od "
+        "wartości IAPWS o mniej niż 0,5 %. Współczynnik oporu λ wynika wtedy z dokładnego rozwiązania "
+        "równania Colebrooka–White'a dla tej lepkości. Przy każdej temperaturze, gdy liczba Reynoldsa jest mniejsza "
+        "od %4, ruch jest laminarny i λ = 64/Re; od %4 do %5 wiersz jest oznaczony jako ruch przejściowy.")
         .arg(kReferenceTemperature)
         .arg(kTemperatureMin)
         .arg(kTemperatureMax)

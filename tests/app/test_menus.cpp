@@ -493,10 +493,26 @@ TEST(Help, ManualTellsTheFieldsTheCatalogueAndTheCommandLine)
     EXPECT_EQ(manual->windowTitle(), texts::menu::kManualTitle);
     EXPECT_EQ(manual->browser()->source(), ManualWindow::source());
     const QString text = manual->browser()->toPlainText();
-    for (const char *part :
-         {"Pola okna", "Długość L [m]", "Strata max. hm [m]", "dowolna", "Suwaki", "Jednostki", "Katalog rur",
-          "\"RURTYP\",\"PE 100 SDR 17\"", "\"END\"", "Otwórz zestawienie…", "Przegląd serii", "Nomogram", "korvena-cli",
-          "size --series", "batch WEJŚCIE.csv", "catalogue [--check] [ZBIÓR]", "series --series", "chart", "CRC Handbook", "λ = 64/Re"})
+    for (const char *part : {"Pola okna",
+                             "Długość L [m]",
+                             "Strata max. hm [m]",
+                             "dowolna",
+                             "Suwaki",
+                             "Jednostki",
+                             "Katalog rur",
+                             "\"RURTYP\",\"PE 100 SDR 17\"",
+                             "\"END\"",
+                             "Otwórz zestawienie…",
+                             "Przegląd serii",
+                             "Nomogram",
+                             "korvena-cli",
+                             "size --series",
+                             "batch WEJŚCIE.csv",
+                             "catalogue [--check] [ZBIÓR]",
+                             "series --series",
+                             "chart",
+                             "CRC Handbook",
+                             "λ = 64/Re"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     EXPECT_FALSE(text.contains(u'@')) << "a placeholder of the page was left unfilled";
     // The manual's own links lead to its sections.
