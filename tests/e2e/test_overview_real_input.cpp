@@ -51,6 +51,9 @@ QString expectedRow(const OverviewInputs &in, int row)
         .join(u'\t');
 }
 
+/// How long the overview may take to answer a copy after a change.
+constexpr auto kAnswerLimit = 60s;
+
 int chosenRow(const OverviewInputs &in)
 {
     const CatalogueLoad catalogue = ParseCatalogue(DesktopSession::sampleCatalogue());
@@ -83,7 +86,9 @@ TEST(RealHandsOverview, CtrlROpensTheOverviewAndTypingRecalculatesIt)
     int chosen = chosenRow(in);
     ASSERT_GE(chosen, 0);
     hands.click(rowCentre(*window, chosen));
-    auto copied = hands.copy();
+    // Each change recalculates every pipe and redraws the nomogram; under the
+    // sanitizers that takes seconds, so the copy is given time to be answered.
+    auto copied = hands.copy(kAnswerLimit);
     ASSERT_TRUE(copied) << "nothing copied from the table";
     EXPECT_EQ(*copied, expectedRow(in, chosen));
 
@@ -95,7 +100,7 @@ TEST(RealHandsOverview, CtrlROpensTheOverviewAndTypingRecalculatesIt)
     chosen = chosenRow(in);
     ASSERT_GE(chosen, 0);
     hands.click(rowCentre(*window, chosen));
-    copied = hands.copy();
+    copied = hands.copy(kAnswerLimit);
     ASSERT_TRUE(copied);
     EXPECT_EQ(*copied, expectedRow(in, chosen));
 
@@ -105,7 +110,7 @@ TEST(RealHandsOverview, CtrlROpensTheOverviewAndTypingRecalculatesIt)
     ASSERT_TRUE(hands.type(QStringLiteral("60")));
     in.temperature = 60;
     hands.click(rowCentre(*window, 0));
-    copied = hands.copy();
+    copied = hands.copy(kAnswerLimit);
     ASSERT_TRUE(copied);
     EXPECT_EQ(*copied, expectedRow(in, 0));
     desk.settledPicture(*window, QStringLiteral("overview"));
