@@ -27,28 +27,22 @@ bool InTable(int n)
     return n >= 0 && n < kRtabSize;
 }
 
-}  // namespace
-
-PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, std::span<const int> records, double Q, double L,
-                        double hmax)
-{
+/// What a search has seen so far, pipe by pipe.
+struct SearchSteps {
     PipeChoice out;
     bool anyInvalid = false;
     bool lastInvalid = false;
-    // The series runs through similar pipes at one flow, so each friction
-    // term starts its search where the previous one stopped: fewer steps,
-    // the same results.
-    int stopHint = kNoStopHint;
-    for (const int n : records) {
-        if (!InTable(n))
-            continue;
-        const Rura &pipe = rtab[n];
-        // A pipe with a non-positive inner diameter is not evaluated at all:
-        // with a negative one the formulas give a negative, "passing" loss.
+
+    /// One pipe as the search meets it; `evaluate` gives its numbers. A pipe
+    /// with a non-positive inner diameter is not evaluated at all: with a
+    /// negative one the formulas give a negative, "passing" loss. True when
+    /// the pipe passes, and `out` is then the answer.
+    template <class Evaluate> bool take(const Rura &pipe, int n, double hmax, const Evaluate &evaluate)
+    {
         PipeEvaluation o;
         bool invalid = !(pipe.Dw > 0) || !std::isfinite(pipe.Dw);
         if (!invalid) {
-            o = EvaluatePipe(pipe, Q, L, stopHint);
+            o = evaluate();
             invalid = IsInvalid(pipe, o);
         } else {
             o.x = o.i = o.h = o.v = std::numeric_limits<double>::quiet_NaN();
@@ -56,20 +50,48 @@ PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, std::span<const
         out.evaluation = o;
         lastInvalid = invalid;
         anyInvalid = anyInvalid || invalid;
-        if (!invalid && o.h < hmax) {
-            out.obliczone = true;
-            out.record = n;
-            out.over300 = o.i > kUnitLossMax;
-            return out;
-        }
+        if (invalid || !(o.h < hmax))
+            return false;
+        pass(n, o);
+        return true;
     }
-    // No pipe passed. The 300 rule looks at the last pipe evaluated, but only
-    // when that pipe gave numbers; `invalid` tells the window that some
-    // pipe was passed over for want of numbers, so "no pipe" may be due to
-    // the inputs or the catalogue rather than to the series.
-    out.over300 = !lastInvalid && out.evaluation.i > kUnitLossMax;
-    out.invalid = anyInvalid;
-    return out;
+
+    /// Pipe `n` with numbers `o` is the answer.
+    void pass(int n, const PipeEvaluation &o)
+    {
+        out.evaluation = o;
+        out.obliczone = true;
+        out.record = n;
+        out.over300 = o.i > kUnitLossMax;
+    }
+
+    /// No pipe passed. The 300 rule looks at the last pipe evaluated, but
+    /// only when that pipe gave numbers; `invalid` tells the window that
+    /// some pipe was passed over for want of numbers, so "no pipe" may be
+    /// due to the inputs or the catalogue rather than to the series.
+    PipeChoice noPipe()
+    {
+        out.over300 = !lastInvalid && out.evaluation.i > kUnitLossMax;
+        out.invalid = anyInvalid;
+        return out;
+    }
+};
+
+}  // namespace
+
+PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, std::span<const int> records, double Q, double L,
+                        double hmax)
+{
+    SearchSteps steps;
+    // The series runs through similar pipes at one flow, so each friction
+    // term starts its search where the previous one stopped: fewer steps,
+    // the same results.
+    int stopHint = kNoStopHint;
+    for (const int n : records) {
+        if (InTable(n) && steps.take(rtab[n], n, hmax, [&] { return EvaluatePipe(rtab[n], Q, L, stopHint); }))
+            return steps.out;
+    }
+    return steps.noPipe();
 }
 
 SeriesPlan PlanSeries(const std::array<Rura, kRtabSize> &rtab, std::span<const int> records)
@@ -119,9 +141,7 @@ PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, const SeriesPla
     if (!sure)
         return SearchSeries(rtab, plan.records, Q, L, hmax);
 
-    PipeChoice out;
-    bool anyInvalid = false;
-    bool lastInvalid = false;
+    SearchSteps steps;
     int stopHint = kNoStopHint;
     const auto count = static_cast<int>(plan.records.size());
     for (int p = 0; p < count;) {
@@ -132,24 +152,9 @@ PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, const SeriesPla
             ++p;
             if (!InTable(n))
                 continue;
-            const Rura &pipe = rtab[n];
-            PipeEvaluation o;
-            bool invalid = !(pipe.Dw > 0) || !std::isfinite(pipe.Dw);
-            if (!invalid) {
-                o = EvaluatePipe(plan.terms[static_cast<std::size_t>(p - 1)], Q, L, stopHint);
-                invalid = IsInvalid(pipe, o);
-            } else {
-                o.x = o.i = o.h = o.v = std::numeric_limits<double>::quiet_NaN();
-            }
-            out.evaluation = o;
-            lastInvalid = invalid;
-            anyInvalid = anyInvalid || invalid;
-            if (!invalid && o.h < hmax) {
-                out.obliczone = true;
-                out.record = n;
-                out.over300 = o.i > kUnitLossMax;
-                return out;
-            }
+            if (steps.take(rtab[n], n, hmax,
+                           [&] { return EvaluatePipe(plan.terms[static_cast<std::size_t>(p - 1)], Q, L, stopHint); }))
+                return steps.out;
             continue;
         }
         // A run: its pipes are tame, so none of them is invalid here.
@@ -161,8 +166,8 @@ PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, const SeriesPla
         if (IsInvalid(rtab[plan.records[static_cast<std::size_t>(end - 1)]], last))
             return SearchSeries(rtab, plan.records, Q, L, hmax);  // never for tame pipes; kept exact anyway
         if (!(last.h < hmax)) {
-            out.evaluation = last;
-            lastInvalid = false;
+            steps.out.evaluation = last;
+            steps.lastInvalid = false;
             p = end;
             continue;
         }
@@ -182,15 +187,10 @@ PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, const SeriesPla
                 lo = mid;
             }
         }
-        out.evaluation = atHi;
-        out.obliczone = true;
-        out.record = plan.records[static_cast<std::size_t>(hi)];
-        out.over300 = atHi.i > kUnitLossMax;
-        return out;
+        steps.pass(plan.records[static_cast<std::size_t>(hi)], atHi);
+        return steps.out;
     }
-    out.over300 = !lastInvalid && out.evaluation.i > kUnitLossMax;
-    out.invalid = anyInvalid;
-    return out;
+    return steps.noPipe();
 }
 
 PipeChoice EvaluateChosen(const std::array<Rura, kRtabSize> &rtab, int record, double Q, double L)
