@@ -67,6 +67,25 @@ inline const QString kCannotSave = QStringLiteral("Nie można zapisać zbioru \"
 inline const QString kIsDirectory = QStringLiteral("to jest katalog, nie plik.");
 inline const QString kReadOnly = QStringLiteral("plik jest tylko do odczytu.");
 
+// Why the system refused a file (an errno value), as the reason of the two
+// messages above.
+namespace fileerrors {
+inline const QString kNoEntry = QStringLiteral("nie ma takiego zbioru ani katalogu.");
+inline const QString kNoPermission = QStringLiteral("brak uprawnień.");
+inline const QString kNoSpace = QStringLiteral("brak miejsca na dysku.");
+inline const QString kQuota = QStringLiteral("wyczerpany przydział miejsca na dysku.");
+inline const QString kReadOnlyFileSystem = QStringLiteral("system plików jest tylko do odczytu.");
+inline const QString kNotDirectory = QStringLiteral("część ścieżki nie jest katalogiem.");
+inline const QString kLinkLoop = QStringLiteral("dowiązania symboliczne tworzą pętlę.");
+inline const QString kNameTooLong = QStringLiteral("nazwa zbioru jest za długa.");
+inline const QString kTooBig = QStringLiteral("zbiór przekroczyłby największy dozwolony rozmiar.");
+inline const QString kInputOutput = QStringLiteral("błąd wejścia-wyjścia urządzenia.");
+inline const QString kTooManyOpen = QStringLiteral("otwarto zbyt wiele zbiorów.");
+inline const QString kBusy = QStringLiteral("zbiór jest w użyciu.");
+inline const QString kNoDevice = QStringLiteral("brak urządzenia.");
+inline const QString kOther = QStringLiteral("błąd systemu (kod %1).");
+}  // namespace fileerrors
+
 // Printing
 inline const QString kCannotPrintToFile = QStringLiteral("Nie można zapisać wydruku do pliku „%1”.");
 inline const QString kCannotStartOnPrinter = QStringLiteral("Nie można rozpocząć wydruku na drukarce „%1”.");
