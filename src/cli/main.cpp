@@ -2,9 +2,11 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/samefile.h"
 #include "cli/seriescommands.h"
 #include "core/messages.h"
 #include "platform/fonts.h"
+#include "platform/temporaries.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -33,11 +35,20 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         args << FromTerminal(argv[i]);
     const auto parsed = ParseArguments(args);
-    if (const auto *error = std::get_if<UsageError>(&parsed)) {
-        WriteError(texts::cli::kProgram + QStringLiteral(": ") + error->description + texts::cli::kHelpHint + u'\n');
+    const auto usage = [](const UsageError &error) {
+        WriteError(texts::cli::kProgram + QStringLiteral(": ") + error.description + texts::cli::kHelpHint + u'\n');
         return kExitUsage;
-    }
+    };
+    if (const auto *error = std::get_if<UsageError>(&parsed))
+        return usage(*error);
     const Arguments &a = std::get<Arguments>(parsed);
+    if (a.command == Command::Batch || a.command == Command::Series || a.command == Command::Chart) {
+        if (const auto error = CheckOutputsApart(a))
+            return usage(*error);
+    }
+    // Ended by Ctrl+C or a kill half-way through a file: no temporary file
+    // of the save or the print stays behind.
+    RemoveTemporariesOnSignals();
 
     switch (a.command) {
     case Command::Help:

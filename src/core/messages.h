@@ -66,6 +66,8 @@ inline const QString kCannotRead = QStringLiteral("Nie można odczytać zbioru \
 inline const QString kCannotSave = QStringLiteral("Nie można zapisać zbioru \"%1\":\r\n%2");
 inline const QString kIsDirectory = QStringLiteral("to jest katalog, nie plik.");
 inline const QString kReadOnly = QStringLiteral("plik jest tylko do odczytu.");
+/// The file on the disk is shorter than what was written into it.
+inline const QString kWrittenShort = QStringLiteral("na dysk trafiło tylko %1 z %2 bajtów.");
 
 // Why the system refused a file (an errno value), as the reason of the two
 // messages above.
@@ -487,6 +489,14 @@ inline const QString kMissingInput = QStringLiteral("polecenie batch wymaga zbio
 inline const QString kBadFormat = QStringLiteral("nieznany format „%1” (text, csv albo json)");
 inline const QString kBadVelocity = QStringLiteral("zakres prędkości „%1” nie ma postaci MIN:MAX (np. 0.5:1.5)");
 inline const QString kBadNumber = QStringLiteral("wartość „%2” opcji %1 nie jest liczbą");
+/// An output that would be written over an input or over the other output.
+inline const QString kSameFile = QStringLiteral("%1 i %2 to ten sam zbiór; nic nie zostało zapisane");
+inline const QString kRoleOutput = QStringLiteral("zbiór wyjściowy „%1”");
+inline const QString kRolePdf = QStringLiteral("zbiór PDF „%1”");
+inline const QString kRoleInput = QStringLiteral("zbiór wejściowy „%1”");
+inline const QString kRoleCatalogue = QStringLiteral("katalog rur „%1”");
+inline const QString kRoleStdout = QStringLiteral("standardowe wyjście");
+inline const QString kRoleStdin = QStringLiteral("standardowe wejście");
 inline const QString kChosenMark = QStringLiteral("* rura, którą wybiera okno główne (pierwsza z h < hm)");
 
 // Files

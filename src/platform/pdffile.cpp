@@ -2,25 +2,64 @@
 #include "platform/pdffile.h"
 
 #include "core/messages.h"
+#include "core/notepad/fileerrors.h"
 #include "platform/qtprinterdevice.h"
 #include "platform/savefile.h"
+#include "platform/temporaries.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QPageSize>
 #include <QPrinter>
-#include <QTemporaryDir>
+#include <cerrno>
 #include <memory>
+#include <unistd.h>
 
 namespace korvena {
+
+namespace {
+
+/// A folder of its own in the system's temporary folder for the printer's
+/// file; both go when it does, or when a signal ends the program.
+class PrintFolder {
+public:
+    /// The reason in Polish when the folder could not be made.
+    std::optional<QString> make()
+    {
+        const QString pattern =
+            QDir(QDir::tempPath()).filePath(QCoreApplication::applicationName() + QStringLiteral("-XXXXXX"));
+        if (!m_folder.createFolder(QFile::encodeName(pattern)))
+            return texts::cli::kCannotMakeTempDir.arg(FileErrorReason(errno));
+        m_file.expectFile(m_folder.path() + "/wydruk.pdf");
+        return std::nullopt;
+    }
+
+    QString file() const { return QFile::decodeName(m_file.path()); }
+
+    ~PrintFolder()
+    {
+        if (!m_file.path().isEmpty())
+            unlink(m_file.path().constData());
+        if (!m_folder.path().isEmpty())
+            rmdir(m_folder.path().constData());
+    }
+
+private:
+    TemporaryName m_folder;
+    TemporaryName m_file;
+};
+
+}  // namespace
 
 std::optional<QString> SavePrintAsPdf(const QString &path, const std::function<void(PrinterDevice &)> &print)
 {
     // The printer writes its file as it goes; a failure half-way must not
     // leave a broken file where the user's was.
-    QTemporaryDir workDir;
-    if (!workDir.isValid())
-        return texts::cli::kCannotMakeTempDir.arg(workDir.errorString());
-    const QString temporary = workDir.filePath(QStringLiteral("wydruk.pdf"));
+    PrintFolder workDir;
+    if (const auto error = workDir.make())
+        return error;
+    const QString temporary = workDir.file();
 
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);

@@ -2,13 +2,12 @@
 // truncates what was there before.
 #pragma once
 
+#include "platform/temporaries.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <memory>
 #include <optional>
-
-class QFileDevice;
 
 namespace korvena {
 
@@ -18,8 +17,11 @@ namespace korvena {
 std::optional<QString> WriteUserFile(const QString &path, const QByteArray &bytes);
 
 /// WriteUserFile a piece at a time, by the same rules and with the same
-/// reasons: the file at `path` is replaced only by commit(), once every piece
-/// is written. A device or a pipe is written into as the pieces come.
+/// reasons: the pieces go into a temporary file beside the user's, which
+/// replaces it only in commit(), once every piece is written, flushed to the
+/// disk and the file found as long as all of them. A device or a pipe is
+/// written into as the pieces come. A program ended by a signal leaves no
+/// temporary file behind (see RemoveTemporariesOnSignals()).
 class UserFileWriter {
 public:
     explicit UserFileWriter(const QString &path);
@@ -34,11 +36,15 @@ public:
     std::optional<QString> commit();
 
 private:
-    void fail(const QString &reason);
+    /// Keeps the first failure: the system's reason for `err` unless given.
+    void fail(int err, const QString &reason = {});
+    void dropTemporary();
 
     QString m_path;
-    std::unique_ptr<QFileDevice> m_file;
-    bool m_direct = false;  ///< a device or a pipe, written in place
+    QByteArray m_target;  ///< the file replaced: a link's target
+    int m_fd = -1;
+    TemporaryName m_temporary;  ///< none: a device or a pipe, written in place
+    qint64 m_written = 0;
     std::optional<QString> m_error;
 };
 

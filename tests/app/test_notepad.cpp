@@ -3,6 +3,7 @@
 #include "appwindows.h"
 
 #include "core/messages.h"
+#include "support/fulldisk.h"
 
 #include <QFile>
 #include <QScrollBar>
@@ -298,6 +299,28 @@ TEST_F(NotepadWindow, FailedWritesReportTheReasonAndKeepTheOldFile)
     EXPECT_TRUE(QFileInfo(o.path("katalog.txt")).isDir());
     EXPECT_EQ(o.shared.twind, 2);
     EXPECT_EQ(o.notepadLines().size(), 2 + 17);
+}
+
+TEST_F(NotepadWindow, SavesOnAFullDiskFailWithTheReasonAndKeepTheOldFile)
+{
+    storeThreeSections();
+    const QByteArray old = "Notatnik zapisany wczoraj\r\n";
+    FullDisk disk(old);
+    for (QAbstractButton *command :
+         {static_cast<QAbstractButton *>(o.Form2->Zapisz), static_cast<QAbstractButton *>(o.Form2->TabSave)}) {
+        o.boxes.shown.clear();
+        o.files.answers = {disk.oldFile()};
+        AppWindows::click(command);
+        ASSERT_EQ(o.boxes.shown.size(), 1u);
+        EXPECT_EQ(o.boxes.shown[0].kind, BoxKind::Error);
+        EXPECT_EQ(o.boxes.shown[0].text, texts::kCannotSave.arg(disk.oldFile(), disk.reason()));
+        EXPECT_EQ(disk.oldFileNow(), old);
+    }
+}
+
+TEST(NotepadWindowInAContainer, SavesFailAlikeWhereNothingMayBeMounted)
+{
+    ExpectPassesWithoutMounting(QStringLiteral("NotepadWindow.SavesOnAFullDisk*"));
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#include "cli/samefile.h"
+
+#include "core/catalogue/location.h"
+#include "core/messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace korvena::cli {
+namespace {
+
+namespace t = texts::cli;
+
+/// One file the command reads or writes, as the messages name it.
+struct Named {
+    QString role;
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    QString place;                 ///< where a file not yet there would be made
+    bool characterDevice = false;  ///< such as /dev/null: takes any number of writers
+};
+
+/// A standard stream, when it is a regular file (a terminal or a pipe is no
+/// file to lose).
+std::optional<Named> stream(int fd, const QString &role)
+{
+    struct stat s {};
+    if (fstat(fd, &s) != 0 || !S_ISREG(s.st_mode))
+        return std::nullopt;
+    return Named{role, true, s.st_dev, s.st_ino, {}, false};
+}
+
+Named file(const QString &path, const QString &role)
+{
+    Named n{role.arg(path), false, 0, 0, {}, false};
+    struct stat s {};
+    if (stat(QFile::encodeName(path).constData(), &s) == 0) {
+        n.characterDevice = S_ISCHR(s.st_mode);
+        n.exists = true;
+        n.device = s.st_dev;
+        n.inode = s.st_ino;
+        return n;
+    }
+    // Not there yet: the place it would be made in, a dangling link's target.
+    QFileInfo info(path);
+    if (info.isSymLink())
+        info = QFileInfo(info.symLinkTarget());
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    n.place = QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + u'/' + info.fileName());
+    return n;
+}
+
+bool same(const Named &x, const Named &y)
+{
+    if (x.characterDevice || y.characterDevice)
+        return false;
+    if (x.exists && y.exists)
+        return x.device == y.device && x.inode == y.inode;
+    return !x.exists && !y.exists && x.place == y.place;
+}
+
+}  // namespace
+
+std::optional<UsageError> CheckOutputsApart(const Arguments &a)
+{
+    std::vector<Named> inputs;
+    std::vector<Named> outputs;
+    if (a.input) {
+        if (*a.input == QLatin1String("-")) {
+            if (auto in = stream(STDIN_FILENO, t::kRoleStdin))
+                inputs.push_back(*in);
+        } else {
+            inputs.push_back(file(*a.input, t::kRoleInput));
+        }
+    }
+    if (const auto catalogue = a.catalogue ? a.catalogue : FindCatalogue())
+        inputs.push_back(file(*catalogue, t::kRoleCatalogue));
+    if (a.output && *a.output != QLatin1String("-")) {
+        outputs.push_back(file(*a.output, t::kRoleOutput));
+    } else if (a.command != Command::Chart) {
+        if (auto out = stream(STDOUT_FILENO, t::kRoleStdout))
+            outputs.push_back(*out);
+    }
+    if (a.pdf)
+        outputs.push_back(file(*a.pdf, t::kRolePdf));
+
+    for (size_t n = 0; n < outputs.size(); ++n) {
+        // A file not there yet is no input, so only existing ones are compared.
+        for (const Named &in : inputs) {
+            if (outputs[n].exists && in.exists && same(outputs[n], in))
+                return UsageError{t::kSameFile.arg(outputs[n].role, in.role)};
+        }
+        for (size_t m = n + 1; m < outputs.size(); ++m) {
+            if (same(outputs[n], outputs[m]))
+                return UsageError{t::kSameFile.arg(outputs[n].role, outputs[m].role)};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace korvena::cli
