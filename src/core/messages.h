@@ -507,10 +507,13 @@ inline const QString kMissingInput = QStringLiteral("polecenie batch wymaga zbio
 inline const QString kBadFormat = QStringLiteral("nieznany format „%1” (text, csv albo json)");
 inline const QString kBadVelocity = QStringLiteral("zakres prędkości „%1” nie ma postaci MIN:MAX (np. 0.5:1.5)");
 inline const QString kBadNumber = QStringLiteral("wartość „%2” opcji %1 nie jest liczbą");
+inline const QString kEmptyValue = QStringLiteral("wartość opcji %1 jest pusta");
+inline const QString kSearchNeedsMaxLoss =
+    QStringLiteral("wyszukiwanie w całej serii (bez --diameter albo z --diameter dowolna) wymaga opcji --max-loss");
 inline const QString kChosenMark = QStringLiteral("* rura, którą wybiera okno główne (pierwsza z h < hm)");
 
 // Files
-inline const QString kMissingFile = QStringLiteral("Brak zbioru \"%1\"");
+inline const QString kMissingFile = kProgram + QStringLiteral(": Brak zbioru \"%1\"");
 inline const QString kCannotWrite = QStringLiteral("Nie można zapisać na standardowe wyjście.");
 
 // The table as a PDF file
