@@ -97,7 +97,7 @@ QString FromTerminal(const char *argument)
         return QString::fromUtf8(bytes);
     if (isAscii(codeset())) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8(bytes);
+        QString text = utf8(bytes);
         if (!utf8.hasError())
             return text;
     }

@@ -95,6 +95,15 @@ std::vector<LineFinding> ValueFindings(const DataLine &d)
     return out;
 }
 
+/// The findings of a data line about its catalogue number and its values.
+std::vector<LineFinding> PipeFindings(const LineRead &read)
+{
+    std::vector<LineFinding> out = QuotedFindings(read);
+    for (LineFinding &f : ValueFindings(read.data))
+        out.push_back(std::move(f));
+    return out;
+}
+
 }  // namespace
 
 int CatalogueCheck::problems() const
@@ -175,10 +184,8 @@ CatalogueCheck CheckCatalogue(QByteArrayView bytes, const QString &fileName)
                 if (!isNew)
                     add(true, texts::kCatWarnDiameterTwice.arg(FormatGeneral(d.Dz, u'.'), QString::number(at->second)));
             }
-            for (const auto &findings : {QuotedFindings(read), ValueFindings(d)}) {
-                for (const LineFinding &f : findings)
-                    add(f.warning, f.text);
-            }
+            for (const LineFinding &f : PipeFindings(read))
+                add(f.warning, f.text);
             break;
         }
         }
