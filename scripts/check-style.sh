@@ -9,7 +9,12 @@ set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build}
 
-files=$(git ls-files '*.cpp' '*.h')
+# The C++ files of the source tree, listed without git (a source tarball has
+# no .git, and setup.sh does not install git); build folders (build*) and
+# hidden folders are left out.
+files=$(find . -type d \( -name 'build*' -o -name '.?*' \) -prune -o \
+    -type f \( -name '*.cpp' -o -name '*.h' \) -print | sort)
+[ -n "$files" ] || { echo "check-style.sh: no C++ files found" >&2; exit 1; }
 # shellcheck disable=SC2086 # one word a file
 clang-format --dry-run --Werror $files
 

@@ -11,6 +11,10 @@
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
+# The program's texts are compared below as UTF-8 with a decimal point,
+# whatever the caller's locale (there is none under env -i or in a fresh
+# container); C.UTF-8 is always there on Debian.
+export LC_ALL=C.UTF-8
 ./scripts/setup.sh
 
 deb=$(./scripts/package.sh "$@" | tail -n 1)
@@ -83,7 +87,7 @@ echo "--- korvena-cli"
 [ "$(korvena-cli --version)" = "korvena-cli $version" ] || fail "korvena-cli --version does not say $version"
 # A search with the installed catalogue named, in the C locale's decimal point.
 status=0
-(cd "$tmp" && LC_ALL=C.UTF-8 korvena-cli size --series "PE 100 SDR 17 PN 10" --length 120 --flow 3 \
+(cd "$tmp" && korvena-cli size --series "PE 100 SDR 17 PN 10" --length 120 --flow 3 \
     --max-loss 5 --catalogue /usr/share/korvena/pipe_wod.dat) >"$tmp/size.out" 2>"$tmp/size.err" || status=$?
 cat "$tmp/size.out"
 [ $status -eq 0 ] || { cat "$tmp/size.err" >&2; fail "korvena-cli size ended with $status"; }

@@ -5,6 +5,9 @@
 # Usage: side_by_side.sh BUILD_DIR. Skipped (with a note) when Debian's
 # python3-fluids is not installed for /usr/bin/python3.
 set -eu
+# /usr/bin/time's labels are read below in their untranslated form, and
+# korvena-cli writes decimal points.
+export LC_ALL=C.UTF-8
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 if ! /usr/bin/python3 -c 'import fluids' 2>/dev/null; then
@@ -29,7 +32,7 @@ measure() {
         END {printf "%.3f %.1f\n", u + s, m / 1024}' time.txt >>"$name"
 }
 for _ in 1 2 3; do
-    measure korvena env LC_ALL=C.UTF-8 "$build/bin/korvena-cli" batch table.csv -o korvena.csv
+    measure korvena "$build/bin/korvena-cli" batch table.csv -o korvena.csv
     measure peer /usr/bin/python3 "$here/fluids_batch.py" pipe_wod.dat table.csv peer.csv
 done
 median() { cut -d' ' -f"$2" "$1" | sort -n | sed -n 2p; }

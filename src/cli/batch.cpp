@@ -256,7 +256,7 @@ private:
     {
         const QString prefix = t::kRowPrefix.arg(m_lineNumber);
         for (const QString &k : messages)
-            m_messages += prefix + AsLines(k) + u'\n';
+            m_messages += prefix + OneLine(k) + u'\n';
         if (m_messages.size() >= kMessagesPiece)
             flushMessages();
     }

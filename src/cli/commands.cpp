@@ -59,10 +59,27 @@ std::optional<QString> catalogueToRead(const std::optional<QString> &named)
     return std::nullopt;
 }
 
-void writeMessages(const QStringList &messages, const QString &prefix = {})
+/// The window's messages, one line each.
+void writeMessages(const QStringList &messages)
 {
     for (const QString &k : messages)
-        WriteError(prefix + AsLines(k) + u'\n');
+        WriteError(OneLine(k) + u'\n');
+}
+
+/// Where the window names the field the input check stopped at, the command
+/// line names the option that gave it; empty for the other refusals.
+QString optionFault(const SectionOutcome &result, const Arguments &a)
+{
+    if (result.fault != FieldFault::Empty && result.fault != FieldFault::Malformed)
+        return {};
+    // In the order of Field.
+    const std::pair<const char *, const std::optional<QString> *> options[] = {
+        {"--length", &a.length}, {"--flow", &a.flow}, {"--max-loss", &a.lossLimit}, {"--name", &a.name}};
+    const auto &[name, value] = options[static_cast<int>(result.field)];
+    const QString option = QLatin1String(name);
+    if (result.fault == FieldFault::Malformed)
+        return t::kBadNumber.arg(option, value->value_or(QString()));
+    return value->has_value() ? t::kEmptyValue.arg(option) : t::kSearchNeedsMaxLoss;
 }
 
 }  // namespace
@@ -103,7 +120,10 @@ int Size(const Arguments &a)
             return kExitRefused;
         }
     }
-    writeMessages(result.messages);
+    if (const QString fault = optionFault(result, a); !fault.isEmpty())
+        WriteError(t::kProgram + QStringLiteral(": ") + fault + u'\n');
+    else
+        writeMessages(result.messages);
     return result.stored ? kExitOk : kExitRefused;
 }
 

@@ -2,6 +2,8 @@
 // today's systems, converted by the C library's iconv otherwise.
 #include "cli/output.h"
 
+#include <QStringDecoder>
+#include <QStringList>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -22,6 +24,13 @@ bool isUtf8(const QByteArray &name)
 {
     const QByteArray n = name.toLower();
     return n.isEmpty() || n == "utf-8" || n == "utf8";
+}
+
+/// The character set of the C and POSIX locales.
+bool isAscii(const QByteArray &name)
+{
+    const QByteArray n = name.toLower();
+    return n == "ansi_x3.4-1968" || n == "ascii" || n == "us-ascii";
 }
 
 /// `in` converted by iconv from `from` to `to`. A sequence that does not
@@ -83,9 +92,16 @@ QByteArray ForTerminal(const QString &text)
 
 QString FromTerminal(const char *argument)
 {
+    const QByteArray bytes(argument);
     if (codeset().isEmpty())
-        return QString::fromUtf8(argument);
-    return QString::fromUtf8(convert(QByteArray(argument), "UTF-8", codeset(), "\xEF\xBF\xBD"));
+        return QString::fromUtf8(bytes);
+    if (isAscii(codeset())) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8(bytes);
+        if (!utf8.hasError())
+            return text;
+    }
+    return QString::fromUtf8(convert(bytes, "UTF-8", codeset(), "\xEF\xBF\xBD"));
 }
 
 QString AsLines(const QString &message)
@@ -93,6 +109,16 @@ QString AsLines(const QString &message)
     QString out = message;
     out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return out;
+}
+
+QString OneLine(const QString &message)
+{
+    QStringList parts;
+    for (const QString &line : AsLines(message).split(u'\n')) {
+        if (const QString part = line.trimmed(); !part.isEmpty())
+            parts << part;
+    }
+    return parts.join(u' ');
 }
 
 bool WriteOut(const QString &text)

@@ -196,7 +196,7 @@ int Series(const Arguments &a)
     else if (format == QLatin1String("json"))
         bytes = Json(run);
     else
-        bytes = Text(run).toUtf8();
+        bytes = ForTerminal(Text(run));  // a text for the terminal, in its encoding
     if (a.output && *a.output != QLatin1String("-")) {
         if (const auto error = WriteUserFile(*a.output, bytes)) {
             WriteError(AsLines(*error) + u'\n');

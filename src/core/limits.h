@@ -32,6 +32,10 @@ inline constexpr int kTurbulentFrom = 4000;
 inline constexpr double kVelocityBandMin = 0.5;
 inline constexpr double kVelocityBandMax = 1.5;
 
+/// The roughest pipe walls of the usual tables (riveted steel) stay below
+/// this [mm]; the catalogue check warns of a roughness above it.
+inline constexpr double kRoughnessPlausibleMax = 10;
+
 /// The notepad's capacity in entries; the results table has as many rows.
 inline constexpr int kTcSize = 20;
 

@@ -54,6 +54,26 @@ inline const QString kCatPipeOutsideSeries =
 inline const QString kCatSeriesWithoutPipes = QStringLiteral("seria „%1” nie ma żadnej rury");
 inline const QString kCatSeriesNameTooLong =
     QStringLiteral("nazwa serii „%1” jest dłuższa niż %2 znaków; program nie znajdzie rur tej serii");
+/// The character after the comma is passed over as the opening quote: %1 that
+/// character, %2 what is read in its stead.
+inline const QString kCatSeriesNoOpeningQuote = QStringLiteral(
+    "nazwa serii nie zaczyna się cudzysłowem: znak „%1” po przecinku jest pomijany i wczytywana jest nazwa „%2”");
+inline const QString kCatNrkatNoOpeningQuote = QStringLiteral(
+    "numer katalogowy nie zaczyna się cudzysłowem: znak „%1” po przecinku jest pomijany i wczytywany jest numer „%2”");
+/// %1 the name or number as read, %2 the byte (0x81).
+inline const QString kCatSeriesNotCodePage =
+    QStringLiteral("nazwa serii „%1” zawiera bajt %2, którego nie ma w stronie kodowej Windows-1250: w zapisach "
+                   "będzie w tym miejscu „?”, a korvena-cli nie znajdzie serii o takiej nazwie");
+inline const QString kCatNrkatNotCodePage =
+    QStringLiteral("numer katalogowy „%1” zawiera bajt %2, którego nie ma w stronie kodowej Windows-1250: w zapisach "
+                   "będzie w tym miejscu „?”");
+/// %1 what is negative (one of the three names below), %2 its value.
+inline const QString kCatNegative = QStringLiteral("%1 %2 mm jest ujemna");
+inline const QString kCatOuterDiameter = QStringLiteral("średnica zewnętrzna");
+inline const QString kCatWall = QStringLiteral("ścianka");
+inline const QString kCatRoughness = QStringLiteral("chropowatość");
+inline const QString kCatWarnRoughness =
+    QStringLiteral("chropowatość %1 mm jest większa niż %2 mm; czy nie podano jej w innej jednostce niż milimetry?");
 inline const QString kCatWarnThickWall = QStringLiteral("ścianka %1 mm jest nie mniejsza niż połowa średnicy %2 mm");
 inline const QString kCatWarnSeriesTwice =
     QStringLiteral("seria „%1” występuje już w wierszu %2; rury obu części trafią na jedną listę średnic");
@@ -497,10 +517,13 @@ inline const QString kRoleInput = QStringLiteral("zbiór wejściowy „%1”");
 inline const QString kRoleCatalogue = QStringLiteral("katalog rur „%1”");
 inline const QString kRoleStdout = QStringLiteral("standardowe wyjście");
 inline const QString kRoleStdin = QStringLiteral("standardowe wejście");
+inline const QString kEmptyValue = QStringLiteral("wartość opcji %1 jest pusta");
+inline const QString kSearchNeedsMaxLoss =
+    QStringLiteral("wyszukiwanie w całej serii (bez --diameter albo z --diameter dowolna) wymaga opcji --max-loss");
 inline const QString kChosenMark = QStringLiteral("* rura, którą wybiera okno główne (pierwsza z h < hm)");
 
 // Files
-inline const QString kMissingFile = QStringLiteral("Brak zbioru \"%1\"");
+inline const QString kMissingFile = kProgram + QStringLiteral(": Brak zbioru \"%1\"");
 inline const QString kCannotWrite = QStringLiteral("Nie można zapisać na standardowe wyjście.");
 
 // The table as a PDF file

@@ -92,10 +92,10 @@ TEST(BadCatalogueFile, DirectoryInsteadOfAFile)
     EXPECT_FALSE(o.Form1->endAtStart());
 }
 
-// Root reads every file, so as root the case runs again in a child that
-// keeps root's files but not its power over them: a user namespace of its
-// own without any mapping, where it is an ordinary user whose files are
-// still root's (so the program and the working directory stay reachable).
+// Root reads every file, so as root the case runs again in a child that is
+// an ordinary user: setpriv changes its user and group ids (user nobody,
+// group nogroup, no further groups) before it starts the test program. That
+// needs no user namespace, which containers and chroots refuse.
 TEST(BadCatalogueFile, UnreadableFile)
 {
     const char *marker = "KORVENA_UNPRIVILEGED_CHILD";
@@ -103,7 +103,8 @@ TEST(BadCatalogueFile, UnreadableFile)
         ASSERT_FALSE(qEnvironmentVariableIsSet(marker)) << "the child still has root's power over files";
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(marker), QStringLiteral("1"));
-        ExpectPassesInChild({QStringLiteral("unshare"), QStringLiteral("--user")},
+        ExpectPassesInChild({QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
+                             QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups")},
                             QStringLiteral("BadCatalogueFile.UnreadableFile"), env);
         return;
     }

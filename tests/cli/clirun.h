@@ -109,4 +109,15 @@ inline QString linesOf(const QString &message)
     return s + u'\n';
 }
 
+/// A message box's text as the tool writes it on one line: the lines
+/// without the blanks that centre them, joined by a blank.
+inline QString oneLineOf(const QString &message)
+{
+    QStringList parts;
+    for (const QString &line : QString(message).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n'))
+        parts << line.trimmed();
+    parts.removeAll(QString());
+    return parts.join(u' ') + u'\n';
+}
+
 }  // namespace korvena::test

@@ -128,14 +128,12 @@ TEST(CliBatch, RefusedRowsKeepTheirInputsAndNameTheirLine)
                   "F?;PE 100 SDR 11;dowolna;100;1;50;;;;;;"}));
     EXPECT_EQ(w.err,
               "wiersz 3: Przepływ nie może być mniejszy od 1 [l/s]\n"
-              "wiersz 5: " +
-                  linesOf(texts::kNoPipeFits) +
-                  "wiersz 6: W katalogu rur nie ma serii „Nieznana seria” (serie katalogu wypisuje: "
-                  "korvena-cli catalogue).\n"
-                  "wiersz 7: " +
-                  linesOf(texts::kSlopeOver300) +
-                  "wiersz 8: W katalogu rur nie ma serii „” (serie katalogu wypisuje: korvena-cli catalogue).\n"
-                  "wiersz 9: Tekst „F\uFFFD” zawiera znaki, których nie ma w stronie kodowej Windows-1250.\n");
+              "wiersz 5: Dla podanych parametrów nie można dobrać odpowiedniej rury\n"
+              "wiersz 6: W katalogu rur nie ma serii „Nieznana seria” (serie katalogu wypisuje: "
+              "korvena-cli catalogue).\n"
+              "wiersz 7: Spadek przekracza 300 ‰ zalecana zmiana danych wejściowych\n"
+              "wiersz 8: W katalogu rur nie ma serii „” (serie katalogu wypisuje: korvena-cli catalogue).\n"
+              "wiersz 9: Tekst „F\uFFFD” zawiera znaki, których nie ma w stronie kodowej Windows-1250.\n");
 }
 
 TEST(CliBatch, MissingInputIsNamed)
@@ -143,7 +141,7 @@ TEST(CliBatch, MissingInputIsNamed)
     WorkDir k;
     const RunResult w = k.run({"batch", "brak.csv"});
     EXPECT_EQ(w.code, 1);
-    EXPECT_EQ(w.err, "Brak zbioru \"brak.csv\"\n");
+    EXPECT_EQ(w.err, "korvena-cli: Brak zbioru \"brak.csv\"\n");
     EXPECT_TRUE(w.out.isEmpty());
 }
 
@@ -264,7 +262,7 @@ RunResult referenceBatch(const QByteArray &catalogueBytes, const QByteArray &inp
         if (!result.stored) {
             w.code = 1;
             for (const QString &k : result.messages)
-                w.err += texts::cli::kRowPrefix.arg(i + 1) + linesOf(k);
+                w.err += texts::cli::kRowPrefix.arg(i + 1) + oneLineOf(k);
         }
     }
     w.out = TextBytes(table);

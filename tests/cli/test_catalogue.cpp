@@ -83,7 +83,7 @@ TEST(CliCatalogue, MissingFileIsNamed)
     WorkDir k{QByteArray()};
     const RunResult w = k.run({"catalogue", "brak.dat"});
     EXPECT_EQ(w.code, 1);
-    EXPECT_EQ(w.err, "Brak zbioru \"brak.dat\"\n");
+    EXPECT_EQ(w.err, "korvena-cli: Brak zbioru \"brak.dat\"\n");
     EXPECT_TRUE(w.out.isEmpty());
 }
 

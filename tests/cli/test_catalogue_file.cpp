@@ -7,6 +7,7 @@
 #include "core/messages.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 namespace korvena::test {
 namespace {
@@ -72,7 +73,7 @@ TEST(CliCatalogueFile, MissingEverywhereGivesTheWindowsMessage)
     WorkDir k{QByteArray()};
     const RunResult w = k.run({"catalogue"}, kLocaleC, {}, dataFolders(k));
     EXPECT_EQ(w.code, 1);
-    EXPECT_EQ(w.err, linesOf(texts::kMissingFile));
+    EXPECT_EQ(w.err, "korvena-cli: " + linesOf(texts::kMissingFile));
 }
 
 TEST(CliCatalogueFile, MessagesNameTheFileRead)
@@ -97,27 +98,71 @@ TEST(CliCatalogueFile, MessagesNameTheFileRead)
         << check.out.toStdString();
 }
 
-TEST(CliCatalogueCheck, ReportsEveryProblemWithItsLineThenTheSummary)
+/// A catalogue checked whole: its exit status and the report, exactly.
+struct CheckReport {
+    const char *name;
+    QByteArray file;
+    int code;
+    QString out;
+};
+
+void PrintTo(const CheckReport &c, std::ostream *os)
 {
-    WorkDir k{QByteArray()};
-    k.writeFile(QStringLiteral("rury.dat"),
-                "\"RURTYP\",\"PE 100 SDR 11\"\r\n"
-                "20,2.0,0.01,\"A\"\r\n"
-                "25,2.3.1,0.01,\"B\"\r\n"
-                "25,12.5,0.01,\"C\"\r\n"
-                "32,3.0,0.01,C\r\n"
-                "\"END\"\r\n");
-    const RunResult w = k.run({"catalogue", "--check", "rury.dat"});
-    EXPECT_EQ(w.code, 1);
-    EXPECT_EQ(w.err, "");
-    EXPECT_EQ(QString::fromUtf8(w.out),
-              "Zbiór: rury.dat\n"
-              "  wiersz 3: nieprawidłowa liczba „2.3.1” – „25,2.3.1,0.01,\"B\"”\n"
-              "  wiersz 4: ostrzeżenie: ścianka 12.5 mm jest nie mniejsza niż połowa średnicy 25 mm"
-              " – „25,12.5,0.01,\"C\"”\n"
-              "  wiersz 5: numer katalogowy nie jest ujęty w cudzysłowy – „32,3.0,0.01,C”\n"
-              "Błędy: 2, ostrzeżenia: 1 (wierszy: 6, serii: 1, rur: 2).\n");
+    *os << c.name;
 }
+
+class CliCatalogueCheckReport : public ::testing::TestWithParam<CheckReport> {};
+
+TEST_P(CliCatalogueCheckReport, GivesEveryFindingWithItsLineThenTheSummary)
+{
+    const CheckReport &c = GetParam();
+    WorkDir k{QByteArray()};
+    k.writeFile(QStringLiteral("rury.dat"), c.file);
+    const RunResult w = k.run({"catalogue", "--check", "rury.dat"});
+    EXPECT_EQ(w.code, c.code);
+    EXPECT_EQ(w.err, "");
+    EXPECT_EQ(QString::fromUtf8(w.out), c.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CliCatalogueCheckReport,
+    ::testing::Values(
+        CheckReport{"EveryProblem",
+                    "\"RURTYP\",\"PE 100 SDR 11\"\r\n"
+                    "20,2.0,0.01,\"A\"\r\n"
+                    "25,2.3.1,0.01,\"B\"\r\n"
+                    "25,12.5,0.01,\"C\"\r\n"
+                    "32,3.0,0.01,C\r\n"
+                    "\"END\"\r\n",
+                    1,
+                    "Zbiór: rury.dat\n"
+                    "  wiersz 3: nieprawidłowa liczba „2.3.1” – „25,2.3.1,0.01,\"B\"”\n"
+                    "  wiersz 4: ostrzeżenie: ścianka 12.5 mm jest nie mniejsza niż połowa średnicy 25 mm"
+                    " – „25,12.5,0.01,\"C\"”\n"
+                    "  wiersz 5: numer katalogowy nie jest ujęty w cudzysłowy – „32,3.0,0.01,C”\n"
+                    "Błędy: 2, ostrzeżenia: 1 (wierszy: 6, serii: 1, rur: 2).\n"},
+        // Lines that load, but not as written or not as any pipe is.
+        CheckReport{"WhatLoadsOtherwiseThanWritten",
+                    "\"RURTYP\",\"PE 100 SDR 11\"\r\n"
+                    "20,2.0,0.01,AB\"\r\n"
+                    "25,2.3,0.01,\"C\x98"
+                    "D\"\r\n"
+                    "32,-3.0,0.01,\"E\"\r\n"
+                    "40,3.7,-0.01,\"F\"\r\n"
+                    "50,4.6,1e5,\"G\"\r\n"
+                    "\"END\"\r\n",
+                    1,
+                    "Zbiór: rury.dat\n"
+                    "  wiersz 2: numer katalogowy nie zaczyna się cudzysłowem: znak „A” po przecinku jest pomijany i "
+                    "wczytywany jest numer „B” – „20,2.0,0.01,AB\"”\n"
+                    "  wiersz 3: numer katalogowy „C\uFFFDD” zawiera bajt 0x98, którego nie ma w stronie kodowej "
+                    "Windows-1250: w zapisach będzie w tym miejscu „?” – „25,2.3,0.01,\"C\uFFFDD\"”\n"
+                    "  wiersz 4: ścianka -3 mm jest ujemna – „32,-3.0,0.01,\"E\"”\n"
+                    "  wiersz 5: chropowatość -0.01 mm jest ujemna – „40,3.7,-0.01,\"F\"”\n"
+                    "  wiersz 6: ostrzeżenie: chropowatość 100000 mm jest większa niż 10 mm; czy nie podano jej w "
+                    "innej jednostce niż milimetry? – „50,4.6,1e5,\"G\"”\n"
+                    "Błędy: 4, ostrzeżenia: 1 (wierszy: 7, serii: 1, rur: 5).\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CliCatalogueCheck, WarningsAloneDoNotFail)
 {
@@ -223,7 +268,7 @@ TEST(CliTerminal, TextFollowsTheLocalesEncoding)
     WorkDir k{QByteArray()};
     // A UTF-8 terminal gets UTF-8.
     const RunResult utf8 = k.run({"catalogue", "brak.dat"}, kLocaleC);
-    EXPECT_EQ(utf8.err, "Brak zbioru \"brak.dat\"\n");
+    EXPECT_EQ(utf8.err, "korvena-cli: Brak zbioru \"brak.dat\"\n");
     const RunResult helpUtf8 = k.run({"--help"}, kLocaleC);
     EXPECT_TRUE(helpUtf8.out.startsWith("U\xC5\xBCycie:\n")) << helpUtf8.out.left(20).toStdString();
 
@@ -236,10 +281,25 @@ TEST(CliTerminal, TextFollowsTheLocalesEncoding)
     EXPECT_TRUE(ascii.out.contains("korvena-cli size --series"));
 }
 
+// A terminal without a locale sends what it is given, which today is UTF-8.
+TEST(CliTerminal, PlainCLocaleTakesUtf8Arguments)
+{
+    WorkDir k;
+    const RunResult w = k.run({"size", "--series", "PE 100 SDR 11", "--length", "100", "--flow", "1", "--max-loss",
+                               "50", "--name", "Ciśnienie"},
+                              QStringLiteral("C"));
+    EXPECT_EQ(w.err, "");
+    EXPECT_EQ(w.code, 0);
+    // The terminal shows ASCII only: the letter loses its accent or becomes '?'.
+    const QRegularExpression nameLine(QStringLiteral("^Nazwa odcinka projektowego : Ci[s?]nienie$"),
+                                      QRegularExpression::MultilineOption);
+    EXPECT_TRUE(nameLine.match(QString::fromLatin1(w.out)).hasMatch()) << w.out.toStdString();
+}
+
 TEST(CliTerminal, Latin2TerminalGetsLatin2)
 {
     // A Polish locale with ISO 8859-2, made for this test only.
-    WorkDir k{QByteArray()};
+    WorkDir k;
     QProcess localedef;
     localedef.start(QStringLiteral("localedef"), {"-i", "pl_PL", "-f", "ISO-8859-2", k.path("pl_PL.ISO-8859-2")});
     ASSERT_TRUE(localedef.waitForFinished(120000));
@@ -251,6 +311,18 @@ TEST(CliTerminal, Latin2TerminalGetsLatin2)
     // "Użycie:" with ż as 0xBF, and "średnica" with ś as 0xB6.
     EXPECT_TRUE(w.out.startsWith("U\xBFycie:\n")) << w.out.left(20).toStdString();
     EXPECT_TRUE(w.out.contains("\xB6rednica zewn\xEAtrzna"));
+
+    // The series overview's text is text for the terminal too.
+    const RunResult series =
+        k.run({"series", "--series", "PE 100 SDR 11", "--length", "100", "--flow", "1", "--max-loss", "50"},
+              QStringLiteral("pl_PL.ISO-8859-2"), {}, env);
+    EXPECT_EQ(series.code, 0) << series.err.toStdString();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString asUtf8 = utf8(series.out);
+    EXPECT_TRUE(utf8.hasError()) << "UTF-8 in a Latin-2 terminal:\n" << asUtf8.toStdString();
+    QStringDecoder latin2("ISO-8859-2");
+    const QString text = latin2(series.out);
+    EXPECT_TRUE(text.contains(texts::cli::kChosenMark)) << series.out.toStdString();
 }
 
 }  // namespace

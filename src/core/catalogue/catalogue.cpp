@@ -130,8 +130,8 @@ struct Refusal {
 };
 
 /// A series line: "RURTYP", a comma, one character skipped, then the name up
-/// to the next quote.
-std::variant<QString, Refusal> readSeriesName(std::string_view line)
+/// to the next quote. The name's bytes, the skipped character before them.
+std::variant<std::string_view, Refusal> readSeriesName(std::string_view line)
 {
     const std::size_t comma = line.find(',');
     if (comma == std::string_view::npos)
@@ -140,7 +140,7 @@ std::variant<QString, Refusal> readSeriesName(std::string_view line)
     const std::size_t quote = start <= line.size() ? line.find('"', start) : std::string_view::npos;
     if (quote == std::string_view::npos)
         return Refusal{texts::kCatSeriesUnquoted};
-    return cp1250::decode(QByteArrayView(line.data() + start, static_cast<qsizetype>(quote - start)));
+    return line.substr(start, quote - start);
 }
 
 /// A data line: Dz,Grub,k,"Nrkat".
@@ -193,7 +193,9 @@ LineRead ReadLine(std::string_view line)
             r.text = refusal->reason;
         } else {
             r.kind = LineKind::Series;
-            r.text = std::get<QString>(series);
+            r.quoted = std::get<std::string_view>(series);
+            r.opening = r.quoted.data()[-1];
+            r.text = cp1250::decode(QByteArrayView(r.quoted.data(), static_cast<qsizetype>(r.quoted.size())));
         }
         return r;
     }
@@ -207,6 +209,8 @@ LineRead ReadLine(std::string_view line)
     } else {
         r.kind = LineKind::Data;
         r.data = std::get<DataLine>(data);
+        r.quoted = r.data.Nrkat;
+        r.opening = r.quoted.data()[-1];
     }
     return r;
 }

@@ -1,8 +1,10 @@
 #include "core/catalogue/check.h"
 
 #include "core/catalogue/catalogue.h"
+#include "core/catalogue/codepage.h"
 #include "core/catalogue/lines.h"
 #include "core/catalogue/numbers.h"
+#include "core/limits.h"
 #include "core/messages.h"
 
 #include <QHash>
@@ -44,6 +46,62 @@ QString utf8Line(QByteArrayView bytes, int number)
             return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())).left(kNoteTextMax);
     }
     return {};
+}
+
+/// A finding of one line: warning or problem, and its text.
+struct LineFinding {
+    bool warning = false;
+    QString text;
+};
+
+/// Where the series name or the catalogue number of a line loads otherwise
+/// than the line writes it: the character after the comma is not its opening
+/// quote, or it holds a byte the code page leaves undefined.
+std::vector<LineFinding> QuotedFindings(const LineRead &read)
+{
+    const bool series = read.kind == LineKind::Series;
+    std::vector<LineFinding> out;
+    const QString loaded = ForDisplay(read.quoted, kNoteTextMax);
+    if (read.opening != '"') {
+        const QString skipped = ForDisplay(std::string_view(&read.opening, 1), 1);
+        out.push_back(
+            {false, (series ? texts::kCatSeriesNoOpeningQuote : texts::kCatNrkatNoOpeningQuote).arg(skipped, loaded)});
+    }
+    const QString decoded = cp1250::decode(QByteArrayView(read.quoted.data(), qsizetype(read.quoted.size())));
+    if (const qsizetype at = decoded.indexOf(QChar::ReplacementCharacter); at >= 0) {
+        const auto byte = static_cast<unsigned char>(read.quoted[static_cast<std::size_t>(at)]);
+        const QString hex = QStringLiteral("0x") + QString::number(int(byte), 16).toUpper().rightJustified(2, u'0');
+        out.push_back({false, (series ? texts::kCatSeriesNotCodePage : texts::kCatNrkatNotCodePage).arg(loaded, hex)});
+    }
+    return out;
+}
+
+/// A pipe's numbers that no pipe has, or that look like another unit.
+std::vector<LineFinding> ValueFindings(const DataLine &d)
+{
+    std::vector<LineFinding> out;
+    const std::pair<double, const QString *> values[] = {
+        {d.Dz, &texts::kCatOuterDiameter}, {d.Grub, &texts::kCatWall}, {d.k, &texts::kCatRoughness}};
+    for (const auto &[value, name] : values) {
+        if (value < 0)
+            out.push_back({false, texts::kCatNegative.arg(*name, FormatGeneral(value, u'.'))});
+    }
+    if (d.k > kRoughnessPlausibleMax)
+        out.push_back(
+            {true,
+             texts::kCatWarnRoughness.arg(FormatGeneral(d.k, u'.'), FormatGeneral(kRoughnessPlausibleMax, u'.'))});
+    if (d.Dz >= 0 && 2 * d.Grub >= d.Dz)
+        out.push_back({true, texts::kCatWarnThickWall.arg(FormatGeneral(d.Grub, u'.'), FormatGeneral(d.Dz, u'.'))});
+    return out;
+}
+
+/// The findings of a data line about its catalogue number and its values.
+std::vector<LineFinding> PipeFindings(const LineRead &read)
+{
+    std::vector<LineFinding> out = QuotedFindings(read);
+    for (LineFinding &f : ValueFindings(read.data))
+        out.push_back(std::move(f));
+    return out;
 }
 
 }  // namespace
@@ -100,6 +158,8 @@ CatalogueCheck CheckCatalogue(QByteArrayView bytes, const QString &fileName)
             ++out.series;
             current = read.text;
             inSeries = true;
+            for (const LineFinding &f : QuotedFindings(read))
+                add(f.warning, f.text);
             if (const auto it = seen.constFind(current); it != seen.constEnd()) {
                 add(true, texts::kCatWarnSeriesTwice.arg(current, QString::number(it->firstLine)), false);
                 break;
@@ -124,8 +184,8 @@ CatalogueCheck CheckCatalogue(QByteArrayView bytes, const QString &fileName)
                 if (!isNew)
                     add(true, texts::kCatWarnDiameterTwice.arg(FormatGeneral(d.Dz, u'.'), QString::number(at->second)));
             }
-            if (2 * d.Grub >= d.Dz)
-                add(true, texts::kCatWarnThickWall.arg(FormatGeneral(d.Grub, u'.'), FormatGeneral(d.Dz, u'.')));
+            for (const LineFinding &f : PipeFindings(read))
+                add(f.warning, f.text);
             break;
         }
         }

@@ -28,10 +28,13 @@ struct CatalogueCheck {
 /// stops at. Problems: lines that cannot be read, blank lines and other
 /// lines the loader passes over, lines after the end line, a missing end
 /// line, pipes before the first series, series without pipes, series names
-/// too long for the table, pipes beyond the table's capacity. Warnings: a
-/// wall of half the outer diameter or more, a series name given twice, a
-/// diameter given twice in a series, a file in UTF-8 with letters beyond
-/// ASCII (the file should be Windows-1250). `fileName` is the file as the
+/// too long for the table, pipes beyond the table's capacity, a series name
+/// or catalogue number that loads otherwise than written (no opening quote
+/// after its comma, a byte the code page leaves undefined), a negative
+/// diameter, wall or roughness. Warnings: a wall of half the outer diameter
+/// or more, a roughness beyond any pipe's (another unit?), a series name
+/// given twice, a diameter given twice in a series, a file in UTF-8 with
+/// letters beyond ASCII (the file should be Windows-1250). `fileName` is the file as the
 /// user knows it, for the messages that name it.
 CatalogueCheck CheckCatalogue(QByteArrayView bytes, const QString &fileName);
 

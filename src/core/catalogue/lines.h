@@ -46,6 +46,11 @@ struct LineRead {
     LineKind kind = LineKind::Blank;
     QString text;
     DataLine data;
+    /// Series and Data: the bytes of the name or of the catalogue number, and
+    /// the character after the comma that is passed over as their opening
+    /// quote (whatever it is).
+    std::string_view quoted;
+    char opening = '"';
 };
 
 /// What one line of the catalogue file (without its line end) is.

@@ -88,8 +88,11 @@ SectionOutcome SizeWith(const CatalogueLoad &catalogue, const SectionInputs &inp
     out.anyDiameter = itemIndex == 0;
 
     const FieldCheck check = CheckFields({inputs.length, inputs.flow, inputs.lossLimit, inputs.name, out.anyDiameter});
-    if (!check.ok)
+    if (!check.ok) {
+        out.field = check.ex;
+        out.fault = check.error;
         return refuse(check.message);
+    }
 
     const Calculation result = calculate(series, itemIndex, check);
     for (const Message &k : result.messages)

@@ -7,6 +7,7 @@
 #include "core/sizing/calculation.h"
 #include "core/sizing/search.h"
 #include "core/sizing/seriesindex.h"
+#include "core/sizing/validation.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,10 @@ struct SectionOutcome {
     /// storing them.
     std::optional<ResultTexts> results;
     QStringList messages;  ///< the window's messages, in order
+    /// When the input check refused the section: the field at fault and how
+    /// it failed (FieldFault::None otherwise).
+    Field field = Field::E_long;
+    FieldFault fault = FieldFault::None;
 
     /// The entry as Zapis stores it; for a refused section only fields 1 to 6
     /// are filled, as the store would hold them.

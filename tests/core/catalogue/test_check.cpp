@@ -1,5 +1,6 @@
 // The catalogue check: every problem with its line, not only the first, and
 // the warnings of what loads but is probably a mistake.
+#include "core/catalogue/catalogue.h"
 #include "core/catalogue/check.h"
 #include "core/messages.h"
 
@@ -85,6 +86,34 @@ INSTANTIATE_TEST_SUITE_P(
                    {4, true, texts::kCatWarnDiameterTwice.arg("25", "3")},
                    {5, true, texts::kCatWarnSeriesTwice.arg("PE 100 SDR 11", "1")},
                    {6, true, texts::kCatWarnThickWall.arg("16.5", "32")}}},
+        // The loader passes over the character after the comma whatever it
+        // is, and reads up to the next quote.
+        CheckCase{"CatalogueNumberWithoutItsOpeningQuote",
+                  kHead + "20,2.0,0.01,AB\"\r\n\"END\"\r\n",
+                  {{2, false, texts::kCatNrkatNoOpeningQuote.arg("A", "B"), QStringLiteral("20,2.0,0.01,AB\"")}}},
+        CheckCase{"SeriesNameWithoutItsOpeningQuote",
+                  "\"RURTYP\",XPE 100\"\r\n20,2.0,0.01,\"A\"\r\n\"END\"\r\n",
+                  {{1, false, texts::kCatSeriesNoOpeningQuote.arg("X", "PE 100")}}},
+        CheckCase{"BlankBeforeTheOpeningQuote",
+                  kHead + "20,2.0,0.01, \"A\"\r\n\"END\"\r\n",
+                  {{2, false, texts::kCatNrkatNoOpeningQuote.arg(" ", "")}}},
+        // Read as U+FFFD, written back as '?'.
+        CheckCase{"BytesTheCodePageLeavesUndefined",
+                  kHead +
+                      "20,2.0,0.01,\"C\x81"
+                      "D\"\r\n25,2.3,0.01,\"E\x83\"\r\n\"RURTYP\",\"S\x98\"\r\n"
+                      "32,3,0.01,\"F\"\r\n\"END\"\r\n",
+                  {{2, false, texts::kCatNrkatNotCodePage.arg(QStringLiteral("C\uFFFDD"), "0x81")},
+                   {3, false, texts::kCatNrkatNotCodePage.arg(QStringLiteral("E\uFFFD"), "0x83")},
+                   {4, false, texts::kCatSeriesNotCodePage.arg(QStringLiteral("S\uFFFD"), "0x98")}}},
+        CheckCase{"NegativeValues",
+                  kHead + "20,-2.0,0.01,\"A\"\r\n25,2.3,-0.01,\"B\"\r\n-32,3,0.01,\"C\"\r\n\"END\"\r\n",
+                  {{2, false, texts::kCatNegative.arg(texts::kCatWall, "-2")},
+                   {3, false, texts::kCatNegative.arg(texts::kCatRoughness, "-0.01")},
+                   {4, false, texts::kCatNegative.arg(texts::kCatOuterDiameter, "-32")}}},
+        CheckCase{"RoughnessInAnotherUnit",
+                  kHead + "20,2.0,1e5,\"A\"\r\n25,2.3,10,\"B\"\r\n\"END\"\r\n",
+                  {{2, true, texts::kCatWarnRoughness.arg("100000", "10")}}},
         // "ciśnieniowe" saved in UTF-8: ś is two bytes, valid UTF-8.
         CheckCase{"Utf8File",
                   kHead + "\"RURTYP\",\"PVC ci\xC5\x9Bnieniowe\"\r\n110,4.2,0.01,\"B\"\r\n\"END\"\r\n",
@@ -97,6 +126,22 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"END\"\r\n",
                   {}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The check names the catalogue number the loader stores.
+TEST(CatalogueCheck, NamesWhatTheLoaderStores)
+{
+    const QByteArray file = QByteArray::fromStdString(kHead) +
+        "20,2.0,0.01,xC\x98"
+        "D\"\r\n\"END\"\r\n";
+    const CatalogueLoad load = ParseCatalogue(file);
+    ASSERT_EQ(load.rtab_max, 0);
+    const QString stored = load.rtab[0].Nrkat.str();
+    EXPECT_EQ(stored, QStringLiteral("C\uFFFDD"));
+    const CatalogueCheck check = CheckCatalogue(file, kName);
+    ASSERT_EQ(check.findings.size(), 2u);
+    EXPECT_EQ(check.findings[0].text, texts::kCatNrkatNoOpeningQuote.arg("x", stored));
+    EXPECT_EQ(check.findings[1].text, texts::kCatNrkatNotCodePage.arg(stored, "0x98"));
+}
 
 TEST(CatalogueCheck, CountsAndTableCapacity)
 {
