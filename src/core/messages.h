@@ -435,7 +435,7 @@ inline const QString kHelp =
                    "  korvena-cli --help | --version\n"
                    "\n"
                    "Dobór rur instalacji ciśnieniowych bez okna programu Korvena, według tych samych\n"
-                   "reguł i z tymi samymi komunikatami.\n"
+                   "reguł; komunikaty mówią o opcjach polecenia zamiast o polach okna.\n"
                    "\n"
                    "size       dobiera rurę dla jednego odcinka projektowego i wypisuje blok notatnika.\n"
                    "  --series S       seria rur: nazwa z wiersza serii (np. \"PE 100 SDR 17 PN 10\") albo\n"

@@ -92,19 +92,21 @@ TEST(BadCatalogueFile, DirectoryInsteadOfAFile)
     EXPECT_FALSE(o.Form1->endAtStart());
 }
 
-// Root reads every file, so as root the case runs again in a child that is
-// an ordinary user: setpriv changes its user and group ids (user nobody,
-// group nogroup, no further groups) before it starts the test program. That
-// needs no user namespace, which containers and chroots refuse.
+// Root reads every file, so as root the case runs again in a child that
+// keeps user id 0 but loses the power to read past a file's permissions:
+// setpriv drops CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH from the bounding
+// and the inheritable set before it starts the test program. That needs no
+// user namespace (refused in containers and chroots), and the test program
+// need not be reachable by another user (a tree under /root).
 TEST(BadCatalogueFile, UnreadableFile)
 {
     const char *marker = "KORVENA_UNPRIVILEGED_CHILD";
-    if (geteuid() == 0) {
-        ASSERT_FALSE(qEnvironmentVariableIsSet(marker)) << "the child still has root's power over files";
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet(marker)) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(marker), QStringLiteral("1"));
-        ExpectPassesInChild({QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
-                             QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups")},
+        const QString caps = QStringLiteral("-dac_override,-dac_read_search");
+        ExpectPassesInChild({QStringLiteral("setpriv"), QStringLiteral("--bounding-set=") + caps,
+                             QStringLiteral("--inh-caps=") + caps},
                             QStringLiteral("BadCatalogueFile.UnreadableFile"), env);
         return;
     }
