@@ -21,6 +21,7 @@
 #include "platform/dialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -30,6 +31,13 @@
 #include <QTimer>
 
 namespace korvena {
+
+namespace {
+
+/// The text colour of results that no longer belong to the inputs shown.
+const QColor kGreyedResult(128, 128, 128);
+
+}  // namespace
 
 TForm1::TForm1(SharedState &shared_, Platform &platform_, QWidget *parent)
     : QWidget(parent), shared(shared_), platform(platform_)
@@ -55,8 +63,19 @@ void TForm1::connectHandlers()
     // Every handler is guarded where Qt calls it: a failure is shown in the
     // failure box and never unwinds through Qt.
     const auto guarded = [this](auto handler) { return GuardedSlot(platform.boxes, std::move(handler)); };
-    Combo_Typ->onChange = guarded([this] { Combo_TypChange(Combo_Typ); });
-    Combo_Sred->onChange = guarded([this] { Combo_SredChange(Combo_Sred); });
+    // The lists' changes and the fields' edits made by the user, never the
+    // program's own (filling the lists, the bars writing a position), may
+    // leave a shown result beside inputs it was not calculated from.
+    Combo_Typ->onChange = guarded([this] {
+        Combo_TypChange(Combo_Typ);
+        inputEdited();
+    });
+    Combo_Sred->onChange = guarded([this] {
+        Combo_SredChange(Combo_Sred);
+        inputEdited();
+    });
+    for (QLineEdit *e : {E_long, E_Q, E_Smax})
+        connect(e, &QLineEdit::textEdited, this, guarded([this] { inputEdited(); }));
     connect(Oblicz, &QAbstractButton::clicked, this, guarded([this] { ObliczClick(Oblicz); }));
     connect(Zapis, &QAbstractButton::clicked, this, guarded([this] { ZapisClick(Zapis); }));
     connect(Podglad, &QAbstractButton::clicked, this, guarded([this] { PodgladClick(Podglad); }));
@@ -101,14 +120,39 @@ void TForm1::FormShow(QObject *)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    // Ending closes the windows: the question has been answered then.
+    if (!m_ending && !mayEnd()) {
+        event->ignore();
+        return;
+    }
     event->accept();
-    KoniecClick(this);
+    endProgram();
 }
 
 void TForm1::KoniecClick(QObject *)
 {
-    // Nothing is asked and nothing is saved.
+    if (mayEnd())
+        endProgram();
+}
+
+void TForm1::endProgram()
+{
+    if (m_ending)
+        return;
+    m_ending = true;
     QCoreApplication::quit();
+    // Still here: something kept the program from ending.
+    m_ending = false;
+}
+
+bool TForm1::mayEnd()
+{
+    if (!shared.unsaved.any())
+        return true;
+    // A slip of the keyboard must not lose the sections: Enter keeps them.
+    return platform.boxes.show(
+               {BoxKind::Confirmation, texts::kConfirmEnd.arg(shared.unsaved.count()), {}, BoxAnswer::No}) ==
+        BoxAnswer::Yes;
 }
 
 void TForm1::Combo_TypChange(QObject *)
@@ -131,6 +175,28 @@ void TForm1::message(BoxKind kind, const QString &text)
         platform.boxes.show({kind, text, {}});
 }
 
+QStringList TForm1::inputTexts() const
+{
+    return {Combo_Typ->currentText(), Combo_Sred->currentText(), E_long->text(), E_Q->text(), E_Smax->text()};
+}
+
+void TForm1::inputEdited()
+{
+    if (inputTexts() == m_resultInputs)
+        return;
+    shared.obliczone = 0;
+    setResultsGreyed(true);
+}
+
+void TForm1::setResultsGreyed(bool greyed)
+{
+    for (QLineEdit *e : resultFields()) {
+        QPalette p = e->palette();
+        p.setColor(QPalette::Text, greyed ? kGreyedResult : QApplication::palette(e).color(QPalette::Text));
+        e->setPalette(p);
+    }
+}
+
 void TForm1::showResults(const ResultTexts &w)
 {
     E_Sred->setText(w.E_Sred);
@@ -139,12 +205,16 @@ void TForm1::showResults(const ResultTexts &w)
     E_scalk->setText(w.E_scalk);
     E_v->setText(w.E_v);
     E_k->setText(w.E_k);
+    m_resultInputs = inputTexts();
+    setResultsGreyed(false);
 }
 
 void TForm1::clearResults()
 {
-    for (QLineEdit *e : {E_Sred, E_Nrkat, E_sjedn, E_scalk, E_v, E_k})
+    for (QLineEdit *e : resultFields())
         e->clear();
+    m_resultInputs = inputTexts();
+    setResultsGreyed(false);
 }
 
 void TForm1::ObliczClick(QObject *)
@@ -229,6 +299,7 @@ void TForm1::ZapisClick(QObject *)
                   .E_k = E_k->text()});
     Form2->append(EntryBlock(w, Combo_Sred->ItemIndex() == 0, !E_Smax->text().isEmpty()));
     ++shared.twind;
+    shared.unsaved.added();
     shared.obliczone = 0;
     Form2->show();
     Form2->raise();

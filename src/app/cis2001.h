@@ -137,6 +137,8 @@ public:
     QLineEdit *E_scalk = nullptr;
     QLineEdit *E_k = nullptr;
     QLineEdit *E_nazod = nullptr;
+    /// The six result fields, in the order the calculation fills them.
+    QList<QLineEdit *> resultFields() const { return {E_Sred, E_Nrkat, E_sjedn, E_scalk, E_v, E_k}; }
 
     QLabel *Image1 = nullptr;
 
@@ -157,9 +159,23 @@ private:
     void stepBar(QScrollBar *bar, QLineEdit *field, int step, int end);
     void showResults(const ResultTexts &results);
     void clearResults();
+    /// The inputs as the user sees them: the two lists and L, Q, hm.
+    QStringList inputTexts() const;
+    /// The user changed an input: a result calculated from other inputs is
+    /// withdrawn (no longer storable) and shown greyed.
+    void inputEdited();
+    void setResultsGreyed(bool greyed);
+    /// True when ending may go on: nothing unsaved, or the user agrees to
+    /// lose it.
+    bool mayEnd();
+    /// Asks the event loop to end, once.
+    void endProgram();
     /// A box of the calculation, held back while a scroll bar steps.
     void message(BoxKind kind, const QString &text);
+    /// inputTexts() when the shown results were calculated.
+    QStringList m_resultInputs;
     bool m_endAtStart = false;
+    bool m_ending = false;
     bool m_shown = false;
     std::unique_ptr<ManualWindow> m_manual;
 };

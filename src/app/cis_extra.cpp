@@ -196,6 +196,7 @@ bool Kontrola_Pol(TForm1 &form)
     case FieldFault::Malformed:
         Numeric_Error(form, k.name, form.ex);
         return false;
+    case FieldFault::TooLong:
     case FieldFault::OutOfRange:
         report(form, k.message, form.ex, true);
         return false;
@@ -208,6 +209,7 @@ void Notatnik_init(TForm1 &form)
     form.Form2->clear();
     form.Form2->append(NotepadHeader());
     form.shared.twind = 1;
+    form.shared.unsaved.replaced();
     form.E_nazod->setText(texts::kSectionNo + QString::number(form.shared.twind));
 }
 
@@ -217,6 +219,8 @@ void RestoreNotepad(TForm1 &form, std::span<const Fcis> entries)
     entries = entries.first(std::min(entries.size(), shared.tc.size()));
     std::copy(entries.begin(), entries.end(), shared.tc.begin());
     shared.twind = static_cast<int32_t>(entries.size()) + 1;
+    // What was read from a file is kept there.
+    shared.unsaved.replaced();
     form.Form2->clear();
     form.Form2->append(NotepadText(entries));
     form.E_nazod->setText(texts::kSectionNo + QString::number(shared.twind));

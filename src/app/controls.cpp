@@ -87,6 +87,18 @@ void TBitBtn::paintEvent(QPaintEvent *)
         style()->drawItemText(&p, QRect(textX, pressed, qMax(0, width() - textX), height()), flags, palette(),
                               isEnabled(), text(), QPalette::ButtonText);
     }
+
+    if (hasFocus()) {
+        // The style's own focus mark is too faint to be seen at a glance.
+        QPen pen(palette().color(QPalette::ButtonText), kFocusWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        // The pen runs centred on the path: the line covers kFocusWidth px
+        // starting kFocusInset px inside the edge.
+        const qreal middle = kFocusInset + kFocusWidth / 2.0;
+        p.drawRect(QRectF(rect()).adjusted(middle, middle, -middle, -middle));
+    }
 }
 
 // ---------------------------------------------------------------- TComboBox

@@ -22,13 +22,17 @@ namespace korvena {
 /// A push button with a 16x16 glyph 10 px from its left edge and the caption
 /// 4 px after the glyph, left-aligned and vertically centred. The caption is
 /// drawn as given: leading spaces move the text to the right. A caption too
-/// wide for the button is narrowed to fit, never cut.
+/// wide for the button is narrowed to fit, never cut. The button with the
+/// keyboard focus shows a dark frame inside its bevel, plain enough that a
+/// Tab landing on it cannot go unnoticed.
 class TBitBtn : public QPushButton {
 public:
     static constexpr int kGlyphSize = 16;
     static constexpr int kGlyphLeft = 10;     ///< px from the button's left edge
     static constexpr int kGlyphSpacing = 4;   ///< px between glyph and caption
     static constexpr int kCaptionMargin = 4;  ///< px kept free right of the caption
+    static constexpr int kFocusInset = 3;     ///< px between the edge and the focus frame
+    static constexpr int kFocusWidth = 2;     ///< px of the focus frame's line
 
     explicit TBitBtn(QWidget *parent = nullptr);
     TBitBtn(const QString &caption, QWidget *parent = nullptr);

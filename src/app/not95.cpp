@@ -96,8 +96,11 @@ std::optional<QString> askForPath(TForm2 &form, const QString &title, const QStr
 
 void saveFile(TForm2 &form, const QString &path, const QByteArray &bytes)
 {
-    if (const auto error = WriteUserFile(path, bytes))
+    if (const auto error = WriteUserFile(path, bytes)) {
         form.platform.boxes.show({BoxKind::Error, *error, {}});
+        return;
+    }
+    form.shared.unsaved.kept();
 }
 
 }  // namespace
@@ -133,6 +136,8 @@ void TForm2::WydrukClick(QObject *)
         return;
     PrinterTextChannel channel(*device);
     PrintNotepad(channel, notepadLines());
+    // A failed print has thrown and keeps the sections counted as unsaved.
+    shared.unsaved.kept();
 }
 
 void TForm2::TabPrintClick(QObject *)
@@ -144,6 +149,7 @@ void TForm2::TabPrintClick(QObject *)
     Prn = &prn;
     const auto clearPrn = qScopeGuard([this] { Prn = nullptr; });
     PrintTable(prn, [this] { Do_Table(); });
+    shared.unsaved.kept();
 }
 
 std::span<const Fcis> TForm2::entries() const

@@ -42,6 +42,9 @@ struct SharedState {
     // Notepad entries; the notepad text itself lives in Form2's memo.
     std::array<Fcis, kTcSize> tc{};
     int32_t twind = 0;  ///< number of the entry the next store fills
+    /// The stored sections not yet saved, exported or printed: ending asks
+    /// before it loses them.
+    UnsavedSections unsaved;
 };
 
 }  // namespace korvena

@@ -39,4 +39,9 @@ inline constexpr double kRoughnessPlausibleMax = 10;
 /// The notepad's capacity in entries; the results table has as many rows.
 inline constexpr int kTcSize = 20;
 
+/// The characters a notepad entry keeps of the length, the flow and the loss
+/// limit as typed. A number typed longer is refused before it is used, so
+/// that the entry never holds a cut text beside results of the whole one.
+inline constexpr int kInputTextCapacity = 6;
+
 }  // namespace korvena

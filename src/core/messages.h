@@ -124,6 +124,9 @@ inline const QString kLossField = QStringLiteral("Pole straty max.");
 inline const QString kNameField = QStringLiteral("Pole nazwy odcinka projektowego\r\n      ");
 inline const QString kSuffixMalformed = QStringLiteral(" zostało wypełnione nieprawidłowo !");
 inline const QString kSuffixEmpty = QStringLiteral(" nie może zostać puste !");
+inline const QString kSuffixTooLong =
+    QStringLiteral(" zawiera zbyt długi zapis liczby: notatnik przechowuje najwyżej %1 znaków !")
+        .arg(kInputTextCapacity);
 inline const QString kFlowTooHigh = QStringLiteral("Przepływ nie może być większy od %1 [l/s]").arg(kFlowMax);
 inline const QString kFlowTooLow = QStringLiteral("Przepływ nie może być mniejszy od %1 [l/s]").arg(kFlowMin);
 
@@ -148,6 +151,9 @@ inline const QString kNotepadFull =
     QStringLiteral("Pojemność notatnika została wyczerpana ( %1 wyliczeń )").arg(kTcSize);
 inline const QString kNoNewCalculation = QStringLiteral("Nie przeprowadzono nowych obliczeń");
 inline const QString kNotepadEmpty = QStringLiteral("Notatnik jest jeszcze pusty");
+inline const QString kConfirmEnd =
+    QStringLiteral("Notatnik zawiera odcinki, które nie zostały zapisane, wyeksportowane ani wydrukowane (%1).\n"
+                   "Czy zakończyć program i utracić je?");
 inline const QString kConfirmClear = QStringLiteral("Czy napewno chcesz skasować cały notatnik i tabelę ?");
 inline const QString kSectionNo = QStringLiteral("Odcinek nr ");
 inline const QString kSaveNotepadTitle = QStringLiteral("Zapis notatnika w zbiorze typu *.txt");

@@ -75,6 +75,7 @@ BoxAnswer QtMessageBoxes::show(const BoxRequest &request)
         box.setIcon(QMessageBox::Question);
         box.setWindowTitle(QApplication::applicationDisplayName());
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(request.defaultAnswer == BoxAnswer::No ? QMessageBox::No : QMessageBox::Yes);
         break;
     case BoxKind::Failure:
         box.setIcon(QMessageBox::Critical);

@@ -10,6 +10,8 @@ class QWidget;
 
 namespace korvena {
 
+enum class BoxAnswer { Ok, Yes, No };
+
 enum class BoxKind {
     Error,         ///< error icon, OK
     Information,   ///< information icon, OK
@@ -17,13 +19,13 @@ enum class BoxKind {
     Failure        ///< the application's failure box: error icon, OK, title "Korvena"
 };
 
-enum class BoxAnswer { Ok, Yes, No };
-
 struct BoxRequest {
     BoxKind kind = BoxKind::Error;
     QString text;
     /// Top-left corner in screen coordinates; none means centred on the screen.
     std::optional<QPoint> topLeft;
+    /// The answer Enter gives in a confirmation box.
+    BoxAnswer defaultAnswer = BoxAnswer::Yes;
 };
 
 class MessageBoxes {

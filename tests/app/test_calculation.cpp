@@ -5,6 +5,9 @@
 #include "app/cis_extra.h"
 #include "core/messages.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -188,7 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
         FieldFaultCase{"100", "1", "x", true, &TForm1::E_Smax, "Pole straty max. zostało wypełnione nieprawidłowo !",
                        false},
         FieldFaultCase{"100", "1", "1e999", true, &TForm1::E_Smax,
-                       "Pole straty max. zostało wypełnione nieprawidłowo !", false}));
+                       "Pole straty max. zostało wypełnione nieprawidłowo !", false},
+        // Numbers the notepad would keep cut: refused before the calculation.
+        FieldFaultCase{"1250000", "1", "5", true, &TForm1::E_long, texts::kLengthField + texts::kSuffixTooLong, true},
+        FieldFaultCase{"100", "3.00001", "5", true, &TForm1::E_Q, texts::kFlowField + texts::kSuffixTooLong, true},
+        FieldFaultCase{"100", "1", "10.0001", true, &TForm1::E_Smax, texts::kLossField + texts::kSuffixTooLong, true}));
 
 TEST_F(CalculationTest, EmptyNameIsReportedOnTwoLinesAndBlinks)
 {
@@ -211,6 +218,131 @@ TEST_F(CalculationTest, LossLimitIsNotReadWithAChosenDiameter)
     EXPECT_EQ(o.shared.obliczone, 1);
     EXPECT_EQ(o.shared.hmax, 7);
     EXPECT_EQ(o.shared.iter, 0);
+}
+
+/// Whether the result fields show, by their grey text, that they no longer
+/// belong to the inputs.
+bool resultsGreyed(TForm1 &f)
+{
+    int greyed = 0;
+    for (QLineEdit *e : f.resultFields()) {
+        const QColor text = e->palette().color(QPalette::Text);
+        greyed += text != QApplication::palette(e).color(QPalette::Text) && text.red() == text.green() &&
+            text.green() == text.blue() && text.value() >= 96;
+    }
+    EXPECT_TRUE(greyed == 0 || greyed == 6) << greyed << " of the six result fields are greyed";
+    return greyed == 6;
+}
+
+/// A change the user makes after a calculation, by keyboard or list.
+struct UserEdit {
+    const char *name;
+    std::function<void(TForm1 &)> make;
+};
+
+void PrintTo(const UserEdit &e, std::ostream *os)
+{
+    *os << e.name;
+}
+
+/// Types at the end of a field as the keyboard does.
+std::function<void(TForm1 &)> typeInto(QLineEdit *TForm1::*field, const char *keys)
+{
+    return [field, keys](TForm1 &f) { QTest::keyClicks(f.*field, QString::fromLatin1(keys)); };
+}
+
+class UserEdits : public CalculationTest, public ::testing::WithParamInterface<UserEdit> {
+protected:
+    /// A search result, storable: the 40 mm pipe.
+    void calculate()
+    {
+        f.E_long->setText("100");
+        f.E_Q->setText("2");
+        f.E_Smax->setText("30");
+        AppWindows::click(f.Oblicz);
+        ASSERT_EQ(o.shared.obliczone, 1);
+        ASSERT_FALSE(resultsGreyed(f));
+    }
+};
+
+TEST_P(UserEdits, WithdrawTheResultUntilTheNextCalculation)
+{
+    calculate();
+    const QStringList shown = results();
+    GetParam().make(f);
+    EXPECT_EQ(o.shared.obliczone, 0);
+    EXPECT_TRUE(resultsGreyed(f));
+    EXPECT_EQ(results(), shown) << "the results stay to be read, greyed";
+
+    AppWindows::click(f.Zapis);
+    EXPECT_EQ(o.boxes.texts(), QStringList({texts::kNoNewCalculation}));
+    EXPECT_EQ(o.shared.twind, 1) << "a result was stored beside inputs it was not calculated from";
+
+    // A field in error keeps them withdrawn and grey; the next calculation
+    // makes them its own again.
+    f.E_nazod->clear();
+    AppWindows::click(f.Oblicz);
+    EXPECT_TRUE(resultsGreyed(f));
+    f.E_nazod->setText("x");
+    f.E_long->setText("100");
+    f.E_Q->setText("2");
+    if (f.Combo_Sred->ItemIndex() == 0)
+        f.E_Smax->setText("30");
+    AppWindows::click(f.Oblicz);
+    EXPECT_FALSE(resultsGreyed(f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, UserEdits,
+    ::testing::Values(UserEdit{"FlowTyped", typeInto(&TForm1::E_Q, "0")},
+                      UserEdit{"LengthTyped", typeInto(&TForm1::E_long, "1")},
+                      UserEdit{"LossLimitTyped", typeInto(&TForm1::E_Smax, "0")},
+                      UserEdit{"FlowErased",
+                               [](TForm1 &f) {
+                                   f.E_Q->setFocus();
+                                   QTest::keyClick(f.E_Q, Qt::Key_Backspace);
+                               }},
+                      UserEdit{"SeriesChosen", [](TForm1 &f) { AppWindows::choose(f.Combo_Typ, 1); }},
+                      UserEdit{"DiameterChosen", [](TForm1 &f) { AppWindows::choose(f.Combo_Sred, 4); }},
+                      UserEdit{"DiameterTypedOver",
+                               [](TForm1 &f) { QTest::keyClicks(f.Combo_Sred->lineEdit(), QStringLiteral("5")); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CalculationTest, ChangesThatAreNoUserEditsKeepTheResult)
+{
+    // The 32 mm pipe for 1 l/s, the 40 mm one for 2 l/s.
+    f.E_long->setText("100");
+    f.E_Q->setText("1");
+    f.E_Smax->setText("30");
+    AppWindows::click(f.Oblicz);
+    ASSERT_EQ(o.shared.obliczone, 1);
+
+    // The section's name is no input of the calculation.
+    QTest::keyClicks(f.E_nazod, QStringLiteral(" pion"));
+    // The same entry chosen again changes nothing.
+    AppWindows::choose(f.Combo_Sred, 0);
+    EXPECT_EQ(o.shared.obliczone, 1);
+    EXPECT_FALSE(resultsGreyed(f));
+
+    // A bar writes its position and calculates for it: its result stands.
+    f.ScrollBar1->setValue(2);
+    EXPECT_EQ(f.E_Q->text(), "2");
+    EXPECT_EQ(f.E_Nrkat->text(), "PE-040");
+    EXPECT_EQ(o.shared.obliczone, 1);
+    EXPECT_FALSE(resultsGreyed(f));
+
+    // Another catalogue opened from the menu refills the lists by itself.
+    QFile other(o.path("inny.dat"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write(kSampleCatalogue);
+    other.close();
+    o.files.openAnswers = {o.path("inny.dat")};
+    f.OpenCatalogueAction->trigger();
+    EXPECT_EQ(o.shared.obliczone, 1);
+    EXPECT_FALSE(resultsGreyed(f));
+    AppWindows::click(f.Zapis);
+    EXPECT_EQ(o.shared.twind, 2);
+    EXPECT_TRUE(o.boxes.shown.empty()) << o.boxes.texts().join('|').toStdString();
 }
 
 }  // namespace

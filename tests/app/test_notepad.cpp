@@ -54,7 +54,7 @@ protected:
         AppWindows::click(f.Zapis);
         AppWindows::choose(f.Combo_Sred, 0);
         calculate("Pion A;B dł. 20 znaków");
-        f.E_long->setText("100.000");
+        f.E_long->setText("100.00");
         AppWindows::click(f.Oblicz);
         AppWindows::click(f.Zapis);
         ASSERT_EQ(o.shared.twind, 4);

@@ -58,8 +58,16 @@ TEST(ScrollBars, FlowBarStepsDownSilentlyToTheHighestFittingFlow)
     // A limit between the losses at 37 and 38 l/s: the pipe fits at 37.
     const double h37 = sectionLoss(o.shared.rtab[0], 37, 1000), h38 = sectionLoss(o.shared.rtab[0], 38, 1000);
     ASSERT_LT(h37, h38);
+    // Typed as a person would, within the field's characters.
+    QString limit;
+    for (int decimals = 3; decimals >= 0 && limit.isEmpty(); --decimals) {
+        const QString text = QString::number((h37 + h38) / 2, 'f', decimals);
+        if (text.size() <= kInputTextCapacity && h37 < text.toDouble() && text.toDouble() < h38)
+            limit = text;
+    }
+    ASSERT_FALSE(limit.isEmpty()) << h37 << " " << h38;
     f.E_Q->setText("10");
-    f.E_Smax->setText(QString::number((h37 + h38) / 2, 'g', 17));
+    f.E_Smax->setText(limit);
     f.ScrollBar1->setValue(40);
     EXPECT_EQ(o.boxes.texts(), QStringList({texts::kNoPipeFits}));
     EXPECT_EQ(f.ScrollBar1->value(), 37);

@@ -136,6 +136,29 @@ TEST(CliBatch, RefusedRowsKeepTheirInputsAndNameTheirLine)
               "wiersz 9: Tekst „F\uFFFD” zawiera znaki, których nie ma w stronie kodowej Windows-1250.\n");
 }
 
+// The notepad keeps L, Q and hm as typed in 6 characters: a longer number
+// would be calculated whole and written cut, so its row is refused instead.
+TEST(CliBatch, NumbersLongerThanTheirFieldAreRefusedWithTheirLine)
+{
+    WorkDir k;
+    k.writeFile("in.csv",
+                cp({TableHeader(), "A;PE 100 SDR 11;;1250000;1;500", "B;PE 100 SDR 11;;100;3.00001;50",
+                    "C;PE 100 SDR 11;;100;1;50.0001", "D;PE 100 SDR 11;;125000;1;9e9999"}));
+    const RunResult w = k.run({"batch", "in.csv"});
+    EXPECT_EQ(w.code, 1);
+    const QString tooLong =
+        QStringLiteral(" zawiera zbyt długi zapis liczby: notatnik przechowuje najwyżej 6 znaków !\n");
+    EXPECT_EQ(w.err,
+              "wiersz 2: Pole długości" + tooLong + "wiersz 3: Pole przepływu" + tooLong +
+                  "wiersz 4: Pole straty max." + tooLong + "wiersz 5: Pole straty max." + texts::kSuffixMalformed +
+                  "\n");
+    // No row holds results: none was calculated.
+    const QStringList rows = QString::fromLatin1(w.out).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 5) << w.out.toStdString();
+    for (const QString &row : rows.mid(1))
+        EXPECT_TRUE(row.endsWith(QStringLiteral(";;;;;;"))) << row.toStdString();
+}
+
 TEST(CliBatch, MissingInputIsNamed)
 {
     WorkDir k;

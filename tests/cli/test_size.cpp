@@ -102,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "korvena-cli: wartość „   ” opcji --flow nie jest liczbą\n"},
         Refusal{"FlowAbove2000", searchArgs("100", "2001", "5"), 1, "Przepływ nie może być większy od 2000 [l/s]\n"},
         Refusal{"FlowBelow1", searchArgs("100", "0,5", "5"), 1, "Przepływ nie może być mniejszy od 1 [l/s]\n"},
+        Refusal{"LengthLongerThanTheNotepadKeeps", searchArgs("1250000", "1", "5"), 1,
+                "Pole długości zawiera zbyt długi zapis liczby: notatnik przechowuje najwyżej 6 znaków !\n"},
+        Refusal{"FlowWithDecimalsTheNotepadWouldCut", searchArgs("100", "3.00001", "5"), 1,
+                "Pole przepływu zawiera zbyt długi zapis liczby: notatnik przechowuje najwyżej 6 znaków !\n"},
         Refusal{"SearchNeedsALimit", searchArgs("100", "1", std::nullopt), 1,
                 "korvena-cli: wyszukiwanie w całej serii (bez --diameter albo z --diameter dowolna) wymaga opcji "
                 "--max-loss\n"},

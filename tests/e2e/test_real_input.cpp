@@ -104,6 +104,19 @@ protected:
 
     RealInput &hands() { return desk->input(); }
 
+    /// Types the flow and a loss limit of 10 m, calculates and stores the
+    /// result: the notepad window that shows it, or nothing.
+    std::optional<XWindow> calculateAndStore(const QString &flow)
+    {
+        if (!desk->typeInto(QStringLiteral("E_Q"), flow) ||
+            !desk->typeInto(QStringLiteral("E_Smax"), QStringLiteral("10")))
+            return std::nullopt;
+        hands().click(desk->centre(QStringLiteral("Oblicz")));
+        expectNoBox(QStringLiteral("after Obliczenia"));
+        hands().click(desk->centre(QStringLiteral("Zapis")));
+        return desk->server().waitForWindow(QStringLiteral("Notatnik"), 10s);
+    }
+
     std::unique_ptr<DesktopSession> desk;
 };
 
@@ -366,6 +379,115 @@ TEST_F(RealHands, KeyboardPathStoresAndSavesTheNotepad)
         << "windows are still open after Koniec";
 }
 
+/// How a field's text is drawn, read off a screenshot: the darkest grey
+/// inside its frame (0 black text, 255 nothing drawn).
+int darkestInside(const QImage &screen, const QRect &field)
+{
+    int darkest = 255;
+    const QRect inside = field.adjusted(3, 3, -3, -3);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            darkest = qMin(darkest, qGray(screen.pixel(x, y)));
+    return darkest;
+}
+
+/// The share of the pixels along the top of a button's focus frame (2 px,
+/// 3 px inside the edge) that are dark.
+double focusFrameShare(const QImage &screen, const QRect &button)
+{
+    int dark = 0, all = 0;
+    for (int y = button.top() + 3; y <= button.top() + 4; ++y)
+        for (int x = button.left() + 6; x <= button.right() - 6; ++x, ++all)
+            dark += qGray(screen.pixel(x, y)) < 64 ? 1 : 0;
+    return all ? double(dark) / all : 0;
+}
+
+// A result calculated for Q = 2 stops being storable once the user types
+// another flow: the results turn grey, Zapis says no new calculation was
+// made, and nothing goes into the notepad until Obliczenia runs again.
+TEST_F(RealHands, TypingAnotherFlowWithdrawsTheResultUntilCalculated)
+{
+    ASSERT_NO_FATAL_FAILURE(launch(DesktopSession::sampleCatalogue()));
+    ASSERT_TRUE(desk->typeInto(QStringLiteral("E_long"), QStringLiteral("250")));
+    ASSERT_TRUE(desk->typeInto(QStringLiteral("E_Q"), QStringLiteral("2")));
+    ASSERT_TRUE(desk->typeInto(QStringLiteral("E_Smax"), QStringLiteral("10")));
+    hands().click(desk->centre(QStringLiteral("Oblicz")));
+    expectNoBox(QStringLiteral("after Obliczenia"));
+    ASSERT_TRUE(desk->boxes().empty());
+    const QString unitLoss = read(QStringLiteral("E_sjedn"));
+    ASSERT_FALSE(unitLoss.isEmpty());
+    // Away from the result fields, so that no text cursor stands in them.
+    hands().click(desk->centre(QStringLiteral("E_long")));
+    const QRect result = desk->screenRect(QStringLiteral("E_sjedn"));
+    const int calculated = darkestInside(desk->shot(QStringLiteral("calculated")), result);
+    EXPECT_LT(calculated, 64) << "the fresh result is not drawn in dark text";
+
+    ASSERT_TRUE(desk->typeInto(QStringLiteral("E_Q"), QStringLiteral("4")));
+    const int edited = darkestInside(desk->shot(QStringLiteral("flow-typed")), result);
+    EXPECT_GT(edited, 96) << "the withdrawn result is still drawn in dark text";
+    EXPECT_LT(edited, 200) << "the withdrawn result cannot be read any more";
+    EXPECT_EQ(read(QStringLiteral("E_sjedn")), unitLoss) << "the withdrawn result should stay readable";
+
+    hands().click(desk->centre(QStringLiteral("Zapis")));
+    const std::optional<XWindow> box = desk->waitForBox(10s);
+    ASSERT_TRUE(box) << "Zapis stored a result calculated for other inputs";
+    const QImage seen = desk->boxPicture(*box, QStringLiteral("no-new-calculation"));
+    const QImage expected = desk->referenceBoxPicture(texts::kNoNewCalculation, QStringLiteral("expected-box"));
+    EXPECT_EQ(PictureDifference(seen, expected), QString())
+        << "the box does not say \"" << texts::kNoNewCalculation << "\"";
+    ASSERT_TRUE(desk->closeBox(*box));
+    EXPECT_FALSE(desk->server().waitForWindow(QStringLiteral("Notatnik"), 2s)) << "the notepad window opened";
+
+    // Calculated again, the result is the flow's own and can be stored.
+    hands().click(desk->centre(QStringLiteral("Oblicz")));
+    expectNoBox(QStringLiteral("after the second Obliczenia"));
+    hands().click(desk->centre(QStringLiteral("E_long")));
+    EXPECT_LT(darkestInside(desk->shot(QStringLiteral("recalculated")), result), 64)
+        << "the new result is still greyed";
+    hands().click(desk->centre(QStringLiteral("Zapis")));
+    ASSERT_TRUE(desk->server().waitForWindow(QStringLiteral("Notatnik"), 10s)) << "the new result was not stored";
+    expectNoBox(QStringLiteral("after storing the new result"));
+}
+
+// The slip: with a section stored and saved nowhere, a click in the section
+// name, Tab and Space. Tab lands on Koniec programu, which shows it plainly;
+// Space then asks instead of ending. Enter answers No and the program goes
+// on; asked again, Yes ends it.
+TEST_F(RealHands, EndingWithUnsavedSectionsAsksAndNoIsTheDefault)
+{
+    ASSERT_NO_FATAL_FAILURE(launch(DesktopSession::sampleCatalogue()));
+    const auto notepad = calculateAndStore(QStringLiteral("2"));
+    ASSERT_TRUE(notepad) << "the section was not stored";
+    hands().click(DesktopSession::onScreen(*notepad, ControlRect(QStringLiteral("Powrot")).center()));
+    ASSERT_TRUE(desk->waitUntilGone(*notepad));
+
+    hands().click(desk->centre(QStringLiteral("E_nazod")));
+    ASSERT_TRUE(hands().keys(QStringLiteral("Tab")));
+    const QImage focused = desk->shot(QStringLiteral("tab-on-koniec"));
+    EXPECT_GT(focusFrameShare(focused, desk->screenRect(QStringLiteral("Koniec"))), 0.9)
+        << "Koniec programu has the focus but shows no plain frame";
+    EXPECT_LT(focusFrameShare(focused, desk->screenRect(QStringLiteral("Oblicz"))), 0.1)
+        << "Obliczenia shows a focus frame without the focus";
+
+    ASSERT_TRUE(hands().keys(QStringLiteral("space")));
+    const std::optional<XWindow> question = desk->waitForBox(10s);
+    ASSERT_TRUE(question) << "the program ended (or asked nothing) with an unsaved section";
+    desk->shot(QStringLiteral("question"));
+    ASSERT_TRUE(desk->closeBox(*question)) << "Enter did not answer the question";
+    EXPECT_FALSE(WaitFor([&] { return desk->server().windows().empty(); }, 3s)) << "Enter ended the program";
+    expectNoBox(QStringLiteral("after answering No"));
+
+    hands().click(desk->centre(QStringLiteral("Koniec")));
+    const std::optional<XWindow> again = desk->waitForBox(10s);
+    ASSERT_TRUE(again) << "Koniec asked nothing the second time";
+    desk->boxPicture(*again, QStringLiteral("asked-again"));
+    // From the default No back to Yes, and pressed.
+    ASSERT_TRUE(hands().keys(QStringLiteral("shift+Tab")));
+    desk->shot(QStringLiteral("on-yes"));
+    ASSERT_TRUE(hands().keys(QStringLiteral("space")));
+    EXPECT_TRUE(WaitFor([&] { return desk->server().windows().empty(); }, 10s)) << "Yes did not end the program";
+}
+
 /// The bytes of a file, or empty when it cannot be read.
 QByteArray fileBytes(const QString &path)
 {
@@ -495,12 +617,7 @@ TEST_F(RealHands, MenuStartFindsTheInstalledCatalogueAndSavesIntoDocuments)
     expectNoBox(QStringLiteral("at start"));
     EXPECT_EQ(read(QStringLiteral("Combo_Typ")), QStringLiteral("PE   - PE 100 SDR 11 PN 16 "));
 
-    ASSERT_TRUE(desk->typeInto(QStringLiteral("E_Q"), QStringLiteral("3")));
-    ASSERT_TRUE(desk->typeInto(QStringLiteral("E_Smax"), QStringLiteral("10")));
-    hands().click(desk->centre(QStringLiteral("Oblicz")));
-    expectNoBox(QStringLiteral("after Obliczenia"));
-    hands().click(desk->centre(QStringLiteral("Zapis")));
-    const auto notepad = desk->server().waitForWindow(QStringLiteral("Notatnik"), 10s);
+    const auto notepad = calculateAndStore(QStringLiteral("3"));
     ASSERT_TRUE(notepad) << "the notepad window did not open";
 
     hands().click(DesktopSession::onScreen(*notepad, ControlRect(QStringLiteral("Zapisz")).center()));

@@ -22,6 +22,8 @@ struct SeenBox {
     Qt::TextFormat format = Qt::AutoText;
     QRect frame;
     QStringList buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QMessageBox::StandardButton focused = QMessageBox::NoButton;
 };
 
 /// Shows `request` through the real boxes; the box is inspected once it is
@@ -38,6 +40,9 @@ SeenBox showAndClose(const BoxRequest &request, QMessageBox::StandardButton answ
         seen.frame = box->frameGeometry();
         for (QAbstractButton *b : box->buttons())
             seen.buttons << b->text();
+        seen.defaultButton = box->standardButton(box->defaultButton());
+        if (auto *f = qobject_cast<QAbstractButton *>(box->focusWidget()))
+            seen.focused = box->standardButton(f);
         box->done(answer);
     });
     QtMessageBoxes boxes;
@@ -74,6 +79,18 @@ TEST(MessageBoxes, OthersAreCentredOnTheScreen)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE(std::abs(seen.frame.center().x() - screen.center().x()), 1);
     EXPECT_LE(std::abs(seen.frame.center().y() - screen.center().y()), 1);
+}
+
+// Enter answers a question with the answer asked for: No where a slip of
+// the keyboard would lose work, Yes elsewhere.
+TEST(MessageBoxes, QuestionsDefaultToTheAnswerAskedFor)
+{
+    for (const BoxAnswer answer : {BoxAnswer::No, BoxAnswer::Yes}) {
+        const SeenBox seen = showAndClose({BoxKind::Confirmation, QStringLiteral("?"), {}, answer}, QMessageBox::No);
+        const auto expected = answer == BoxAnswer::No ? QMessageBox::No : QMessageBox::Yes;
+        EXPECT_EQ(seen.defaultButton, expected);
+        EXPECT_EQ(seen.focused, expected);
+    }
 }
 
 TEST(MessageBoxes, SpeakPolishWithQtsOwnTranslations)

@@ -21,15 +21,35 @@ struct Fcis {
     ShortString<15> odcinek;
     ShortString<50> typ_rury;
     ShortString<10> srednica;
-    ShortString<6> dlugosc;
-    ShortString<6> przeplyw;
-    ShortString<6> strata_max;
+    ShortString<kInputTextCapacity> dlugosc;
+    ShortString<kInputTextCapacity> przeplyw;
+    ShortString<kInputTextCapacity> strata_max;
     ShortString<50> nr_kat;
     ShortString<15> srednice;
     ShortString<6> strata_jedn;
     ShortString<6> strata_calk;
     ShortString<6> predkosc;
     ShortString<6> chropowatosc;
+};
+
+/// Whether ending the program would lose sections: the ones stored since the
+/// notepad was last saved (.txt), exported (.csv) or printed. Emptying the
+/// notepad or replacing it by a table read back leaves nothing to lose.
+class UnsavedSections {
+public:
+    /// A section was stored.
+    void added() { ++m_count; }
+    /// The whole notepad went into a file or onto paper.
+    void kept() { m_count = 0; }
+    /// The notepad was emptied, or now holds a table read from a file.
+    void replaced() { m_count = 0; }
+
+    /// The sections that have gone nowhere yet.
+    int count() const { return m_count; }
+    bool any() const { return m_count > 0; }
+
+private:
+    int m_count = 0;
 };
 
 /// The number of an entry's fields: the columns of the table export and of

@@ -24,6 +24,16 @@ FieldCheck Fails(FieldCheck k, Field ex, FieldFault error, const QString &name, 
     return Fails(std::move(k), ex, error, name + suffix);
 }
 
+/// A number whose text the notepad would cut: the calculation must not use
+/// a value the entry cannot hold as typed, so its parsed value is dropped.
+bool tooLong(const QString &text, std::optional<double> &value)
+{
+    if (text.size() <= kInputTextCapacity)
+        return false;
+    value.reset();
+    return true;
+}
+
 }  // namespace
 
 FieldCheck CheckFields(const FieldTexts &in)
@@ -36,6 +46,8 @@ FieldCheck CheckFields(const FieldTexts &in)
     k.L = ParseInput(in.length);
     if (!k.L)
         return Fails(k, Field::E_long, FieldFault::Malformed, texts::kLengthField, texts::kSuffixMalformed);
+    if (tooLong(in.length, k.L))
+        return Fails(k, Field::E_long, FieldFault::TooLong, texts::kLengthField, texts::kSuffixTooLong);
 
     // 2. Flow, l/s, kFlowMin..kFlowMax inclusive.
     if (in.flow.isEmpty())
@@ -43,6 +55,8 @@ FieldCheck CheckFields(const FieldTexts &in)
     k.Q = ParseInput(in.flow);
     if (!k.Q)
         return Fails(k, Field::E_Q, FieldFault::Malformed, texts::kFlowField, texts::kSuffixMalformed);
+    if (tooLong(in.flow, k.Q))
+        return Fails(k, Field::E_Q, FieldFault::TooLong, texts::kFlowField, texts::kSuffixTooLong);
     if (*k.Q > kFlowMax)
         return Fails(k, Field::E_Q, FieldFault::OutOfRange, texts::kFlowTooHigh);
     if (*k.Q < kFlowMin)
@@ -55,6 +69,8 @@ FieldCheck CheckFields(const FieldTexts &in)
         k.hmax = ParseInput(in.lossLimit);
         if (!k.hmax)
             return Fails(k, Field::E_Smax, FieldFault::Malformed, texts::kLossField, texts::kSuffixMalformed);
+        if (tooLong(in.lossLimit, k.hmax))
+            return Fails(k, Field::E_Smax, FieldFault::TooLong, texts::kLossField, texts::kSuffixTooLong);
         k.iter = true;
     }
 

@@ -14,6 +14,7 @@ enum class FieldFault {
     None,       ///< passed
     Empty,      ///< empty field: message box, field blinks
     Malformed,  ///< malformed number: message box, field red, no blinking
+    TooLong,    ///< a number typed longer than the notepad keeps: message box, field blinks
     OutOfRange  ///< flow outside 1..2000: message box, field blinks
 };
 
@@ -33,14 +34,15 @@ struct FieldCheck {
     bool ok = false;
     Field ex = Field::E_long;
     FieldFault error = FieldFault::None;
-    QString name;                      ///< the field's name text (empty and malformed reports)
+    QString name;                      ///< the field's name text (empty, malformed and too long reports)
     QString message;                   ///< the whole text of the box
     std::optional<double> L, Q, hmax;  ///< Q in l/s
     bool iter = false;                 ///< search mode: set once E_Smax parsed
 };
 
 /// Checks the fields in the order length, flow, loss limit (search mode
-/// only), section name, and stops at the first failure.
+/// only), section name, and stops at the first failure. A number is refused
+/// when its text is longer than the notepad keeps (kInputTextCapacity).
 FieldCheck CheckFields(const FieldTexts &in);
 
 }  // namespace korvena

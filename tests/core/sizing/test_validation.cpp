@@ -51,9 +51,22 @@ const QString kFlowLow = QStringLiteral("Przepływ nie może być mniejszy od 1 
 const QString kLimitEmpty =
     QStringLiteral("     Przy dowolnej średnicy rury\r\npole straty max. nie może zostać puste !");
 const QString kLimitBad = QStringLiteral("Pole straty max. zostało wypełnione nieprawidłowo !");
+const QString kLenLong =
+    QStringLiteral("Pole długości zawiera zbyt długi zapis liczby: notatnik przechowuje najwyżej 6 znaków !");
+const QString kFlowLong =
+    QStringLiteral("Pole przepływu zawiera zbyt długi zapis liczby: notatnik przechowuje najwyżej 6 znaków !");
+const QString kLimitLong =
+    QStringLiteral("Pole straty max. zawiera zbyt długi zapis liczby: notatnik przechowuje najwyżej 6 znaków !");
 const QString kNameEmpty = QStringLiteral("Pole nazwy odcinka projektowego\r\n       nie może zostać puste !");
 
 using std::nullopt;
+
+/// A case that passes every check.
+Case Passes(const char *name, const FieldTexts &in, std::optional<double> L, std::optional<double> Q,
+            std::optional<double> hmax, bool iter)
+{
+    return Case{name, in, true, Field::E_nazod, FieldFault::None, {}, L, Q, hmax, iter};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FieldCheckTest,
@@ -157,14 +170,30 @@ INSTANTIATE_TEST_SUITE_P(
              nullopt, nullopt, false},
         Case{"Flow2001", In("1000", "2001", "1", "x", true), false, Field::E_Q, FieldFault::OutOfRange, kFlowHigh, 1000,
              2001, nullopt, false},
-        Case{"FlowJustAbove", In("1000", "2000,0001", "1", "x", true), false, Field::E_Q, FieldFault::OutOfRange,
-             kFlowHigh, 1000, 2000.0001, nullopt, false},
+        Case{"FlowJustAbove", In("1000", "2000,1", "1", "x", true), false, Field::E_Q, FieldFault::OutOfRange,
+             kFlowHigh, 1000, 2000.1, nullopt, false},
         Case{"FlowHalf", In("1000", "0,5", "1", "x", true), false, Field::E_Q, FieldFault::OutOfRange, kFlowLow, 1000,
              0.5, nullopt, false},
         Case{"FlowNegative", In("1000", "-5", "1", "x", true), false, Field::E_Q, FieldFault::OutOfRange, kFlowLow,
              1000, -5, nullopt, false},
-        Case{"FlowJustBelow", In("1000", "0.99999", "1", "x", true), false, Field::E_Q, FieldFault::OutOfRange,
-             kFlowLow, 1000, 0.99999, nullopt, false},
+        Case{"FlowJustBelow", In("1000", "0.9999", "1", "x", true), false, Field::E_Q, FieldFault::OutOfRange, kFlowLow,
+             1000, 0.9999, nullopt, false},
+        // Numbers the notepad could not keep as typed: refused, value not
+        // used; six characters, blanks included, still pass.
+        Passes("LengthSixChars", In("125000", "5", "", "x", false), 125000, 5, nullopt, false),
+        Case{"LengthSevenChars", In("1250000", "5", "1", "x", true), false, Field::E_long, FieldFault::TooLong,
+             kLenLong, nullopt, nullopt, nullopt, false},
+        Passes("LengthLeadingBlanksCount", In("  1000", "5", "", "x", false), 1000, 5, nullopt, false),
+        Case{"LengthLeadingBlanksTooMany", In("   1000", "5", "", "x", false), false, Field::E_long,
+             FieldFault::TooLong, kLenLong, nullopt, nullopt, nullopt, false},
+        Case{"FlowDecimalsCut", In("1000", "3.00001", "1", "x", true), false, Field::E_Q, FieldFault::TooLong,
+             kFlowLong, 1000, nullopt, nullopt, false},
+        Case{"FlowLongExponent", In("1000", "3e0000000000000000000000001", "1", "x", true), false, Field::E_Q,
+             FieldFault::TooLong, kFlowLong, 1000, nullopt, nullopt, false},
+        Case{"FlowTooLongBeforeRange", In("1000", "2000,0001", "1", "x", true), false, Field::E_Q, FieldFault::TooLong,
+             kFlowLong, 1000, nullopt, nullopt, false},
+        Case{"FlowMalformedBeforeTooLong", In("1000", "1234567x", "1", "x", true), false, Field::E_Q,
+             FieldFault::Malformed, kFlowBad, 1000, nullopt, nullopt, false},
         // Loss limit: read only in search mode.
         Case{"LimitEmpty", In("1000", "5", "", "x", true), false, Field::E_Smax, FieldFault::Empty, kLimitEmpty, 1000,
              5, nullopt, false},
@@ -172,6 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
              5, nullopt, false},
         Case{"LimitBlanks", In("1000", "5", "  ", "x", true), false, Field::E_Smax, FieldFault::Malformed, kLimitBad,
              1000, 5, nullopt, false},
+        Case{"LimitTooLong", In("1000", "5", "10.0001", "x", true), false, Field::E_Smax, FieldFault::TooLong,
+             kLimitLong, 1000, 5, nullopt, false},
+        Passes("LimitTooLongIgnoredWhenChosen", In("1000", "5", "1234567", "x", false), 1000, 5, nullopt, false),
         Case{"LimitIgnoredWhenChosen",
              In("1000", "5", "letters", "x", false),
              true,
