@@ -497,7 +497,7 @@ TEST(OpenTable, RefusedFileChangesNothing)
     writeFile(huge, QByteArray(kTableFileMax + 1, '\n'));
     const std::pair<QString, QString> refusals[] = {
         {o.path(""), texts::kCannotRead.arg(o.path(""), texts::kIsDirectory)},
-        {headerOnly, texts::kTableRefused.arg(headerOnly, "2", texts::kTableNoRows)},
+        {headerOnly, texts::kTableRefused.arg(headerOnly, "1", texts::kTableNoRows)},
         {fifo, texts::kCannotRead.arg(fifo, texts::kNotRegularFile)},
         {huge, texts::kCannotRead.arg(huge, texts::kFileTooBig.arg(kTableFileMax))},
     };

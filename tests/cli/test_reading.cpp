@@ -29,6 +29,11 @@ struct Unreadable {
     QString reason;  ///< why it is not read
 };
 
+void PrintTo(const Unreadable &u, std::ostream *os)
+{
+    *os << u.name;
+}
+
 class CliUnreadable : public ::testing::TestWithParam<Unreadable> {};
 
 // Nothing writes to a pipe and a device never ends: the run must not wait

@@ -70,7 +70,7 @@ TableRead ParseTable(QByteArrayView bytes)
     if (lines.empty() || cp1250::decode(lines[0]) != TableHeader())
         return refuse(1, texts::kTableNotHeader);
     if (lines.size() == 1)
-        return refuse(2, texts::kTableNoRows);
+        return refuse(1, texts::kTableNoRows);
 
     TableRead read;
     for (std::size_t n = 1; n < lines.size(); ++n) {

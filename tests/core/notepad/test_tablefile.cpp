@@ -150,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"HeaderInUtf8", TableHeader().toUtf8() + "\r\n" + Row(), 1, texts::kTableNotHeader},
         Refusal{"HeaderWithTrailingSeparator", cp1250::encode(TableHeader()) + ";\r\n", 1, texts::kTableNotHeader},
         // A table without rows would empty the notepad it replaces.
-        Refusal{"HeaderOnly", Header(), 2, texts::kTableNoRows},
-        Refusal{"HeaderAndEmptyLines", Header() + "\r\n\n\r\n", 2, texts::kTableNoRows},
+        Refusal{"HeaderOnly", Header(), 1, texts::kTableNoRows},
+        Refusal{"HeaderAndEmptyLines", Header() + "\r\n\n\r\n", 1, texts::kTableNoRows},
         // Lines ended the old Mac way are one line to the reader: it says so.
         Refusal{"CarriageReturnsOnly", QByteArray(Header() + Row() + Row()).replace("\r\n", "\r"), 1,
                 texts::kTableCrOnly},
