@@ -66,16 +66,18 @@ OpenedUserFile OpenUserFile(const QString &path)
         return out;
     }
     struct stat st {};
+    // Reads of a regular file wait for the disk as usual.
+    const auto blocking = [fd] {
+        const int flags = ::fcntl(fd, F_GETFL);
+        return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    };
     QString reason;
-    if (::fstat(fd, &st) != 0)
+    if (::fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && !blocking()))
         reason = FileErrorReason(errno);
     else if (S_ISDIR(st.st_mode))
         reason = texts::kIsDirectory;
     else if (!S_ISREG(st.st_mode))
         reason = texts::kNotRegularFile;
-    // Reads of a regular file wait for the disk as usual.
-    else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        reason = FileErrorReason(errno);
     if (!reason.isEmpty()) {
         ::close(fd);
         out.error = cannotRead(path, reason);
