@@ -73,11 +73,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // loader read cleanly to its end line may still have problems after it.
     const CatalogueCheck check = CheckCatalogue(
         QByteArrayView(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)), kCatalogueFileName);
-    Require(check.problems() + check.warnings() == static_cast<int>(check.findings.size()));
+    const qint64 omitted = check.omittedProblems + check.omittedWarnings;
+    Require(check.problems() + check.warnings() == static_cast<qint64>(check.findings.size()) + omitted);
+    Require(check.findings.size() <= static_cast<std::size_t>(kCheckFindingsMax));
     Require(check.lines == c.lastLine || c.error || c.endLineSeen);
-    auto problemAt = [&](int line) {
-        return std::any_of(check.findings.begin(), check.findings.end(),
-                           [&](const CatalogueFinding &f) { return !f.warning && f.line == line; });
+    // Past the bound the findings are only counted.
+    auto problemAt = [&](qint64 line) {
+        return omitted > 0 || std::any_of(check.findings.begin(), check.findings.end(), [&](const CatalogueFinding &f) {
+                   return !f.warning && f.line == line;
+               });
     };
     if (c.error)
         Require(problemAt(c.error->line));

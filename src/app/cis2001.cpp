@@ -347,13 +347,12 @@ void TForm1::openTable()
         {texts::menu::kOpenTableTitle, texts::menu::kOpenTableFilter, folderOf(Form2->SaveDialog1Path)}, this);
     if (!path)
         return;
-    QString error;
-    const auto bytes = ReadUserFile(*path, &error);
-    if (!bytes) {
-        platform.boxes.show({BoxKind::Error, error, {}});
+    const UserFileBytes read = ReadUserFile(*path, kTableFileMax);
+    if (!read.bytes) {
+        platform.boxes.show({BoxKind::Error, read.missing ? texts::kNoSuchFile.arg(*path) : read.error, {}});
         return;
     }
-    const TableRead table = ParseTable(*bytes);
+    const TableRead table = ParseTable(*read.bytes);
     if (table.refused()) {
         platform.boxes.show(
             {BoxKind::Error, texts::kTableRefused.arg(*path, QString::number(table.line), table.reason), {}});
@@ -365,11 +364,7 @@ void TForm1::openTable()
             BoxAnswer::Yes)
         return;
     RestoreNotepad(*this, table.entries);
-    // Shown like after a store; never while it is empty.
-    if (table.entries.empty()) {
-        Form2->close();
-        return;
-    }
+    // Shown like after a store (a table read back is never empty).
     Form2->show();
     Form2->raise();
     Form2->activateWindow();

@@ -45,7 +45,10 @@ void DataLoad(TForm1 &form)
     // The working directory's file first, then the user's and the system's
     // data folders; messages name the file as found.
     const std::optional<QString> path = FindCatalogue();
-    if (!path) {
+    UserFileBytes read;
+    if (path)
+        read = ReadUserFile(*path, kCatalogueFileMax);
+    if (!path || read.missing) {
         form.platform.boxes.show({BoxKind::Error, texts::kMissingFile, {}});
         form.endAtStartUp();
         return;
@@ -56,9 +59,9 @@ void DataLoad(TForm1 &form)
     shared.rtab = {};
     shared.rtab_max = -1;
     shared.catalogueFile = QDir::current().absoluteFilePath(*path);
-    QString error;
-    if (const auto bytes = ReadUserFile(*path, &error)) {
-        const CatalogueLoad loaded = ParseCatalogue(*bytes);
+    QString error = read.error;
+    if (read.bytes) {
+        const CatalogueLoad loaded = ParseCatalogue(*read.bytes);
         useCatalogue(form, loaded, shared.catalogueFile);
         error = loaded.userMessage(*path);
     }
@@ -70,17 +73,16 @@ void DataLoad(TForm1 &form)
 
 bool OpenCatalogue(TForm1 &form, const QString &path)
 {
-    if (!QFileInfo::exists(path)) {
+    const UserFileBytes read = ReadUserFile(path, kCatalogueFileMax);
+    if (read.missing) {
         form.platform.boxes.show({BoxKind::Error, texts::kNoSuchFile.arg(path), {}});
         return false;
     }
-    QString error;
-    const auto bytes = ReadUserFile(path, &error);
-    if (!bytes) {
-        form.platform.boxes.show({BoxKind::Failure, error, {}});
+    if (!read.bytes) {
+        form.platform.boxes.show({BoxKind::Failure, read.error, {}});
         return false;
     }
-    const CatalogueLoad loaded = ParseCatalogue(*bytes);
+    const CatalogueLoad loaded = ParseCatalogue(*read.bytes);
     if (loaded.refusedAsReplacement()) {
         form.platform.boxes.show({BoxKind::Failure, loaded.refusalMessage(path, form.shared.catalogueFile), {}});
         return false;

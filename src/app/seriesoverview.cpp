@@ -352,9 +352,7 @@ void SeriesOverviewWindow::rebuildChart()
         if (row >= 0 && row < table->rowCount())
             table->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     };
-    chartView->setChart(MakeNomogramChart(
-        m_nomogram, t::kChartTitle.arg(seriesTitle(), FormatGeneral(m_inputs->temperature, DecimalSeparator())),
-        callbacks));
+    chartView->setChart(MakeNomogramChart(m_nomogram, ChartTitle(report(), DecimalSeparator()), callbacks));
     delete old;
     selectionChanged();
 }
@@ -441,8 +439,7 @@ void SeriesOverviewWindow::saveChart(const QString &suffix)
     const auto path = askForPath(t::kSaveChartTitle.arg(suffix), suffix);
     if (!path)
         return;
-    const QString title = t::kChartTitle.arg(seriesTitle(), FormatGeneral(m_inputs->temperature, DecimalSeparator()));
-    if (const auto error = SaveNomogram(m_nomogram, title, *path))
+    if (const auto error = SaveNomogram(m_nomogram, ChartTitle(report(), DecimalSeparator()), *path))
         platform.boxes.show({BoxKind::Error, *error, {}});
 }
 

@@ -9,18 +9,23 @@
 #include "cli/pdf.h"
 #include "core/catalogue/codepage.h"
 #include "core/catalogue/numbers.h"
+#include "core/excerpt.h"
 #include "core/messages.h"
+#include "core/notepad/fileerrors.h"
 #include "core/notepad/notepad.h"
+#include "core/notepad/tablefile.h"
+#include "core/notepad/userfiles.h"
 #include "core/print/sheets.h"
 #include "core/sizing/section.h"
 #include "core/sizing/seriesindex.h"
 #include "platform/savefile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
+#include <cerrno>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace korvena::cli {
 namespace {
@@ -32,7 +37,15 @@ constexpr qsizetype kPiece = 1 << 16;
 /// Messages are passed on to standard error once they hold this many characters.
 constexpr qsizetype kMessagesPiece = 1 << 14;
 
-/// The input's lines one by one, without their LF; read a piece at a time.
+/// A line of the input without its LF; a line longer than any row of the
+/// table holds only its start.
+struct InputLine {
+    QByteArrayView text;
+    bool tooLong = false;
+};
+
+/// The input's lines one by one; read a piece at a time, so that no line
+/// costs more than the longest row of the table.
 class LineReader {
 public:
     /// Opens `path` ("-": standard input); a failure is the reason, as the
@@ -42,60 +55,99 @@ public:
         m_name = path;
         if (path == QLatin1String("-")) {
             if (!m_file.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered))
-                return texts::kCannotRead.arg(path, m_file.errorString());
+                return texts::kCannotRead.arg(path, FileErrorReason(errno));
             return std::nullopt;
         }
-        if (!QFileInfo::exists(path))
+        const OpenedUserFile opened = OpenUserFile(path);
+        if (opened.missing)
             return t::kMissingFile.arg(path);
-        if (QFileInfo(path).isDir())
-            return texts::kCannotRead.arg(path, texts::kIsDirectory);
-        m_file.setFileName(path);
-        if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            return texts::kCannotRead.arg(path, m_file.errorString());
+        if (opened.fd < 0)
+            return opened.error;
+        if (!m_file.open(opened.fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+            ::close(opened.fd);
+            return texts::kCannotRead.arg(path, FileErrorReason(EIO));
+        }
         return std::nullopt;
     }
 
-    /// The next line (a view valid until the next call), or nothing at the
+    /// The next line (its text valid until the next call), or nothing at the
     /// end of the input or on a read error (then error() is set). As the
     /// whole input split at every LF: after a final LF comes one empty line.
-    std::optional<QByteArrayView> next()
+    std::optional<InputLine> next()
     {
         for (;;) {
             const qsizetype nl = m_buffer.indexOf('\n', m_pos);
             if (nl >= 0) {
-                const QByteArrayView line(m_buffer.constData() + m_pos, nl - m_pos);
+                const InputLine line = bounded(nl - m_pos);
                 m_pos = nl + 1;
                 return line;
             }
             if (m_end) {
                 if (m_pos > m_buffer.size())
                     return std::nullopt;
-                const QByteArrayView line(m_buffer.constData() + m_pos, m_buffer.size() - m_pos);
+                const InputLine line = bounded(m_buffer.size() - m_pos);
                 m_pos = m_buffer.size() + 1;  // the last line is given once
                 return line;
             }
-            // Keep the unfinished line and read the next piece after it.
-            m_buffer.remove(0, m_pos);
-            m_pos = 0;
-            const qsizetype kept = m_buffer.size();
-            m_buffer.resize(kept + kPiece);
-            const qint64 n = m_file.read(m_buffer.data() + kept, kPiece);
-            m_buffer.resize(kept + std::max<qint64>(n, 0));
-            if (n < 0) {
-                m_error = texts::kCannotRead.arg(m_name, m_file.errorString());
+            if (m_buffer.size() - m_pos > kLineMax)
+                return skipLongLine();
+            if (!readPiece())
                 return std::nullopt;
-            }
-            if (n == 0)
-                m_end = true;
         }
     }
 
     const std::optional<QString> &error() const { return m_error; }
 
 private:
+    /// A row and its CR.
+    const qsizetype kLineMax = TableLineMax() + 1;
+
+    InputLine bounded(qsizetype length) const
+    {
+        return {QByteArrayView(m_buffer.constData() + m_pos, std::min(length, kLineMax)), length > kLineMax};
+    }
+
+    /// Keeps the unfinished line and reads the next piece after it; false
+    /// on a read error.
+    bool readPiece()
+    {
+        m_buffer.remove(0, m_pos);
+        m_pos = 0;
+        const qsizetype kept = m_buffer.size();
+        m_buffer.resize(kept + kPiece);
+        const qint64 n = m_file.read(m_buffer.data() + kept, kPiece);
+        m_buffer.resize(kept + std::max<qint64>(n, 0));
+        if (n < 0) {
+            m_error = texts::kCannotRead.arg(m_name, FileErrorReason(errno));
+            return false;
+        }
+        m_end = n == 0;
+        return true;
+    }
+
+    /// The start of a line too long for a row; the rest of it up to its LF
+    /// is read and dropped.
+    std::optional<InputLine> skipLongLine()
+    {
+        m_longStart = m_buffer.sliced(m_pos, kLineMax);
+        m_buffer.clear();
+        m_pos = 0;
+        for (;;) {
+            if (!readPiece())
+                return std::nullopt;
+            const qsizetype nl = m_buffer.indexOf('\n');
+            if (nl >= 0 || m_end) {
+                m_pos = nl >= 0 ? nl + 1 : m_buffer.size() + 1;
+                return InputLine{m_longStart, true};
+            }
+            m_buffer.clear();
+        }
+    }
+
     QString m_name;
     QFile m_file;
     QByteArray m_buffer;
+    QByteArray m_longStart;
     qsizetype m_pos = 0;
     bool m_end = false;
     std::optional<QString> m_error;
@@ -166,10 +218,13 @@ QString HeaderFault(QByteArrayView line, const QString &name)
         if (!utf8.hasError())
             return t::kTableUtf8.arg(name);
     }
+    if (CrOnlyLines(line))
+        return t::kTableCrOnly.arg(name);
     if (line.contains(',') && !line.contains(';'))
         return t::kTableCommas.arg(name);
-    const QString text = cp1250::decode(line.first(std::min<qsizetype>(line.size(), 80)));
-    return t::kTableNoHeader.arg(name, text + (line.size() > 80 ? QStringLiteral("…") : QString()), TableHeader());
+    constexpr qsizetype kShown = 80;
+    const QString text = Excerpt(cp1250::decode(line.first(std::min(line.size(), kShown + 1))), kShown);
+    return t::kTableNoHeader.arg(name, text, TableHeader());
 }
 
 /// The rows of the table, sized one by one.
@@ -185,16 +240,18 @@ public:
     {
         while (const auto read = m_lines.next()) {
             ++m_lineNumber;
-            QByteArrayView line = *read;
-            if (line.endsWith('\r'))
+            QByteArrayView line = read->text;
+            if (line.endsWith('\r') && !read->tooLong)
                 line.chop(1);
             // Rows are numbered by their line in the file, which is also their
             // row number in a spreadsheet; empty lines are no rows.
             if (line.isEmpty())
                 continue;
             const int fields = static_cast<int>(line.count(';')) + 1;
-            if (fields > kFcisFields) {
-                entry = tooManyFields(line, fields);
+            if (read->tooLong) {
+                entry = refusedRow(line, t::kRowTooLong.arg(TableLineMax()));
+            } else if (fields > kFcisFields) {
+                entry = refusedRow(line, t::kRowTooManyFields.arg(fields).arg(kFcisFields));
             } else {
                 const SectionOutcome result = SizeSection(m_index, inputsOf(line));
                 entry = result.entry();
@@ -240,12 +297,13 @@ private:
         return {f[1], f[2], f[3], f[4], f[5], f[0]};
     }
 
-    /// A row with a field too many is not sized: its fields cannot be told
-    /// apart. It keeps its first six fields, as a refused row does.
-    Fcis tooManyFields(QByteArrayView line, int fields)
+    /// A row with a field too many, or too long to be a row, is not sized:
+    /// its fields cannot be told apart. It keeps its first six fields (of
+    /// the start of a long line), as a refused row does.
+    Fcis refusedRow(QByteArrayView line, const QString &reason)
     {
         m_rejected = true;
-        addMessages({t::kRowTooManyFields.arg(fields).arg(kFcisFields)});
+        addMessages({reason});
         const SectionInputs in = inputsOf(line);
         return NewEntry({in.name, in.series, in.diameter.isEmpty() ? texts::kAnyDiameter : in.diameter, in.length,
                          in.flow, in.lossLimit},
@@ -264,7 +322,7 @@ private:
     SeriesIndex m_index;
     LineReader &m_lines;
     TableOutput &m_output;
-    int m_lineNumber = 1;  // the header's
+    qint64 m_lineNumber = 1;  // the header's
     bool m_rejected = false;
     QString m_messages;
 };
@@ -285,7 +343,7 @@ int SizeTable(const CatalogueLoad &catalogue, const Arguments &a)
         WriteError(*lines.error() + u'\n');
         return kExitRefused;
     }
-    QByteArrayView firstLine = *first;
+    QByteArrayView firstLine = first->text;
     if (firstLine.endsWith('\r'))
         firstLine.chop(1);
     if (firstLine != header) {

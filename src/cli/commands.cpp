@@ -8,14 +8,13 @@
 #include "core/catalogue/check.h"
 #include "core/catalogue/location.h"
 #include "core/catalogue/numbers.h"
+#include "core/excerpt.h"
 #include "core/messages.h"
 #include "core/notepad/notepad.h"
 #include "core/notepad/userfiles.h"
 #include "core/sizing/section.h"
 #include "platform/savefile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -25,26 +24,14 @@ namespace {
 
 namespace t = texts::cli;
 
-/// A file's bytes; "-" is standard input where `fromStdin` allows it. On a
-/// failure the reason is written to standard error.
-std::optional<QByteArray> readInput(const QString &path, bool fromStdin = false)
+/// The catalogue file's bytes. On a failure the reason is written to
+/// standard error.
+std::optional<QByteArray> readCatalogue(const QString &path)
 {
-    QString error;
-    std::optional<QByteArray> bytes;
-    if (fromStdin && path == QLatin1String("-")) {
-        QFile file;
-        if (file.open(stdin, QIODevice::ReadOnly))
-            bytes = ReadUserFile(file, path, &error);
-        else
-            error = texts::kCannotRead.arg(path, file.errorString());
-    } else if (!QFileInfo::exists(path)) {
-        error = t::kMissingFile.arg(path);
-    } else {
-        bytes = ReadUserFile(path, &error);
-    }
-    if (!bytes)
-        WriteError(error + u'\n');
-    return bytes;
+    UserFileBytes read = ReadUserFile(path, kCatalogueFileMax);
+    if (!read.bytes)
+        WriteError((read.missing ? t::kMissingFile.arg(path) : read.error) + u'\n');
+    return std::move(read.bytes);
 }
 
 /// The catalogue file to read: the one named, else pipe_wod.dat where the
@@ -89,7 +76,7 @@ std::optional<CatalogueLoad> LoadCatalogueForSizing(const std::optional<QString>
     const auto path = catalogueToRead(named);
     if (!path)
         return std::nullopt;
-    const auto bytes = readInput(*path);
+    const auto bytes = readCatalogue(*path);
     if (!bytes)
         return std::nullopt;
     CatalogueLoad catalogue = ParseCatalogue(*bytes);
@@ -149,6 +136,8 @@ int checkCatalogue(const QString &path, const QByteArray &bytes)
             w += t::kReportLineText.arg(f.lineText);
         report << w;
     }
+    if (const qint64 omitted = check.omittedProblems + check.omittedWarnings; omitted > 0)
+        report << t::kCheckMoreFindings.arg(omitted);
     report << t::kCheckSummary.arg(QString::number(check.problems()), QString::number(check.warnings()),
                                    QString::number(check.lines), QString::number(check.series),
                                    QString::number(check.pipes));
@@ -166,7 +155,7 @@ int Catalogue(const Arguments &a)
     const auto path = catalogueToRead(a.catalogue);
     if (!path)
         return kExitRefused;
-    const auto bytes = readInput(*path);
+    const auto bytes = readCatalogue(*path);
     if (!bytes)
         return kExitRefused;
     if (a.check)
@@ -182,7 +171,7 @@ int Catalogue(const Arguments &a)
     for (const QString &entry : catalogue.entries) {
         const QString name = SeriesNameFromEntry(entry);
         const SeriesRecords series = FindSeries(catalogue.rtab, catalogue.rtab_max, name, separator);
-        const QString text = entry.endsWith(u' ') ? entry.chopped(1) : entry;
+        const QString text = Excerpt(entry.endsWith(u' ') ? entry.chopped(1) : entry);
         if (series.records.empty()) {
             report << t::kReportSeriesNoPipes.arg(text);
             notes << t::kReportSeriesEmpty.arg(text);

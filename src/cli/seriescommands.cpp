@@ -7,6 +7,7 @@
 #include "cli/output.h"
 #include "core/catalogue/location.h"
 #include "core/catalogue/numbers.h"
+#include "core/excerpt.h"
 #include "core/messages.h"
 #include "core/print/overviewprint.h"
 #include "core/sizing/overview.h"
@@ -84,7 +85,7 @@ std::variant<SeriesRun, int> Compute(const Arguments &a)
     run.catalogue = *std::move(catalogue);
     const int entry = FindSeriesEntry(run.catalogue.entries, *a.series);
     if (entry < 0) {
-        WriteError(texts::kUnknownSeries.arg(*a.series) + u'\n');
+        WriteError(texts::kUnknownSeries.arg(Excerpt(*a.series)) + u'\n');
         return kExitRefused;
     }
     const QString entryText = run.catalogue.entries[entry];
@@ -217,9 +218,7 @@ int Chart(const Arguments &a)
     const SeriesRun &run = std::get<SeriesRun>(computed);
     const QChar separator = DecimalSeparator();
     const Nomogram model = MakeNomogram(run.catalogue.rtab, run.overview, run.report.inputs, -1, separator);
-    const QString title =
-        o::kChartTitle.arg(run.report.series, FormatGeneral(run.report.inputs.temperature, separator));
-    if (const auto error = SaveNomogram(model, title, *a.output)) {
+    if (const auto error = SaveNomogram(model, ChartTitle(run.report, separator), *a.output)) {
         WriteError(AsLines(*error) + u'\n');
         return kExitRefused;
     }

@@ -44,4 +44,24 @@ inline constexpr int kTcSize = 20;
 /// that the entry never holds a cut text beside results of the whole one.
 inline constexpr int kInputTextCapacity = 6;
 
+/// The catalogue table's capacity in records.
+inline constexpr int kRtabSize = 401;
+
+/// The largest catalogue file read [bytes]: a series line and a data line
+/// for every record of the table, each up to 2 KiB long. No real catalogue
+/// comes near it; a larger file is refused before it is read.
+inline constexpr long long kCatalogueFileMax = 2LL * kRtabSize * 2048;
+
+/// The largest results table read back [bytes]. A table of kTcSize rows with
+/// every field full is about 4 KB; a file this large is no such table and is
+/// refused before it is read.
+inline constexpr long long kTableFileMax = 1LL << 20;
+
+/// The catalogue check lists this many findings; the others are only counted.
+inline constexpr int kCheckFindingsMax = 500;
+
+/// Characters of a user's text (a series name, a field) a message quotes or
+/// a chart lays out; a longer text is cut there and ends with an ellipsis.
+inline constexpr int kQuotedTextMax = 60;
+
 }  // namespace korvena

@@ -88,6 +88,10 @@ inline const QString kIsDirectory = QStringLiteral("to jest katalog, nie plik.")
 inline const QString kReadOnly = QStringLiteral("plik jest tylko do odczytu.");
 /// The file on the disk is shorter than what was written into it.
 inline const QString kWrittenShort = QStringLiteral("na dysk trafiło tylko %1 z %2 bajtów.");
+inline const QString kNotRegularFile = QStringLiteral("to nie jest zwykły plik, lecz np. potok lub urządzenie.");
+/// %1 the largest size of such a file, in bytes.
+inline const QString kFileTooBig =
+    QStringLiteral("zbiór jest większy niż %1 bajtów, a tak duży nie bywa żaden zbiór tego rodzaju.");
 
 // Why the system refused a file (an errno value), as the reason of the two
 // messages above.
@@ -175,6 +179,10 @@ inline const QString kTableTooManyFields =
 inline const QString kTableTooFewFields = QStringLiteral("mniej niż %1 pól rozdzielonych średnikami");
 inline const QString kTableFieldTooLong = QStringLiteral("pole „%1” ma %2 znaków, a mieści najwyżej %3: „%4”");
 inline const QString kTableNotCodePage = QStringLiteral("bajt %1 nie jest znakiem strony kodowej Windows-1250");
+inline const QString kTableNoRows = QStringLiteral("zestawienie nie zawiera żadnego odcinka");
+inline const QString kTableCrOnly =
+    QStringLiteral("wiersze zbioru kończą się samym znakiem CR (jak w dawnych komputerach Macintosh), "
+                   "a zestawienie ma wiersze zakończone znakami CR LF albo LF");
 inline const QString kConfirmReplaceNotepad =
     QStringLiteral("Notatnik zawiera zapisane odcinki (%1).\nCzy zastąpić je odcinkami z zestawienia \"%2\"?");
 
@@ -548,6 +556,10 @@ inline const QString kTableUtf8 =
     QStringLiteral("Zbiór \"%1\" jest zapisany w kodowaniu UTF-8 (wiersz 1 zawiera znaki UTF-8 spoza ASCII).\n"
                    "Tabela musi być zapisana w stronie kodowej Windows-1250, jak zapisuje ją eksport tabeli\n"
                    "(np. iconv -f UTF-8 -t WINDOWS-1250).");
+/// The table's lines end with CR alone: %1 the file.
+inline const QString kTableCrOnly =
+    QStringLiteral("Wiersze zbioru \"%1\" kończą się samym znakiem CR (jak w dawnych komputerach Macintosh).\n"
+                   "Tabela musi mieć wiersze zakończone znakami CR LF albo LF, jak zapisuje je eksport tabeli.");
 /// The table's fields are separated by commas: %1 the file.
 inline const QString kTableCommas =
     QStringLiteral("Pola wiersza 1 zbioru \"%1\" są rozdzielone przecinkami.\n"
@@ -555,6 +567,10 @@ inline const QString kTableCommas =
 /// A row with more fields than the export writes: %1 the count, %2 the export's.
 inline const QString kRowTooManyFields =
     QStringLiteral("Wiersz ma %1 pól, a tabela eksportu ma ich %2; nazwa odcinka zawiera zapewne znak „;”. "
+                   "Wiersz nie został obliczony.");
+/// A row longer than any row of the table can be: %1 that length.
+inline const QString kRowTooLong =
+    QStringLiteral("Wiersz ma więcej niż %1 znaków, a tak długi nie jest żaden wiersz tabeli eksportu. "
                    "Wiersz nie został obliczony.");
 
 // Catalogue report
@@ -577,6 +593,8 @@ inline const QString kReportOutsideSeries =
 
 // Catalogue check
 inline const QString kCheckWarning = QStringLiteral("ostrzeżenie: ");
+/// %1 the findings not listed.
+inline const QString kCheckMoreFindings = QStringLiteral("  …oraz dalsze uwagi, których nie wypisano: %1.");
 inline const QString kCheckSummary = QStringLiteral("Błędy: %1, ostrzeżenia: %2 (wierszy: %3, serii: %4, rur: %5).");
 
 }  // namespace korvena::texts::cli

@@ -1,6 +1,7 @@
 // Catalogue files a hand can spoil: each gets one clear message naming the
 // line, and the window stays usable with what could be read.
 #include "appwindows.h"
+#include "core/limits.h"
 #include "support/childrun.h"
 
 #include <QFile>
@@ -70,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFileCase{"binary_garbage", garbage(), "wiersz", 1},
         BadFileCase{"nul_byte", kHeader + QByteArray("25,2.3,0.01,\"B\0C\"\r\n\"END\"\r\n", 24), "wiersz 3", 1},
-        BadFileCase{"ten_megabyte_line", kHeader + QByteArray(10 * 1024 * 1024, 'x') + "\r\n\"END\"\r\n", "wiersz 3",
+        // As long as a line can be in the largest catalogue read.
+        BadFileCase{"longest_line",
+                    kHeader + QByteArray(kCatalogueFileMax - kHeader.size() - 9, 'x') + "\r\n\"END\"\r\n", "wiersz 3",
                     1},
         BadFileCase{"no_end_line", kHeader, "nie kończy się wierszem \"END\"", 1},
         BadFileCase{"thousand_data_lines", manyLines(1000), "Liczba pominiętych wierszy danych: 599", 401},

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace korvena::test {
 namespace {
@@ -256,28 +257,41 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenCatalogueRefused,
-    testing::Values(RefusedCatalogue{"BadNumber",
-                                     [](const QString &p) {
-                                         writeBytes(p,
-                                                    "\"RURTYP\",\"PE 100 SDR 11\"\r\n20,1.9,0.01,\"PE-020\"\r\n"
-                                                    "32,2.9.1,0.01,\"PE-032\"\r\n\"END\"\r\n");
-                                     },
-                                     BoxKind::Failure,
-                                     [](const QString &p, const QString &inUse) {
-                                         return texts::kCatLineError.arg(p, "3", texts::kCatBadNumber.arg("2.9.1")) +
-                                             '\n' + texts::kCatLineText.arg("32,2.9.1,0.01,\"PE-032\"") + '\n' +
-                                             texts::kCatUnchanged.arg(inUse);
-                                     }},
-                    RefusedCatalogue{"EmptyFile", [](const QString &p) { writeBytes(p, ""); }, BoxKind::Failure,
-                                     [](const QString &p, const QString &inUse) {
-                                         return texts::kCatEmpty.arg(p) + '\n' + texts::kCatUnchanged.arg(inUse);
-                                     }},
-                    RefusedCatalogue{"Missing", [](const QString &) {}, BoxKind::Error,
-                                     [](const QString &p, const QString &) { return texts::kNoSuchFile.arg(p); }},
-                    RefusedCatalogue{"Directory", [](const QString &p) { QDir().mkpath(p); }, BoxKind::Failure,
-                                     [](const QString &p, const QString &) {
-                                         return texts::kCannotRead.arg(p, texts::kIsDirectory);
-                                     }}),
+    testing::Values(
+        RefusedCatalogue{"BadNumber",
+                         [](const QString &p) {
+                             writeBytes(p,
+                                        "\"RURTYP\",\"PE 100 SDR 11\"\r\n20,1.9,0.01,\"PE-020\"\r\n"
+                                        "32,2.9.1,0.01,\"PE-032\"\r\n\"END\"\r\n");
+                         },
+                         BoxKind::Failure,
+                         [](const QString &p, const QString &inUse) {
+                             return texts::kCatLineError.arg(p, "3", texts::kCatBadNumber.arg("2.9.1")) + '\n' +
+                                 texts::kCatLineText.arg("32,2.9.1,0.01,\"PE-032\"") + '\n' +
+                                 texts::kCatUnchanged.arg(inUse);
+                         }},
+        RefusedCatalogue{"EmptyFile", [](const QString &p) { writeBytes(p, ""); }, BoxKind::Failure,
+                         [](const QString &p, const QString &inUse) {
+                             return texts::kCatEmpty.arg(p) + '\n' + texts::kCatUnchanged.arg(inUse);
+                         }},
+        RefusedCatalogue{"Missing", [](const QString &) {}, BoxKind::Error,
+                         [](const QString &p, const QString &) { return texts::kNoSuchFile.arg(p); }},
+        RefusedCatalogue{
+            "Directory", [](const QString &p) { QDir().mkpath(p); }, BoxKind::Failure,
+            [](const QString &p, const QString &) { return texts::kCannotRead.arg(p, texts::kIsDirectory); }},
+        // Nothing ever writes to the pipe: opening or reading it must not wait.
+        RefusedCatalogue{
+            "Fifo", [](const QString &p) { ASSERT_EQ(mkfifo(QFile::encodeName(p), 0600), 0); }, BoxKind::Failure,
+            [](const QString &p, const QString &) { return texts::kCannotRead.arg(p, texts::kNotRegularFile); }},
+        RefusedCatalogue{
+            "LinkToItself", [](const QString &p) { ASSERT_TRUE(QFile::link(p, p)); }, BoxKind::Failure,
+            [](const QString &p, const QString &) { return texts::kCannotRead.arg(p, texts::fileerrors::kLinkLoop); }},
+        // One byte more than any catalogue may have, all of it blank lines.
+        RefusedCatalogue{"TooBig", [](const QString &p) { writeBytes(p, QByteArray(kCatalogueFileMax + 1, '\n')); },
+                         BoxKind::Failure,
+                         [](const QString &p, const QString &) {
+                             return texts::kCannotRead.arg(p, texts::kFileTooBig.arg(kCatalogueFileMax));
+                         }}),
     [](const testing::TestParamInfo<RefusedCatalogue> &info) { return std::string(info.param.name); });
 
 // A missing end line and pipes beyond the table are noted, as at start, with
@@ -408,8 +422,7 @@ TEST_P(OpenTableRoundTrip, RestoresTheNotepadExactly)
 
 INSTANTIATE_TEST_SUITE_P(
     Notepads, OpenTableRoundTrip,
-    testing::Values(StoredNotepad{"HeaderOnly", {}},
-                    StoredNotepad{"PolishLettersAndDefiniteDiameter",
+    testing::Values(StoredNotepad{"PolishLettersAndDefiniteDiameter",
                                   {{QStringLiteral("Łódź – pion Żółć"), 0, 3, QStringLiteral("250,5")},
                                    {QStringLiteral("Ściana świetlika"), 1, 1}}},
                     StoredNotepad{
@@ -473,12 +486,31 @@ TEST(OpenTable, RefusedFileChangesNothing)
     EXPECT_TRUE(EntryFields(o.shared.tc[0]) == EntryFields(entry));
     EXPECT_EQ(o.Form1->E_nazod->text(), "Odcinek nr 2");
 
-    // A directory cannot be read at all.
-    o.files.openAnswers = {o.path("")};
-    o.Form1->OpenTableAction->trigger();
-    ASSERT_EQ(o.boxes.shown.size(), 2u);
-    EXPECT_EQ(o.boxes.shown[1].text, texts::kCannotRead.arg(o.path(""), texts::kIsDirectory));
-    EXPECT_EQ(o.notepadLines(), old);
+    // Files that hold no table to take: a directory, a table without rows
+    // (it would only empty the notepad), a pipe nothing writes to, a file
+    // larger than any table.
+    const QString headerOnly = o.path("naglowek.csv");
+    writeFile(headerOnly, TableBytes(std::vector<Fcis>{}));
+    const QString fifo = o.path("potok.csv");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo), 0600), 0);
+    const QString huge = o.path("duzy.csv");
+    writeFile(huge, QByteArray(kTableFileMax + 1, '\n'));
+    const std::pair<QString, QString> refusals[] = {
+        {o.path(""), texts::kCannotRead.arg(o.path(""), texts::kIsDirectory)},
+        {headerOnly, texts::kTableRefused.arg(headerOnly, "1", texts::kTableNoRows)},
+        {fifo, texts::kCannotRead.arg(fifo, texts::kNotRegularFile)},
+        {huge, texts::kCannotRead.arg(huge, texts::kFileTooBig.arg(kTableFileMax))},
+    };
+    for (const auto &[file, message] : refusals) {
+        const std::size_t shown = o.boxes.shown.size();
+        o.files.openAnswers = {file};
+        o.Form1->OpenTableAction->trigger();
+        ASSERT_EQ(o.boxes.shown.size(), shown + 1) << file.toStdString();
+        EXPECT_EQ(o.boxes.shown.back().kind, BoxKind::Error);
+        EXPECT_EQ(o.boxes.shown.back().text, message);
+        EXPECT_EQ(o.notepadLines(), old);
+        EXPECT_EQ(o.shared.twind, 2);
+    }
 }
 
 // ---------------------------------------------------------------- help

@@ -5,6 +5,7 @@
 #include "app/seriesoverview.h"
 #include "appwindows.h"
 #include "core/catalogue/numbers.h"
+#include "core/excerpt.h"
 #include "core/messages.h"
 #include "core/print/overviewprint.h"
 #include "support/forwardingdevice.h"
@@ -263,6 +264,30 @@ TEST(OverviewPrint, LongSeriesGoesOnOverMoreSheets)
     // Nothing is drawn below the sheet's printable area.
     for (const RecordedOperation &op : device.of(Kind::Text))
         EXPECT_LT(op.y2, device.printableHeight()) << op.text.toStdString();
+}
+
+// A series name of any length is laid out cut, in the chart's title and in
+// the print's header alike.
+TEST(SeriesOverviewLongName, ChartAndPrintShowTheNameCut)
+{
+    const QString name = QStringLiteral("SDR ") + QString(1000, u'a');
+    AppWindows o("\"RURTYP\",\"" + name.toLatin1() + "\"\r\n20,1.9,0.01,\"A\"\r\n\"END\"\r\n");
+    o.show();
+    o.Form1->E_Q->setText(QStringLiteral("1"));
+    ShowSeriesOverview(*o.Form1);
+    SeriesOverviewWindow *w = FindSeriesOverview(*o.Form1);
+    ASSERT_NE(w, nullptr);
+    const QString shown = Excerpt(QStringLiteral("PE   - ") + name);
+    ASSERT_NE(w->chart(), nullptr);
+    EXPECT_EQ(w->chart()->title(), t::kChartTitle.arg(shown, QStringLiteral("10")));
+
+    RecordingPrinterDevice device;
+    o.printers.device = [&device] { return std::make_unique<ForwardingDevice>(device); };
+    AppWindows::click(w->printButton);
+    QStringList drawn;
+    for (const RecordedOperation &op : device.of(Kind::Text))
+        drawn << op.text;
+    EXPECT_TRUE(drawn.contains(t::kPrintSeries.arg(shown)));
 }
 
 TEST_F(SeriesOverview, NomogramFiles)

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace korvena::test {
 namespace {
@@ -91,6 +93,37 @@ TEST(Start, CatalogueFaultIsReportedAndTheWindowStaysUsable)
     EXPECT_EQ(AppWindows::entries(o.Form1->Combo_Sred), QStringList({"dowolna", "20"}));
     EXPECT_FALSE(o.Form1->endAtStart());
 }
+
+/// A pipe_wod.dat that is there but holds no catalogue to read.
+struct UnreadableCatalogue {
+    const char *name;
+    std::function<void(const QString &)> make;
+    QString reason;
+};
+
+class StartWithUnreadableCatalogue : public testing::TestWithParam<UnreadableCatalogue> {};
+
+// The window starts at once, says why, and goes on without a catalogue.
+TEST_P(StartWithUnreadableCatalogue, SaysWhyAndStaysOpen)
+{
+    const UnreadableCatalogue &c = GetParam();
+    AppWindows o(std::nullopt, [&](const QDir &d) { c.make(d.filePath(texts::kCatalogueFileName)); });
+    ASSERT_EQ(o.boxes.shown.size(), 1u);
+    EXPECT_EQ(o.boxes.shown[0].kind, BoxKind::Failure);
+    EXPECT_EQ(o.boxes.shown[0].text, texts::kCannotRead.arg(texts::kCatalogueFileName, c.reason));
+    EXPECT_EQ(o.shared.rtab_max, -1);
+    EXPECT_FALSE(o.Form1->endAtStart());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StartWithUnreadableCatalogue,
+    testing::Values(
+        // Nothing ever writes to the pipe.
+        UnreadableCatalogue{"Fifo", [](const QString &p) { ASSERT_EQ(mkfifo(QFile::encodeName(p), 0600), 0); },
+                            texts::kNotRegularFile},
+        UnreadableCatalogue{"LinkToItself", [](const QString &p) { ASSERT_TRUE(QFile::link(p, p)); },
+                            texts::fileerrors::kLinkLoop}),
+    [](const testing::TestParamInfo<UnreadableCatalogue> &info) { return std::string(info.param.name); });
 
 TEST(Lists, PickingAnotherSeriesRebuildsDiametersRangeAndLabel)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/catalogue/shortstring.h"
+#include "core/limits.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -24,13 +25,11 @@ struct Rura {
     ShortString<50> Nrkat;
 };
 
-inline constexpr int kRtabSize = 401;
-
 /// A line of the catalogue file that the loader stopped at or passed over.
 struct CatalogueNote {
-    int line = 0;    ///< 1-based line number in the file
-    QString text;    ///< the line as read (cut for display)
-    QString reason;  ///< Polish, for the user
+    qint64 line = 0;  ///< 1-based line number in the file
+    QString text;     ///< the line as read (cut for display)
+    QString reason;   ///< Polish, for the user
 };
 
 /// How many lines passed over without harm the loader notes at the most.
@@ -43,7 +42,7 @@ struct CatalogueLoad {
     QStringList entries;       ///< Combo_Typ texts, in file order
     int droppedRecords = 0;    ///< data lines beyond the table's 401
     bool endLineSeen = false;  ///< false when the file ended without "END"
-    int lastLine = 0;          ///< 1-based number of the last line read; 0 for no bytes
+    qint64 lastLine = 0;       ///< 1-based number of the last line read; 0 for no bytes
     /// Lines passed over without harm: empty or blank lines, and lines with
     /// END that are not the end line. At most the first kSkippedNotesMax are
     /// noted.

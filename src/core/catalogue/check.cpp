@@ -5,6 +5,7 @@
 #include "core/catalogue/lines.h"
 #include "core/catalogue/numbers.h"
 #include "core/limits.h"
+#include "core/excerpt.h"
 #include "core/messages.h"
 
 #include <QHash>
@@ -17,14 +18,14 @@ namespace {
 
 /// What the checker keeps of one series name.
 struct SeriesSeen {
-    int firstLine = 0;
+    qint64 firstLine = 0;
     int pipes = 0;
-    std::map<double, int> diameters;  ///< outer diameter -> line that gave it first
+    std::map<double, qint64> diameters;  ///< outer diameter -> line that gave it first
 };
 
 /// The line of the first byte beyond ASCII when the whole file is valid
 /// UTF-8 and has such bytes (Polish letters saved in UTF-8); else 0.
-int firstUtf8Line(QByteArrayView bytes)
+qint64 firstUtf8Line(QByteArrayView bytes)
 {
     const auto first = std::find_if(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
     if (first == bytes.end())
@@ -33,11 +34,11 @@ int firstUtf8Line(QByteArrayView bytes)
     const QString decoded = utf8(bytes);
     if (utf8.hasError())
         return 0;
-    return static_cast<int>(std::count(bytes.begin(), first, '\n')) + 1;
+    return static_cast<qint64>(std::count(bytes.begin(), first, '\n')) + 1;
 }
 
 /// The text of line `number` (1-based) decoded as UTF-8, for the warning.
-QString utf8Line(QByteArrayView bytes, int number)
+QString utf8Line(QByteArrayView bytes, qint64 number)
 {
     LineReader lines(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
     std::string_view line;
@@ -106,14 +107,23 @@ std::vector<LineFinding> PipeFindings(const LineRead &read)
 
 }  // namespace
 
-int CatalogueCheck::problems() const
+qint64 CatalogueCheck::problems() const
 {
-    return static_cast<int>(std::count_if(findings.begin(), findings.end(), [](const auto &f) { return !f.warning; }));
+    return omittedProblems +
+        static_cast<qint64>(std::count_if(findings.begin(), findings.end(), [](const auto &f) { return !f.warning; }));
 }
 
-int CatalogueCheck::warnings() const
+qint64 CatalogueCheck::warnings() const
 {
-    return static_cast<int>(findings.size()) - problems();
+    return static_cast<qint64>(findings.size()) + omittedProblems + omittedWarnings - problems();
+}
+
+void CatalogueCheck::add(CatalogueFinding finding)
+{
+    if (findings.size() < static_cast<std::size_t>(kCheckFindingsMax))
+        findings.push_back(std::move(finding));
+    else
+        ++(finding.warning ? omittedWarnings : omittedProblems);
 }
 
 CatalogueCheck CheckCatalogue(QByteArrayView bytes, const QString &fileName)
@@ -122,7 +132,7 @@ CatalogueCheck CheckCatalogue(QByteArrayView bytes, const QString &fileName)
     LineReader lines(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
     std::string_view line;
     auto add = [&](bool warning, const QString &text, bool showLine = true) {
-        out.findings.push_back({lines.number(), warning, text, showLine ? ForDisplay(line, kNoteTextMax) : QString()});
+        out.add({lines.number(), warning, text, showLine ? ForDisplay(line, kNoteTextMax) : QString()});
     };
 
     QHash<QString, SeriesSeen> seen;
@@ -130,7 +140,7 @@ CatalogueCheck CheckCatalogue(QByteArrayView bytes, const QString &fileName)
     QString current;             // series the following pipes belong to
     bool inSeries = false;
     bool ended = false;
-    int firstDropped = 0;
+    qint64 firstDropped = 0;
     int dropped = 0;
     constexpr qsizetype kTypeCapacity = decltype(Rura::Typ)::kCapacity;
 
@@ -161,13 +171,13 @@ CatalogueCheck CheckCatalogue(QByteArrayView bytes, const QString &fileName)
             for (const LineFinding &f : QuotedFindings(read))
                 add(f.warning, f.text);
             if (const auto it = seen.constFind(current); it != seen.constEnd()) {
-                add(true, texts::kCatWarnSeriesTwice.arg(current, QString::number(it->firstLine)), false);
+                add(true, texts::kCatWarnSeriesTwice.arg(Excerpt(current), QString::number(it->firstLine)), false);
                 break;
             }
             seen.insert(current, SeriesSeen{lines.number(), 0, {}});
             order.push_back(current);
             if (SeriesType(current).size() > kTypeCapacity)
-                add(false, texts::kCatSeriesNameTooLong.arg(current, QString::number(kTypeCapacity)), false);
+                add(false, texts::kCatSeriesNameTooLong.arg(Excerpt(current), QString::number(kTypeCapacity)), false);
             break;
         }
         case LineKind::Data: {
@@ -195,23 +205,22 @@ CatalogueCheck CheckCatalogue(QByteArrayView bytes, const QString &fileName)
     for (const QString &name : order) {
         const SeriesSeen &s = seen[name];
         if (s.pipes == 0)
-            out.findings.push_back({s.firstLine, false, texts::kCatSeriesWithoutPipes.arg(name), {}});
+            out.add({s.firstLine, false, texts::kCatSeriesWithoutPipes.arg(Excerpt(name)), {}});
     }
     if (dropped > 0) {
-        out.findings.push_back(
-            {firstDropped,
-             false,
-             texts::kCatTooManyPipes.arg(fileName, QString::number(kRtabSize), QString::number(dropped)),
-             {}});
+        out.add({firstDropped,
+                 false,
+                 texts::kCatTooManyPipes.arg(fileName, QString::number(kRtabSize), QString::number(dropped)),
+                 {}});
     }
     if (!ended) {
-        out.findings.push_back(
-            out.lines == 0 ? CatalogueFinding{0, false, texts::kCatEmpty.arg(fileName), {}}
-                           : CatalogueFinding{
-                                 out.lines, false, texts::kCatNoEndLine.arg(fileName, QString::number(out.lines)), {}});
+        out.add(out.lines == 0
+                    ? CatalogueFinding{0, false, texts::kCatEmpty.arg(fileName), {}}
+                    : CatalogueFinding{
+                          out.lines, false, texts::kCatNoEndLine.arg(fileName, QString::number(out.lines)), {}});
     }
-    if (const int utf8 = firstUtf8Line(bytes); utf8 > 0)
-        out.findings.push_back({utf8, true, texts::kCatWarnUtf8.arg(utf8Line(bytes, utf8)), {}});
+    if (const qint64 utf8 = firstUtf8Line(bytes); utf8 > 0)
+        out.add({utf8, true, texts::kCatWarnUtf8.arg(utf8Line(bytes, utf8)), {}});
 
     std::stable_sort(out.findings.begin(), out.findings.end(),
                      [](const CatalogueFinding &x, const CatalogueFinding &y) { return x.line < y.line; });

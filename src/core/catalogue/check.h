@@ -2,6 +2,8 @@
 // over, and what loads but is probably a mistake.
 #pragma once
 
+#include "core/limits.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <vector>
@@ -9,19 +11,24 @@
 namespace korvena {
 
 struct CatalogueFinding {
-    int line = 0;          ///< 1-based; 0 for the file as a whole
+    qint64 line = 0;       ///< 1-based; 0 for the file as a whole
     bool warning = false;  ///< loads, but is probably a mistake
     QString text;          ///< what is wrong, Polish
     QString lineText;      ///< the line as read, for display; empty when not shown
 };
 
 struct CatalogueCheck {
-    std::vector<CatalogueFinding> findings;  ///< in line order
-    int lines = 0;                           ///< lines read
-    int series = 0;                          ///< series lines
-    int pipes = 0;                           ///< data lines that read as pipes
-    int problems() const;
-    int warnings() const;
+    std::vector<CatalogueFinding> findings;  ///< in line order; the first kCheckFindingsMax found
+    qint64 omittedProblems = 0;              ///< found beyond those, only counted
+    qint64 omittedWarnings = 0;
+    qint64 lines = 0;  ///< lines read
+    int series = 0;    ///< series lines
+    int pipes = 0;     ///< data lines that read as pipes
+    qint64 problems() const;
+    qint64 warnings() const;
+    /// Keeps `finding` while there are fewer than kCheckFindingsMax, else
+    /// only counts it.
+    void add(CatalogueFinding finding);
 };
 
 /// Checks every line of the catalogue, going on past the lines the loader

@@ -16,12 +16,12 @@ class LineReader {
 public:
     explicit LineReader(std::string_view all) : m_all(all) {}
     bool next(std::string_view &line);
-    int number() const { return m_number; }
+    qint64 number() const { return m_number; }
 
 private:
     std::string_view m_all;
     std::size_t m_pos = 0;
-    int m_number = 0;
+    qint64 m_number = 0;
 };
 
 /// The fields of a data line: Dz, Grub and k as numbers, and the catalogue

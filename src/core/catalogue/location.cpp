@@ -1,7 +1,9 @@
 #include "core/catalogue/location.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace korvena {
 namespace {
@@ -10,6 +12,15 @@ namespace {
 QString absoluteOrNone(const QString &path)
 {
     return QDir::isAbsolutePath(path) ? QDir::cleanPath(path) : QString();
+}
+
+/// A file of that name is there, though maybe not readable (symbolic links
+/// in a loop, no permission): reading it then tells why. Only a name that
+/// leads to nothing is passed over.
+bool present(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 || errno != ENOENT;
 }
 
 }  // namespace
@@ -38,11 +49,11 @@ QStringList CatalogueFolders()
 
 std::optional<QString> FindCatalogue()
 {
-    if (QFileInfo::exists(QDir::current().filePath(kCatalogueFileName)))
+    if (present(QDir::current().filePath(kCatalogueFileName)))
         return kCatalogueFileName;
     for (const QString &folder : CatalogueFolders()) {
         const QString path = QDir(folder).filePath(kCatalogueFileName);
-        if (QFileInfo::exists(path))
+        if (present(path))
             return path;
     }
     return std::nullopt;

@@ -2,6 +2,7 @@
 #include "core/notepad/tablefile.h"
 
 #include "core/catalogue/codepage.h"
+#include "core/excerpt.h"
 #include "core/messages.h"
 
 #include <array>
@@ -11,10 +12,6 @@ namespace korvena {
 
 namespace {
 
-/// A field too long for its capacity is quoted in the refusal up to this
-/// many characters, then an ellipsis.
-constexpr qsizetype kQuotedMax = 60;
-
 /// Each field's capacity, in the order of the table's columns.
 std::array<int, kFcisFields> FieldCapacities()
 {
@@ -23,12 +20,6 @@ std::array<int, kFcisFields> FieldCapacities()
     const Fcis entry;
     ForEachField(entry, [&](const auto &field) { capacity[n++] = std::remove_cvref_t<decltype(field)>::kCapacity; });
     return capacity;
-}
-
-/// A field as a refusal quotes it.
-QString Quoted(const QString &field)
-{
-    return field.size() > kQuotedMax ? field.left(kQuotedMax) + QChar(0x2026) : field;
 }
 
 /// The file's lines without their ends; empty lines at the end dropped.
@@ -72,14 +63,18 @@ TableRead ParseTable(QByteArrayView bytes)
     const std::vector<QByteArrayView> lines = SplitLines(bytes);
     const QStringList titles = TableHeader().split(QLatin1Char(';'));
     static const std::array<int, kFcisFields> kCapacity = FieldCapacities();
-    auto refuse = [](int line, const QString &reason) { return TableRead{{}, line, reason}; };
+    auto refuse = [](qint64 line, const QString &reason) { return TableRead{{}, line, reason}; };
 
+    if (!lines.empty() && CrOnlyLines(lines[0]))
+        return refuse(1, texts::kTableCrOnly);
     if (lines.empty() || cp1250::decode(lines[0]) != TableHeader())
         return refuse(1, texts::kTableNotHeader);
+    if (lines.size() == 1)
+        return refuse(1, texts::kTableNoRows);
 
     TableRead read;
     for (std::size_t n = 1; n < lines.size(); ++n) {
-        const int line = static_cast<int>(n) + 1;
+        const qint64 line = static_cast<qint64>(n) + 1;
         if (n > static_cast<std::size_t>(kTcSize))
             return refuse(line, texts::kTableTooManyRows);
         // One byte is one character of the code page: capacities count both.
@@ -96,11 +91,28 @@ TableRead ParseTable(QByteArrayView bytes)
             if (fields[f].size() > capacity)
                 return refuse(line,
                               texts::kTableFieldTooLong.arg(titles[f], QString::number(fields[f].size()),
-                                                            QString::number(capacity), Quoted(fields[f])));
+                                                            QString::number(capacity), Excerpt(fields[f])));
         }
         read.entries.push_back(EntryFromFields(fields));
     }
     return read;
+}
+
+bool CrOnlyLines(QByteArrayView line)
+{
+    static const QByteArray headerCr = cp1250::encode(TableHeader()) + '\r';
+    return line.startsWith(headerCr) && line.size() > headerCr.size();
+}
+
+qsizetype TableLineMax()
+{
+    static const qsizetype max = [] {
+        qsizetype sum = kFcisFields - 1;
+        for (const int capacity : FieldCapacities())
+            sum += capacity;
+        return sum;
+    }();
+    return max;
 }
 
 }  // namespace korvena

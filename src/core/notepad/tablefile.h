@@ -13,7 +13,7 @@ namespace korvena {
 /// A table file read back: its rows as entries, or why it is refused.
 struct TableRead {
     std::vector<Fcis> entries;  ///< the rows in file order
-    int line = 0;               ///< 1-based line a refusal names; 0 when read
+    qint64 line = 0;            ///< 1-based line a refusal names; 0 when read
     QString reason;             ///< why it is refused (Polish); empty when read
 
     bool refused() const { return !reason.isEmpty(); }
@@ -29,5 +29,13 @@ struct TableRead {
 /// byte the code page leaves undefined. The entries of a table the export
 /// wrote give the same bytes when exported again.
 TableRead ParseTable(QByteArrayView bytes);
+
+/// Whether `line`, a table's first line as split at LF, is the header
+/// followed by more lines ended by CR alone (a text saved the old Mac way).
+bool CrOnlyLines(QByteArrayView line);
+
+/// The longest row of the table an entry can give, line end not counted:
+/// every field full and the separators between them.
+qsizetype TableLineMax();
 
 }  // namespace korvena

@@ -2,6 +2,7 @@
 #include "core/print/overviewprint.h"
 
 #include "core/catalogue/numbers.h"
+#include "core/excerpt.h"
 #include "core/messages.h"
 #include "core/print/prndrv.h"
 #include "core/print/resultstable.h"
@@ -28,7 +29,7 @@ QStringList OverviewHeaderLines(const OverviewReport &report, const Overview &ov
     const OverviewInputs &in = report.inputs;
     const QString hm = in.hmax ? FormatGeneral(*in.hmax, decimalSeparator) : t::kNoLimit;
     const bool reference = in.temperature == kReferenceTemperature;
-    return {t::kPrintCatalogue.arg(report.catalogueFile), t::kPrintSeries.arg(report.series),
+    return {t::kPrintCatalogue.arg(report.catalogueFile), t::kPrintSeries.arg(Excerpt(report.series)),
             t::kPrintInputs.arg(FormatGeneral(in.L, decimalSeparator), FormatGeneral(in.Q, decimalSeparator), hm,
                                 FormatGeneral(in.band.min, decimalSeparator),
                                 FormatGeneral(in.band.max, decimalSeparator)),
@@ -36,6 +37,11 @@ QStringList OverviewHeaderLines(const OverviewReport &report, const Overview &ov
                           FormatFixed(overview.viscosity * 1e6, 4, 3, decimalSeparator),
                           reference ? t::kWaterReference : QString()),
             t::kPrintDate.arg(report.date)};
+}
+
+QString ChartTitle(const OverviewReport &report, QChar decimalSeparator)
+{
+    return t::kChartTitle.arg(Excerpt(report.series), FormatGeneral(report.inputs.temperature, decimalSeparator));
 }
 
 QString SmallestFittingLine(const std::array<Rura, kRtabSize> &rtab, const Overview &overview, bool withLimit)

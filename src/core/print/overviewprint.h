@@ -19,8 +19,13 @@ struct OverviewReport {
     QString date;  ///< as the header shows it
 };
 
-/// The header's lines: catalogue, series, inputs, water and date.
+/// The header's lines: catalogue, series, inputs, water and date. A long
+/// series name is cut, as in the chart's title.
 QStringList OverviewHeaderLines(const OverviewReport &report, const Overview &overview, QChar decimalSeparator);
+
+/// The nomogram's title: the series (a long name cut) and the water's
+/// temperature.
+QString ChartTitle(const OverviewReport &report, QChar decimalSeparator);
 
 /// The line under the table: the smallest pipe meeting hm and the band.
 QString SmallestFittingLine(const std::array<Rura, kRtabSize> &rtab, const Overview &overview, bool withLimit);

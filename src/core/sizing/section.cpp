@@ -4,6 +4,7 @@
 
 #include "core/catalogue/codepage.h"
 #include "core/catalogue/numbers.h"
+#include "core/excerpt.h"
 #include "core/messages.h"
 #include "core/sizing/calculation.h"
 #include "core/sizing/validation.h"
@@ -80,7 +81,7 @@ SectionOutcome SizeWith(const CatalogueLoad &catalogue, const SectionInputs &inp
 
     const int series = findSeries(inputs.series);
     if (series < 0)
-        return refuse(texts::kUnknownSeries.arg(inputs.series));
+        return refuse(texts::kUnknownSeries.arg(Excerpt(inputs.series)));
     out.entryInputs.typ_rury = catalogue.entries[series];
     const auto [diameters, itemIndex] = listsOf(series, out.entryInputs.typ_rury, inputs.diameter);
     if (itemIndex >= 0)

@@ -12,7 +12,7 @@ namespace korvena {
 namespace {
 
 struct Expected {
-    int line;
+    qint64 line;
     bool warning;
     QString text;
     QString lineText = {};

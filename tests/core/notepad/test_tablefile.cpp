@@ -64,7 +64,6 @@ TEST_P(TableRoundTrip, ReadsBackWhatTheExportWrote)
 INSTANTIATE_TEST_SUITE_P(
     Notepads, TableRoundTrip,
     testing::Values(
-        Notepad{"Empty", {}},
         Notepad{"PolishLetters",
                 {Entry(QStringLiteral("Łódź – pion ŻÓŁW"), QStringLiteral("PVC - PVC-U SPN 10  (uszcz. trójw.) "),
                        QStringLiteral("110"), QString(), QStringLiteral("PVC-110|110/103,6|0,123|0,012|0,09|0,01"))}},
@@ -150,6 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"Catalogue", "\"RURTYP\",\"PE 100 SDR 11\"\r\n20,1.9,0.01,\"PE-020\"\r\n", 1, texts::kTableNotHeader},
         Refusal{"HeaderInUtf8", TableHeader().toUtf8() + "\r\n" + Row(), 1, texts::kTableNotHeader},
         Refusal{"HeaderWithTrailingSeparator", cp1250::encode(TableHeader()) + ";\r\n", 1, texts::kTableNotHeader},
+        // A table without rows would empty the notepad it replaces.
+        Refusal{"HeaderOnly", Header(), 1, texts::kTableNoRows},
+        Refusal{"HeaderAndEmptyLines", Header() + "\r\n\n\r\n", 1, texts::kTableNoRows},
+        // Lines ended the old Mac way are one line to the reader: it says so.
+        Refusal{"CarriageReturnsOnly", QByteArray(Header() + Row() + Row()).replace("\r\n", "\r"), 1,
+                texts::kTableCrOnly},
         Refusal{"TwentyOneRows", Header() + Rows(21), 22, texts::kTableTooManyRows},
         Refusal{"SemicolonInSectionName", Header() + Row() + Row("Pion;2"), 3,
                 texts::kTableTooManyFields.arg(kFcisFields)},
