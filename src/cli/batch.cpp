@@ -305,8 +305,8 @@ private:
         m_rejected = true;
         addMessages({reason});
         const SectionInputs in = inputsOf(line);
-        return NewEntry({in.name, in.series, in.diameter.isEmpty() ? texts::kAnyDiameter : in.diameter, in.length,
-                         in.flow, in.lossLimit},
+        return NewEntry(RefusedRowInputs({in.name, in.series, in.diameter.isEmpty() ? texts::kAnyDiameter : in.diameter,
+                                          in.length, in.flow, in.lossLimit}),
                         {});
     }
 

@@ -152,11 +152,14 @@ TEST(CliBatch, NumbersLongerThanTheirFieldAreRefusedWithTheirLine)
               "wiersz 2: Pole długości" + tooLong + "wiersz 3: Pole przepływu" + tooLong +
                   "wiersz 4: Pole straty max." + tooLong + "wiersz 5: Pole straty max." + texts::kSuffixMalformed +
                   "\n");
-    // No row holds results: none was calculated.
+    // No row holds results: none was calculated. A number too long for its
+    // field is left out rather than cut into another one ("125000" for
+    // 1250000), which a later run of the output would size.
     const QStringList rows = QString::fromLatin1(w.out).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 5) << w.out.toStdString();
-    for (const QString &row : rows.mid(1))
-        EXPECT_TRUE(row.endsWith(QStringLiteral(";;;;;;"))) << row.toStdString();
+    EXPECT_EQ(rows.mid(1),
+              (QStringList{"A;PE 100 SDR 11;dowolna;;1;500;;;;;;", "B;PE 100 SDR 11;dowolna;100;;50;;;;;;",
+                           "C;PE 100 SDR 11;dowolna;100;1;;;;;;;", "D;PE 100 SDR 11;dowolna;125000;1;9e9999;;;;;;"}));
 }
 
 TEST(CliBatch, MissingInputIsNamed)

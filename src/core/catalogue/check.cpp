@@ -4,8 +4,8 @@
 #include "core/catalogue/codepage.h"
 #include "core/catalogue/lines.h"
 #include "core/catalogue/numbers.h"
-#include "core/limits.h"
 #include "core/excerpt.h"
+#include "core/limits.h"
 #include "core/messages.h"
 
 #include <QHash>

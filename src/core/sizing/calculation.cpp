@@ -68,6 +68,15 @@ Calculation CalculateSection(const std::array<Rura, kRtabSize> &rtab, std::span<
     return out;
 }
 
+EntryInputs RefusedRowInputs(EntryInputs inputs)
+{
+    for (QString *number : {&inputs.dlugosc, &inputs.przeplyw, &inputs.strata_max}) {
+        if (number->size() > kInputTextCapacity)
+            number->clear();
+    }
+    return inputs;
+}
+
 Fcis NewEntry(const EntryInputs &inputs, const ResultTexts &results)
 {
     Fcis w;

@@ -87,6 +87,11 @@ struct EntryInputs {
     QString strata_max;  ///< E_Smax
 };
 
+/// The inputs of a row that was not sized, as its table line repeats them:
+/// a number too long for its field is left empty instead of cut into
+/// another number that a later run would size.
+EntryInputs RefusedRowInputs(EntryInputs inputs);
+
 /// A notepad entry from the input texts and the texts of the six result
 /// fields, each cut to its field's capacity; the four number fields of six
 /// characters are fitted by FitResultText, so a scientific text keeps its

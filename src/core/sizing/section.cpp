@@ -50,7 +50,7 @@ int FindDiameterEntry(const QStringList &diameters, const QString &diameter)
 
 Fcis SectionOutcome::entry() const
 {
-    return NewEntry(entryInputs, stored ? *results : ResultTexts{});
+    return stored ? NewEntry(entryInputs, *results) : NewEntry(RefusedRowInputs(entryInputs), {});
 }
 
 namespace {

@@ -42,7 +42,8 @@ struct SectionOutcome {
     FieldFault fault = FieldFault::None;
 
     /// The entry as Zapis stores it; for a refused section only fields 1 to 6
-    /// are filled, as the store would hold them.
+    /// are filled, as the store would hold them, and a number too long for
+    /// its field is left empty (RefusedRowInputs).
     Fcis entry() const;
 };
 
