@@ -76,13 +76,13 @@ std::optional<QString> SavePrintAsPdf(const QString &path, const std::function<v
     // Copied a piece at a time: a long table makes a large document.
     QFile file(temporary);
     if (!file.open(QIODevice::ReadOnly))
-        return texts::cli::kCannotReadPrint.arg(file.errorString());
+        return texts::cli::kCannotReadPrint.arg(FileErrorReason(errno));
     UserFileWriter out(path);
     QByteArray piece(1 << 16, Qt::Uninitialized);
     for (;;) {
         const qint64 n = file.read(piece.data(), piece.size());
         if (n < 0)
-            return texts::cli::kCannotReadPrint.arg(file.errorString());
+            return texts::cli::kCannotReadPrint.arg(FileErrorReason(errno));
         if (n == 0 || !out.write(QByteArrayView(piece.constData(), n)))
             break;
     }

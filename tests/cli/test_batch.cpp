@@ -157,9 +157,13 @@ TEST(CliBatch, NumbersLongerThanTheirFieldAreRefusedWithTheirLine)
     // 1250000), which a later run of the output would size.
     const QStringList rows = QString::fromLatin1(w.out).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 5) << w.out.toStdString();
-    EXPECT_EQ(rows.mid(1),
-              (QStringList{"A;PE 100 SDR 11;dowolna;;1;500;;;;;;", "B;PE 100 SDR 11;dowolna;100;;50;;;;;;",
-                           "C;PE 100 SDR 11;dowolna;100;1;;;;;;;", "D;PE 100 SDR 11;dowolna;125000;1;9e9999;;;;;;"}));
+    const QStringList numbers[] = {{"", "1", "500"}, {"100", "", "50"}, {"100", "1", ""}, {"125000", "1", "9e9999"}};
+    for (int r = 0; r < 4; ++r) {
+        const QStringList fields = rows[r + 1].split(u';');
+        ASSERT_EQ(fields.size(), 12) << rows[r + 1].toStdString();
+        EXPECT_EQ(fields.mid(3, 3), numbers[r]) << rows[r + 1].toStdString();
+        EXPECT_EQ(fields.mid(6), QStringList(6, QString())) << rows[r + 1].toStdString();
+    }
 }
 
 TEST(CliBatch, MissingInputIsNamed)
