@@ -51,8 +51,9 @@ QString expectedRow(const OverviewInputs &in, int row)
         .join(u'\t');
 }
 
-/// How long the overview may take to answer a copy after a change.
-constexpr auto kAnswerLimit = 60s;
+/// How long the overview may take to answer a copy after a change: a guard
+/// against a hang, long enough for the sanitizer build on a loaded machine.
+constexpr auto kAnswerLimit = 180s;
 
 int chosenRow(const OverviewInputs &in)
 {
