@@ -108,9 +108,9 @@ TEST(BadCatalogueFile, UnreadableFile)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(marker), QStringLiteral("1"));
         const QString caps = QStringLiteral("-dac_override,-dac_read_search");
-        ExpectPassesInChild({QStringLiteral("setpriv"), QStringLiteral("--bounding-set=") + caps,
-                             QStringLiteral("--inh-caps=") + caps},
-                            QStringLiteral("BadCatalogueFile.UnreadableFile"), env);
+        ExpectPassesInChild(
+            {QStringLiteral("setpriv"), QStringLiteral("--bounding-set=") + caps, QStringLiteral("--inh-caps=") + caps},
+            QStringLiteral("BadCatalogueFile.UnreadableFile"), env);
         return;
     }
     AppWindows o(kHeader,
