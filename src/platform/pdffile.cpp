@@ -57,7 +57,7 @@ std::optional<QString> SavePrintAsPdf(const QString &path, const std::function<v
     // The printer writes its file as it goes; a failure half-way must not
     // leave a broken file where the user's was.
     PrintFolder workDir;
-    if (const auto error = workDir.make())
+    if (auto error = workDir.make())
         return error;
     const QString temporary = workDir.file();
 
