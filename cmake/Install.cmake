@@ -85,7 +85,7 @@ install(CODE "
 ")
 install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/InstallGenerated.cmake)
 
-if(KORVENA_TESTS)
+if(BUILD_TESTING)
   # Installs into a scratch prefix and checks what landed where.
   add_test(NAME install_layout
            COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${PROJECT_BINARY_DIR}

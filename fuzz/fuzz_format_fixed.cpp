@@ -1,13 +1,15 @@
 // Fuzz target: the fixed format of the result fields (and the general
 // format). Input: 8 bytes of a double, precision, decimals, separator flag.
-// Checks the shape of the text and that it parses back to within half a
-// unit of its last kept digit.
+// Checks the shape of the text, that the short way of the fixed format gives
+// the exact digits' text, and that it parses back to within half a unit of
+// its last kept digit.
 #include "core/catalogue/numbers.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 using namespace korvena;
 
@@ -40,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QString text = FormatFixed(value, precision, digits, sep);
     const QString general = FormatGeneral(value, sep);
+    // The short way (integer arithmetic on the binary value) and the long one
+    // (the exact decimal digits) give the same text.
+    Require(text == detail::FormatFixedExact(value, precision, digits, sep));
     if (!std::isfinite(value)) {
         Require(text == QStringLiteral("NAN") || text == QStringLiteral("INF") || text == QStringLiteral("-INF"));
         Require(general == text);
@@ -92,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const double unit = std::fmax(std::pow(10.0, -d), std::pow(10.0, mag - p + 1));
     // Rounding up at the top of the range can give a number beyond it,
     // which the parser rejects; anything else must parse back.
-    const bool mayOverflow = static_cast<long double>(a) + static_cast<long double>(unit) / 2 >
-        static_cast<long double>(1.7976931348623157e308);
+    // (Near the top, max - a is exact.)
+    const bool mayOverflow = unit / 2 > std::numeric_limits<double>::max() - a;
     const auto back = ParseInput(text);
     if (back)
         Require(std::fabs(*back - value) <= unit / 2 * (1 + 1e-9) + 1e-15 * a);

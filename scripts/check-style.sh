@@ -1,7 +1,9 @@
 #!/bin/sh
 # The code's style and static checks, as CI runs them:
 #   - every C++ file is formatted as .clang-format says;
-#   - clang-tidy's chosen checks (.clang-tidy) pass over src/.
+#   - clang-tidy's chosen checks (.clang-tidy) pass over src/;
+#   - the core compiles for armhf (cmake/CheckCoreArmhf.cmake), where long
+#     double is no wider than double and sizes have 32 bits.
 #   check-style.sh [BUILD_DIR]   BUILD_DIR holds compile_commands.json
 #                                (default: build, the test build)
 # Run scripts/setup.sh first on a fresh machine.
@@ -31,4 +33,5 @@ if ! run-clang-tidy -quiet -p "$build" "$(pwd)/src/" >"$log" 2>&1; then
     echo "check-style.sh: clang-tidy found problems (above)" >&2
     exit 1
 fi
-echo "check-style.sh: formatting and clang-tidy clean"
+cmake -DBINARY_DIR="$build" -P cmake/CheckCoreArmhf.cmake
+echo "check-style.sh: formatting, clang-tidy and the armhf compile clean"

@@ -26,7 +26,7 @@ export CXXFLAGS LDFLAGS
 
 # shellcheck disable=SC2086 # $launcher is one word or none
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DKORVENA_TESTS=OFF -DKORVENA_BENCH=OFF $launcher >/dev/null
+    -DBUILD_TESTING=OFF -DKORVENA_BENCH=OFF $launcher >/dev/null
 cmake --build "$build" -j2
 rm -f "$build"/korvena_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)

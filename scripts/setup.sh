@@ -15,6 +15,7 @@ packages="
     xvfb x11-utils xdotool imagemagick libx11-dev libxtst-dev
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     clang libclang-rt-14-dev clang-format clang-tidy
+    libc6-dev-armhf-cross libstdc++-12-dev-armhf-cross
     dpkg-dev file lintian appstream desktop-file-utils man-db
 "
 # shellcheck disable=SC2086 # one word a package

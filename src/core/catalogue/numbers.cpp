@@ -12,7 +12,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -154,6 +153,20 @@ struct Decimal {
     bool negative = false;
 };
 
+/// A finite, non-negative double as exactly mantissa x 2^exponent.
+struct Binary {
+    std::uint64_t mantissa = 0;  // below 2^53
+    int exponent = 0;
+};
+
+Binary SplitBinary(double a)
+{
+    int e2 = 0;
+    const double f = std::frexp(a, &e2);  // a = f x 2^e2, 0.5 <= f < 1
+    // f has at most 53 significant bits: f x 2^53 is an integer.
+    return {static_cast<std::uint64_t>(std::ldexp(f, 53)), e2 - 53};
+}
+
 /// The longest exact decimal expansion of a double, in significant digits (the
 /// expansion always ends: a double is an integer times a power of 2).
 constexpr int kMaxExactDigits = 767;
@@ -165,10 +178,9 @@ constexpr int kMaxExactDigits = 767;
 /// digits for the values a calculation shows instead of 767.
 int ExactDigits(double a)
 {
-    int e2 = 0;
-    const double f = std::frexp(a, &e2);                           // a = f x 2^e2, 0.5 <= f < 1
-    const auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));  // a = m x 2^(e2 - 53)
-    const int q = e2 - 53 + std::countr_zero(m);
+    const Binary b = SplitBinary(a);
+    const int e2 = b.exponent + 53;  // a < 2^e2
+    const int q = b.exponent + std::countr_zero(b.mantissa);
     const int decimals = q < 0 ? -q : 0;
     // log10(2) = 0.30102999566...: rounded up for the integer digits, down
     // for the zeros, so both err on the long side.
@@ -363,13 +375,13 @@ namespace {
 
 /// FormatFixed the short way, where it applies: a value 0 <= v < 1e14 (its
 /// sign bit clear) rounded to q <= 4 decimals, with precision >= digits.
-/// v 10^q is then exact in the x87 long double (53 bits of v and at most 10
-/// of 5^q fit its 64), so the fraction past the kept digits is read exactly
-/// and a half rounds away from zero as on the exact decimal digits. Nothing
-/// where it does not apply, or where the result takes the scientific form.
+/// With v = m 2^e (m < 2^53) and 10^q = 5^q 2^q, v 10^q = m 5^q 2^(e+q) where
+/// m 5^q < 2^63: the kept digits and the first bit past them are read off
+/// that integer exactly, and a half rounds away from zero as on the exact
+/// decimal digits. Nothing where it does not apply, or where the result takes
+/// the scientific form.
 std::optional<QString> ShortFixed(double value, int precision, int digits, QChar sep)
 {
-    static_assert(std::numeric_limits<long double>::digits >= 64, "needs the x87 extended format");
     if (std::signbit(value) || !(value < 1e14) || precision < digits)
         return std::nullopt;
     int integerDigits = 0;  // of the value, 0 below 1
@@ -378,11 +390,19 @@ std::optional<QString> ShortFixed(double value, int precision, int digits, QChar
     const int q = std::min(digits, precision - integerDigits);
     if (q < 0 || q > 4)
         return std::nullopt;
-    constexpr std::uint64_t kPowers[] = {1, 10, 100, 1000, 10000};
-    const long double scaled = static_cast<long double>(value) * static_cast<long double>(kPowers[q]);
-    const long double whole = std::floor(scaled);
-    const auto k = static_cast<std::uint64_t>(whole) + (scaled - whole >= 0.5L ? 1 : 0);
-    const std::uint64_t integer = k / kPowers[q];
+    constexpr std::uint64_t kFives[] = {1, 5, 25, 125, 625};
+    const std::uint64_t power = kFives[q] << q;  // 10^q
+    const Binary b = SplitBinary(value);
+    const std::uint64_t n = b.mantissa * kFives[q];
+    const int shift = b.exponent + q;  // v 10^q = n 2^shift
+    std::uint64_t k = 0;               // v 10^q rounded, halves up
+    if (shift >= 0) {
+        k = n << shift;  // an integer below 1e18
+    } else if (shift > -64) {
+        const int s = -shift;
+        k = (n >> s) + ((n >> (s - 1)) & 1);
+    }  // else n < 2^63 <= 2^(-shift - 1): below a half, 0
+    const std::uint64_t integer = k / power;
     std::array<char, 40> buf{};
     char *out = buf.data();
     const auto res = std::to_chars(out, out + 24, integer);
@@ -394,7 +414,7 @@ std::optional<QString> ShortFixed(double value, int precision, int digits, QChar
     text = QLatin1StringView(buf.data(), out - buf.data());
     if (digits > 0) {
         text += sep;
-        std::uint64_t fraction = k % kPowers[q];
+        std::uint64_t fraction = k % power;
         char f[4] = {'0', '0', '0', '0'};
         for (int i = q - 1; i >= 0; --i, fraction /= 10)
             f[i] = static_cast<char>('0' + fraction % 10);
