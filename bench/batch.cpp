@@ -6,13 +6,13 @@
 // Every figure is CPU time.
 #include "measure.h"
 
+#include "cli/texts.h"
 #include "core/catalogue/catalogue.h"
-#include "core/catalogue/codepage.h"
-#include "core/messages.h"
 #include "core/notepad/notepad.h"
 #include "core/sizing/section.h"
 #include "core/sizing/seriesindex.h"
 #include "core/sizing/validation.h"
+#include "core/text/codepage.h"
 #include "support/batchtable.h"
 
 #include <QDir>

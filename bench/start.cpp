@@ -55,12 +55,12 @@ struct Fakes {
     test::FakeBoxes boxes;
     test::FakeFileDialogs files;
     test::FakePrinterChooser printers;
-    Platform platform{boxes, files, printers};
+    DesktopServices platform{boxes, files, printers};
 };
 
 /// Both windows, built in the order start-up builds them.
 struct TwoWindows {
-    TwoWindows(SharedState &shared, Platform &platform)
+    TwoWindows(SharedState &shared, DesktopServices &platform)
         : Form1(std::make_unique<TForm1>(shared, platform)), Form2(std::make_unique<TForm2>(shared, platform, *Form1))
     {
         Form1->setForm2(Form2.get());

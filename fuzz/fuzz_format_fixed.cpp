@@ -3,7 +3,7 @@
 // Checks the shape of the text, that the short way of the fixed format gives
 // the exact digits' text, and that it parses back to within half a unit of
 // its last kept digit.
-#include "core/catalogue/numbers.h"
+#include "core/text/numbers.h"
 
 #include <cmath>
 #include <cstdint>

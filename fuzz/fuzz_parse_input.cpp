@@ -2,7 +2,7 @@
 // of the input grammar and the C library's strtod (C locale) must agree
 // with ParseInput on every short ASCII text. The catalogue's number parser
 // and the general format's round trip are checked on the way.
-#include "core/catalogue/numbers.h"
+#include "core/text/numbers.h"
 
 #include <cerrno>
 #include <clocale>

@@ -2,6 +2,7 @@
 # The code's style and static checks, as CI runs them:
 #   - every C++ file is formatted as .clang-format says;
 #   - clang-tidy's chosen checks (.clang-tidy) pass over src/;
+#   - no layer of src/ includes a higher one (check-layers.sh);
 #   - the core compiles for armhf (cmake/CheckCoreArmhf.cmake), where long
 #     double is no wider than double and sizes have 32 bits.
 #   check-style.sh [BUILD_DIR]   BUILD_DIR holds compile_commands.json
@@ -19,6 +20,7 @@ files=$(find . -type d \( -name 'build*' -o -name '.?*' \) -prune -o \
 [ -n "$files" ] || { echo "check-style.sh: no C++ files found" >&2; exit 1; }
 # shellcheck disable=SC2086 # one word a file
 clang-format --dry-run --Werror $files
+./scripts/check-layers.sh
 
 [ -f "$build/compile_commands.json" ] || {
     echo "check-style.sh: $build/compile_commands.json is missing; configure the build first" >&2
@@ -34,4 +36,4 @@ if ! run-clang-tidy -quiet -p "$build" "$(pwd)/src/" >"$log" 2>&1; then
     exit 1
 fi
 cmake -DBINARY_DIR="$build" -P cmake/CheckCoreArmhf.cmake
-echo "check-style.sh: formatting, clang-tidy and the armhf compile clean"
+echo "check-style.sh: formatting, layers, clang-tidy and the armhf compile clean"

@@ -9,13 +9,14 @@
 #include "app/manual.h"
 #include "app/not95.h"
 #include "app/seriesoverview.h"
-#include "core/catalogue/numbers.h"
+#include "app/texts.h"
+#include "core/io/userfiles.h"
 #include "core/limits.h"
-#include "core/messages.h"
 #include "core/notepad/tablefile.h"
-#include "core/notepad/userfiles.h"
 #include "core/sizing/calculation.h"
 #include "core/sizing/hydraulics.h"
+#include "core/text/numbers.h"
+#include "core/texts.h"
 #include "platform/application.h"
 #include "platform/cp1250validator.h"
 #include "platform/dialogs.h"
@@ -39,7 +40,7 @@ const QColor kGreyedResult(128, 128, 128);
 
 }  // namespace
 
-TForm1::TForm1(SharedState &shared_, Platform &platform_, QWidget *parent)
+TForm1::TForm1(SharedState &shared_, DesktopServices &platform_, QWidget *parent)
     : QWidget(parent), shared(shared_), platform(platform_)
 {
     buildWindow();
@@ -95,7 +96,7 @@ void TForm1::FormCreate(QObject *)
 {
     Combo_Typ->setItemIndex(0);
     Combo_Sred->setItemIndex(0);
-    Label_Typ->setCaption(texts::kTypeCaptionStart);
+    Label_Typ->setCaption(texts::kTypeCaptionPE);
     DataLoad(*this);
     for (QLineEdit *e : {E_Q, E_Smax, E_Sred, E_Nrkat, E_sjedn, E_scalk, E_v, E_k})
         e->clear();

@@ -2,7 +2,7 @@
 // parametric adjustment, results.
 #pragma once
 
-#include "app/platform.h"
+#include "app/desktopservices.h"
 #include "app/sharedstate.h"
 #include "core/sizing/search.h"
 #include "platform/messageboxes.h"
@@ -34,7 +34,7 @@ class TForm1 : public QWidget {
 public:
     /// Builds the window and runs FormCreate. `shared` and `platform` outlive
     /// the window.
-    TForm1(SharedState &shared, Platform &platform, QWidget *parent = nullptr);
+    TForm1(SharedState &shared, DesktopServices &platform, QWidget *parent = nullptr);
     ~TForm1() override;
 
     /// The notepad window; set by start-up once both windows exist.
@@ -75,7 +75,7 @@ public:
     void endAtStartUp() { m_endAtStart = true; }
 
     SharedState &shared;
-    Platform &platform;
+    DesktopServices &platform;
     TForm2 *Form2 = nullptr;
 
     // The menu bar above the client area, and its commands

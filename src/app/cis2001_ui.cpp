@@ -4,8 +4,9 @@
 #include "app/cis2001.h"
 
 #include "app/controls.h"
+#include "app/texts.h"
 #include "core/limits.h"
-#include "core/messages.h"
+#include "core/texts.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,12 +4,13 @@
 #include "app/cis2001.h"
 #include "app/controls.h"
 #include "app/not95.h"
+#include "app/texts.h"
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/location.h"
-#include "core/catalogue/numbers.h"
-#include "core/messages.h"
-#include "core/notepad/userfiles.h"
+#include "core/io/userfiles.h"
 #include "core/sizing/validation.h"
+#include "core/text/numbers.h"
+#include "core/texts.h"
 
 #include <QApplication>
 #include <QDir>

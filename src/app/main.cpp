@@ -2,12 +2,12 @@
 #include "app/cis2001.h"
 #include "app/controls.h"
 #include "app/not95.h"
-#include "core/messages.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/messageboxes.h"
 #include "platform/printerchooser.h"
+#include "platform/texts.h"
 #include "platform/translations.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ int main(int argc, char **argv)
 
     QtFileDialogs files;
     QtPrinterChooser printers;
-    Platform platform{boxes, files, printers};
+    DesktopServices platform{boxes, files, printers};
     // The catalogue table and the notepad entries live as long as the run.
     auto shared = std::make_unique<SharedState>();
 

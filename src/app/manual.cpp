@@ -1,7 +1,7 @@
 #include "app/manual.h"
 
 #include "app/controls.h"
-#include "core/messages.h"
+#include "app/texts.h"
 
 #include <QTextBrowser>
 #include <QUrl>

@@ -1,21 +1,23 @@
 // The notepad window's handlers: showing, saving, printing, clearing and the
 // results table.
 #include "app/not95.h"
+#include "core/io/textbytes.h"
 
 #include "app/cis2001.h"
 #include "app/cis_extra.h"
 #include "app/controls.h"
-#include "core/messages.h"
+#include "app/texts.h"
+#include "core/io/savefile.h"
 #include "core/notepad/notepad.h"
+#include "core/print/printertextchannel.h"
 #include "core/print/prndrv.h"
 #include "core/print/resultstable.h"
 #include "core/print/textprint.h"
+#include "core/texts.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/messageboxes.h"
 #include "platform/printerchooser.h"
-#include "platform/printertextchannel.h"
-#include "platform/savefile.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,7 +28,7 @@
 
 namespace korvena {
 
-TForm2::TForm2(SharedState &shared_, Platform &platform_, TForm1 &form1, QWidget *parent)
+TForm2::TForm2(SharedState &shared_, DesktopServices &platform_, TForm1 &form1, QWidget *parent)
     : QWidget(parent), shared(shared_), platform(platform_), Form1(form1)
 {
     buildWindow();

@@ -2,7 +2,7 @@
 // and the results table.
 #pragma once
 
-#include "app/platform.h"
+#include "app/desktopservices.h"
 #include "app/sharedstate.h"
 
 #include <QWidget>
@@ -18,7 +18,7 @@ class TPrintObject;
 
 class TForm2 : public QWidget {
 public:
-    TForm2(SharedState &shared, Platform &platform, TForm1 &form1, QWidget *parent = nullptr);
+    TForm2(SharedState &shared, DesktopServices &platform, TForm1 &form1, QWidget *parent = nullptr);
     ~TForm2() override;
 
     void FormShow(QObject *Sender);
@@ -40,7 +40,7 @@ public:
     std::span<const Fcis> entries() const;
 
     SharedState &shared;
-    Platform &platform;
+    DesktopServices &platform;
     TForm1 &Form1;
 
     QPlainTextEdit *bmem = nullptr;

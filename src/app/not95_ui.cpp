@@ -3,7 +3,7 @@
 #include "app/not95.h"
 
 #include "app/controls.h"
-#include "core/messages.h"
+#include "app/texts.h"
 
 #include <QPlainTextEdit>
 

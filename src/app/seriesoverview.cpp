@@ -4,17 +4,18 @@
 
 #include "app/cis2001.h"
 #include "app/controls.h"
-#include "app/nomogramchart.h"
-#include "core/catalogue/numbers.h"
-#include "core/messages.h"
+#include "app/texts.h"
+#include "chart/nomogramchart.h"
+#include "core/io/savefile.h"
 #include "core/notepad/notepad.h"
 #include "core/sizing/water.h"
+#include "core/text/numbers.h"
+#include "core/texts.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/messageboxes.h"
 #include "platform/pdffile.h"
 #include "platform/printerchooser.h"
-#include "platform/savefile.h"
 
 #include <QApplication>
 #include <QChart>
@@ -93,7 +94,7 @@ void LabelBefore(QWidget *parent, const QString &text, const QRect &field, int w
 
 }  // namespace
 
-SeriesOverviewWindow::SeriesOverviewWindow(SharedState &shared, Platform &platform, QWidget *parent)
+SeriesOverviewWindow::SeriesOverviewWindow(SharedState &shared, DesktopServices &platform, QWidget *parent)
     : QWidget(parent, Qt::Window), shared(shared), platform(platform), m_catalogueFile(shared.catalogueFile)
 {
     buildWindow();

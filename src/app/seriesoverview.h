@@ -2,7 +2,7 @@
 // inputs (or its own), with the nomogram beside the table.
 #pragma once
 
-#include "app/platform.h"
+#include "app/desktopservices.h"
 #include "app/sharedstate.h"
 #include "core/print/overviewprint.h"
 #include "core/sizing/overview.h"
@@ -53,7 +53,7 @@ inline constexpr QSize kButton{134, 30};
 class SeriesOverviewWindow : public QWidget {
 public:
     /// `shared` (the catalogue) and `platform` outlive the window.
-    SeriesOverviewWindow(SharedState &shared, Platform &platform, QWidget *parent = nullptr);
+    SeriesOverviewWindow(SharedState &shared, DesktopServices &platform, QWidget *parent = nullptr);
     ~SeriesOverviewWindow() override;
 
     /// Takes the series list, the selected series and the L, Q and hm texts.
@@ -111,7 +111,7 @@ private:
     QString seriesTitle() const;
 
     SharedState &shared;
-    Platform &platform;
+    DesktopServices &platform;
     QString m_catalogueFile;
     QString m_lastPath;
     std::optional<OverviewInputs> m_inputs;

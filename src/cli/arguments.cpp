@@ -2,7 +2,7 @@
 // the positional file names, with a one-line reason for every refusal.
 #include "cli/arguments.h"
 
-#include "core/messages.h"
+#include "cli/texts.h"
 
 #include <array>
 #include <span>

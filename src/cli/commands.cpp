@@ -4,16 +4,17 @@
 
 #include "cli/batch.h"
 #include "cli/output.h"
+#include "cli/texts.h"
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/check.h"
 #include "core/catalogue/location.h"
-#include "core/catalogue/numbers.h"
-#include "core/excerpt.h"
-#include "core/messages.h"
+#include "core/io/savefile.h"
+#include "core/io/userfiles.h"
 #include "core/notepad/notepad.h"
-#include "core/notepad/userfiles.h"
 #include "core/sizing/section.h"
-#include "platform/savefile.h"
+#include "core/text/excerpt.h"
+#include "core/text/numbers.h"
+#include "core/texts.h"
 
 #include <algorithm>
 #include <cstdio>

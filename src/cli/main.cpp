@@ -4,9 +4,9 @@
 #include "cli/output.h"
 #include "cli/samefile.h"
 #include "cli/seriescommands.h"
-#include "core/messages.h"
+#include "cli/texts.h"
+#include "core/io/temporaries.h"
 #include "platform/fonts.h"
-#include "platform/temporaries.h"
 
 #include <QApplication>
 #include <QCoreApplication>

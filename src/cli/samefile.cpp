@@ -1,7 +1,7 @@
 #include "cli/samefile.h"
 
+#include "cli/texts.h"
 #include "core/catalogue/location.h"
-#include "core/messages.h"
 
 #include <QDir>
 #include <QFile>

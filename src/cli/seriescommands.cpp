@@ -2,17 +2,18 @@
 // the overview window, the same texts and files.
 #include "cli/seriescommands.h"
 
-#include "app/nomogramchart.h"
+#include "chart/nomogramchart.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/texts.h"
 #include "core/catalogue/location.h"
-#include "core/catalogue/numbers.h"
-#include "core/excerpt.h"
-#include "core/messages.h"
+#include "core/io/savefile.h"
 #include "core/print/overviewprint.h"
 #include "core/sizing/overview.h"
 #include "core/sizing/section.h"
-#include "platform/savefile.h"
+#include "core/text/excerpt.h"
+#include "core/text/numbers.h"
+#include "core/texts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "platform/cp1250validator.h"
 
-#include "core/catalogue/codepage.h"
+#include "core/text/codepage.h"
 
 namespace korvena {
 

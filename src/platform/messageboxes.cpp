@@ -1,6 +1,6 @@
 #include "platform/messageboxes.h"
 
-#include "core/messages.h"
+#include "platform/texts.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,11 +1,11 @@
 // The PDF printer over a temporary file, then the user's file replaced.
 #include "platform/pdffile.h"
 
-#include "core/messages.h"
-#include "core/notepad/fileerrors.h"
+#include "core/io/fileerrors.h"
+#include "core/io/savefile.h"
+#include "core/io/temporaries.h"
 #include "platform/qtprinterdevice.h"
-#include "platform/savefile.h"
-#include "platform/temporaries.h"
+#include "platform/texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,7 +30,7 @@ public:
         const QString pattern =
             QDir(QDir::tempPath()).filePath(QCoreApplication::applicationName() + QStringLiteral("-XXXXXX"));
         if (!m_folder.createFolder(QFile::encodeName(pattern)))
-            return texts::cli::kCannotMakeTempDir.arg(FileErrorReason(errno));
+            return texts::kCannotMakeTempDir.arg(FileErrorReason(errno));
         m_file.expectFile(m_folder.path() + "/wydruk.pdf");
         return std::nullopt;
     }
@@ -76,13 +76,13 @@ std::optional<QString> SavePrintAsPdf(const QString &path, const std::function<v
     // Copied a piece at a time: a long table makes a large document.
     QFile file(temporary);
     if (!file.open(QIODevice::ReadOnly))
-        return texts::cli::kCannotReadPrint.arg(FileErrorReason(errno));
+        return texts::kCannotReadPrint.arg(FileErrorReason(errno));
     UserFileWriter out(path);
     QByteArray piece(1 << 16, Qt::Uninitialized);
     for (;;) {
         const qint64 n = file.read(piece.data(), piece.size());
         if (n < 0)
-            return texts::cli::kCannotReadPrint.arg(FileErrorReason(errno));
+            return texts::kCannotReadPrint.arg(FileErrorReason(errno));
         if (n == 0 || !out.write(QByteArrayView(piece.constData(), n)))
             break;
     }

@@ -1,7 +1,7 @@
 // QPrinter and QPainter behind the PrinterDevice interface.
 #include "platform/qtprinterdevice.h"
 
-#include "core/messages.h"
+#include "platform/texts.h"
 
 #include <QFontMetrics>
 #include <QPageLayout>

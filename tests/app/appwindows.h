@@ -56,7 +56,7 @@ public:
     FakeBoxes boxes;
     FakeFileDialogs files;
     FakePrinterChooser printers;
-    Platform platform{boxes, files, printers};
+    DesktopServices platform{boxes, files, printers};
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TForm2> Form2;
 

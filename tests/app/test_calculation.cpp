@@ -3,7 +3,8 @@
 #include "appwindows.h"
 
 #include "app/cis_extra.h"
-#include "core/messages.h"
+#include "app/texts.h"
+#include "core/texts.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 // file and onto no paper, and "No" is what Enter answers.
 #include "appwindows.h"
 
-#include "core/messages.h"
+#include "app/texts.h"
 #include "support/forwardingdevice.h"
 #include "support/recordingprinterdevice.h"
 

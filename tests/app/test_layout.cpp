@@ -2,7 +2,7 @@
 // and colour, the tab order, and the windows' own settings.
 #include "appwindows.h"
 
-#include "core/messages.h"
+#include "app/texts.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -4,9 +4,10 @@
 #include "appwindows.h"
 
 #include "app/manual.h"
+#include "app/texts.h"
 #include "core/catalogue/catalogue.h"
-#include "core/messages.h"
-#include "core/notepad/userfiles.h"
+#include "core/io/userfiles.h"
+#include "core/texts.h"
 #include "core/version.h"
 #include "support/forwardingdevice.h"
 #include "support/recordingprinterdevice.h"

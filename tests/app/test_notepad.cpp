@@ -2,7 +2,8 @@
 // and the .txt and .csv files.
 #include "appwindows.h"
 
-#include "core/messages.h"
+#include "app/texts.h"
+#include "core/texts.h"
 #include "support/fulldisk.h"
 
 #include <QFile>

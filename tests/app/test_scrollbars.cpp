@@ -2,8 +2,8 @@
 // steps on by itself, nested one level per step, until a result is storable.
 #include "appwindows.h"
 
-#include "core/messages.h"
 #include "core/sizing/hydraulics.h"
+#include "core/texts.h"
 #include "support/childrun.h"
 
 #include <QScrollBar>

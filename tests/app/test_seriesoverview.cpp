@@ -1,13 +1,15 @@
 // The series overview window driven as the user drives it: opened from the
 // main window with its inputs, fields typed, the chart's lines clicked, the
 // exports and the print.
-#include "app/nomogramchart.h"
 #include "app/seriesoverview.h"
+#include "app/texts.h"
 #include "appwindows.h"
-#include "core/catalogue/numbers.h"
-#include "core/excerpt.h"
-#include "core/messages.h"
+#include "chart/nomogramchart.h"
+#include "chart/texts.h"
 #include "core/print/overviewprint.h"
+#include "core/text/excerpt.h"
+#include "core/text/numbers.h"
+#include "core/texts.h"
 #include "support/forwardingdevice.h"
 #include "support/qt_printers.h"
 #include "support/recordingprinterdevice.h"

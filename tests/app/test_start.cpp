@@ -2,7 +2,7 @@
 // main window.
 #include "appwindows.h"
 
-#include "core/messages.h"
+#include "core/texts.h"
 
 #include <QLabel>
 #include <QScopeGuard>

@@ -1,14 +1,16 @@
 // korvena-cli batch: a notepad exported by the window's own code comes back
 // byte for byte, refused rows keep their inputs, and the table prints on as
 // many sheets as it needs.
+#include "cli/texts.h"
 #include "clirun.h"
 #include "core/catalogue/catalogue.h"
-#include "core/catalogue/codepage.h"
-#include "core/messages.h"
+#include "core/io/textbytes.h"
 #include "core/notepad/notepad.h"
 #include "core/sizing/calculation.h"
 #include "core/sizing/section.h"
 #include "core/sizing/validation.h"
+#include "core/text/codepage.h"
+#include "core/texts.h"
 #include "support/batchtable.h"
 
 #include <QCryptographicHash>

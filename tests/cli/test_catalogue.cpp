@@ -1,7 +1,7 @@
 // korvena-cli catalogue: the series with their pipes and diameter ranges,
 // and every line the loader rejects or passes over, by its number.
 #include "clirun.h"
-#include "core/messages.h"
+#include "core/texts.h"
 
 namespace korvena::test {
 namespace {

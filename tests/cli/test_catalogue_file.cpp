@@ -2,9 +2,11 @@
 // named in every message as the file actually read, checked whole by
 // catalogue --check; the help's examples run as printed; text reaches the
 // terminal in the terminal's encoding.
+#include "app/texts.h"
+#include "cli/texts.h"
 #include "clirun.h"
-#include "core/catalogue/codepage.h"
-#include "core/messages.h"
+#include "core/text/codepage.h"
+#include "core/texts.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

@@ -1,9 +1,11 @@
 // korvena-cli's files: a save on a full disk fails and keeps the old file,
 // no output lands on an input or on the other output, and a run ended by a
 // signal leaves no temporary file behind.
+#include "cli/texts.h"
 #include "clirun.h"
-#include "core/messages.h"
+#include "core/io/textbytes.h"
 #include "core/notepad/notepad.h"
+#include "core/texts.h"
 #include "support/fulldisk.h"
 
 #include <QDeadlineTimer>

@@ -1,13 +1,15 @@
 // korvena-cli reads only regular files and never past a bound: a pipe, a
 // device or a file far larger than its kind ends the run at once with the
 // reason; long lines and many findings cost no more than the bound.
+#include "cli/texts.h"
 #include "clirun.h"
-#include "core/catalogue/codepage.h"
-#include "core/excerpt.h"
+#include "core/io/textbytes.h"
 #include "core/limits.h"
-#include "core/messages.h"
 #include "core/notepad/notepad.h"
 #include "core/notepad/tablefile.h"
+#include "core/text/codepage.h"
+#include "core/text/excerpt.h"
+#include "core/texts.h"
 
 #include <functional>
 #include <sys/stat.h>

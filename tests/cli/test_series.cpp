@@ -1,11 +1,13 @@
 // korvena-cli series and chart: the overview's rows in its three formats,
 // the user's decimal separator, the refusals, and the nomogram's files
 // written without a display.
+#include "chart/texts.h"
+#include "cli/texts.h"
 #include "clirun.h"
 #include "core/catalogue/catalogue.h"
-#include "core/catalogue/codepage.h"
-#include "core/messages.h"
 #include "core/sizing/overview.h"
+#include "core/text/codepage.h"
+#include "core/texts.h"
 #include "support/qt_printers.h"
 
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "clirun.h"
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/location.h"
-#include "core/messages.h"
+#include "core/texts.h"
 
 namespace korvena::test {
 namespace {

@@ -2,10 +2,11 @@
 // it, a field typed over recalculates it, and a row clicked and copied reads
 // back what the table shows.
 #include "app/seriesoverview.h"
+#include "app/texts.h"
 #include "core/catalogue/catalogue.h"
-#include "core/catalogue/numbers.h"
-#include "core/messages.h"
 #include "core/sizing/overview.h"
+#include "core/text/numbers.h"
+#include "core/texts.h"
 #include "desktop.h"
 
 #include "support/qt_printers.h"

@@ -2,9 +2,10 @@
 // strokes reach it through the X server (XTEST), as from a person at the
 // desk, and only what a person can see or take away is read back: the texts
 // copied out of fields, the windows on the screen, pictures and saved files.
+#include "app/texts.h"
 #include "core/catalogue/location.h"
-#include "core/messages.h"
 #include "core/notepad/notepad.h"
+#include "core/texts.h"
 #include "desktop.h"
 #include "support/qt_printers.h"
 

@@ -1,8 +1,8 @@
 // The notepad's text print: which line is written in which style and where
 // the pages break, first on a recording channel, then through the line
 // printer channel onto a recording printer.
+#include "core/print/printertextchannel.h"
 #include "core/print/textprint.h"
-#include "platform/printertextchannel.h"
 #include "platform/qtprinterdevice.h"
 #include "print_helpers.h"
 

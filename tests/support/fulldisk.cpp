@@ -1,7 +1,7 @@
 #include "fulldisk.h"
 
 #include "childrun.h"
-#include "core/notepad/fileerrors.h"
+#include "core/io/fileerrors.h"
 
 #include <QFile>
 #include <cerrno>

@@ -1,7 +1,8 @@
 // The recording printer: deterministic metrics and a log of every operation.
 #include "support/recordingprinterdevice.h"
 
-#include "core/messages.h"
+#include "core/texts.h"
+#include "platform/texts.h"
 
 #include <QStringList>
 #include <cmath>

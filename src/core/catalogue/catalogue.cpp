@@ -3,10 +3,10 @@
 // ASCII); only the parts that become text are decoded from Windows-1250.
 #include "core/catalogue/catalogue.h"
 
-#include "core/catalogue/codepage.h"
-#include "core/catalogue/lines.h"
-#include "core/catalogue/numbers.h"
-#include "core/messages.h"
+#include "core/io/lines.h"
+#include "core/text/codepage.h"
+#include "core/text/numbers.h"
+#include "core/texts.h"
 
 #include <string_view>
 #include <variant>

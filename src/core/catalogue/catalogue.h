@@ -2,8 +2,8 @@
 // lists.
 #pragma once
 
-#include "core/catalogue/shortstring.h"
 #include "core/limits.h"
+#include "core/text/shortstring.h"
 
 #include <QByteArrayView>
 #include <QString>

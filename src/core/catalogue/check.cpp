@@ -1,12 +1,12 @@
 #include "core/catalogue/check.h"
 
 #include "core/catalogue/catalogue.h"
-#include "core/catalogue/codepage.h"
-#include "core/catalogue/lines.h"
-#include "core/catalogue/numbers.h"
-#include "core/excerpt.h"
+#include "core/io/lines.h"
 #include "core/limits.h"
-#include "core/messages.h"
+#include "core/text/codepage.h"
+#include "core/text/excerpt.h"
+#include "core/text/numbers.h"
+#include "core/texts.h"
 
 #include <QHash>
 #include <QStringDecoder>

@@ -2,7 +2,7 @@
 // user's and the system's data folders.
 #pragma once
 
-#include "core/messages.h"
+#include "core/texts.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,10 @@
 // Notepad texts: the header, an entry's block and the .txt/.csv bytes.
 #include "core/notepad/notepad.h"
 
-#include "core/catalogue/codepage.h"
-#include "core/messages.h"
+#include "core/io/textbytes.h"
+
+#include "core/text/codepage.h"
+#include "core/texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,16 +40,6 @@ QStringList NotepadText(std::span<const Fcis> entries)
     for (const Fcis &w : entries)
         lines << EntryBlock(w, w.srednica.str() == texts::kAnyDiameter, !w.strata_max.isEmpty());
     return lines;
-}
-
-QByteArray TextBytes(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines) {
-        bytes += cp1250::encode(line);
-        bytes += "\r\n";
-    }
-    return bytes;
 }
 
 QString TableHeader()

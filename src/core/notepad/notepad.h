@@ -2,8 +2,8 @@
 // the .txt and .csv files made from them.
 #pragma once
 
-#include "core/catalogue/shortstring.h"
 #include "core/limits.h"
+#include "core/text/shortstring.h"
 
 #include <QByteArray>
 #include <QString>
@@ -94,9 +94,6 @@ QStringList EntryBlock(const Fcis &entry, bool anyDiameter, bool withLossLimit);
 /// the entry holds that word, and the loss limit was given exactly when the
 /// entry holds one, so the blocks come out as they were.
 QStringList NotepadText(std::span<const Fcis> entries);
-
-/// The bytes of a saved notepad: Windows-1250, CR LF after every line.
-QByteArray TextBytes(const QStringList &lines);
 
 /// The header line of the table export.
 QString TableHeader();

@@ -1,9 +1,9 @@
 // The table file back into entries: the export's bytes taken apart again.
 #include "core/notepad/tablefile.h"
 
-#include "core/catalogue/codepage.h"
-#include "core/excerpt.h"
-#include "core/messages.h"
+#include "core/text/codepage.h"
+#include "core/text/excerpt.h"
+#include "core/texts.h"
 
 #include <array>
 #include <type_traits>

@@ -1,11 +1,11 @@
 // The overview's header lines and its print through the print object.
 #include "core/print/overviewprint.h"
 
-#include "core/catalogue/numbers.h"
-#include "core/excerpt.h"
-#include "core/messages.h"
 #include "core/print/prndrv.h"
 #include "core/print/resultstable.h"
+#include "core/text/excerpt.h"
+#include "core/text/numbers.h"
+#include "core/texts.h"
 
 #include <array>
 #include <cstdint>

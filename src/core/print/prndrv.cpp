@@ -7,7 +7,7 @@
 // the layout have always been.
 #include "core/print/prndrv.h"
 
-#include "core/messages.h"
+#include "core/texts.h"
 
 #include <QScopeGuard>
 #include <cmath>

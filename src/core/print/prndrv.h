@@ -2,8 +2,8 @@
 // columns and alignments, lines, boxes, headers, footers and page numbers.
 #pragma once
 
-#include "core/catalogue/shortstring.h"
 #include "core/print/printerdevice.h"
+#include "core/text/shortstring.h"
 
 #include <QString>
 #include <array>

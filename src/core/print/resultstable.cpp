@@ -3,8 +3,8 @@
 // printer's unprintable strips move the table.
 #include "core/print/resultstable.h"
 
-#include "core/messages.h"
 #include "core/print/sheets.h"
+#include "core/texts.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The decision flow of one calculation and the copy a store makes of it.
 #include "core/sizing/calculation.h"
 
-#include "core/catalogue/numbers.h"
-#include "core/messages.h"
+#include "core/text/numbers.h"
+#include "core/texts.h"
 
 namespace korvena {
 

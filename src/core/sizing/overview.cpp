@@ -1,11 +1,11 @@
 // Every pipe of a series at one flow and temperature, the nomogram's lines
 // and the overview's csv bytes.
 #include "core/sizing/overview.h"
+#include "core/io/textbytes.h"
 
-#include "core/catalogue/numbers.h"
-#include "core/messages.h"
-#include "core/notepad/notepad.h"
 #include "core/sizing/water.h"
+#include "core/text/numbers.h"
+#include "core/texts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // a result: they are flagged `invalid` instead.
 #include "core/sizing/search.h"
 
-#include "core/catalogue/numbers.h"
 #include "core/limits.h"
+#include "core/text/numbers.h"
 
 #include <algorithm>
 #include <cmath>

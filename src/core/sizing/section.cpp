@@ -2,12 +2,12 @@
 // section, through the same core functions the main window calls.
 #include "core/sizing/section.h"
 
-#include "core/catalogue/codepage.h"
-#include "core/catalogue/numbers.h"
-#include "core/excerpt.h"
-#include "core/messages.h"
 #include "core/sizing/calculation.h"
 #include "core/sizing/validation.h"
+#include "core/text/codepage.h"
+#include "core/text/excerpt.h"
+#include "core/text/numbers.h"
+#include "core/texts.h"
 
 namespace korvena {
 

@@ -3,9 +3,9 @@
 // plan built once, the pipe texts formatted once.
 #include "core/sizing/seriesindex.h"
 
-#include "core/catalogue/numbers.h"
-#include "core/messages.h"
 #include "core/notepad/notepad.h"
+#include "core/text/numbers.h"
+#include "core/texts.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // The checks of the input fields as a pure function of their texts.
 #include "core/sizing/validation.h"
 
-#include "core/catalogue/numbers.h"
 #include "core/limits.h"
-#include "core/messages.h"
+#include "core/text/numbers.h"
+#include "core/texts.h"
 
 namespace korvena {
 namespace {

@@ -2,7 +2,7 @@
 // bytes; one test reads the sample catalogue data/pipe_wod.dat.
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/location.h"
-#include "core/messages.h"
+#include "core/texts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the warnings of what loads but is probably a mistake.
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/check.h"
-#include "core/messages.h"
+#include "core/texts.h"
 
 #include <gtest/gtest.h>
 

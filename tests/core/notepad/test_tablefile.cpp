@@ -3,8 +3,8 @@
 // faulty line.
 #include "core/notepad/tablefile.h"
 
-#include "core/catalogue/codepage.h"
-#include "core/messages.h"
+#include "core/text/codepage.h"
+#include "core/texts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // which messages, in which order, and when a result may be stored.
 #include "cli/clirun.h"
 #include "core/catalogue/catalogue.h"
-#include "core/messages.h"
 #include "core/sizing/calculation.h"
+#include "core/texts.h"
 
 namespace korvena::test {
 namespace {

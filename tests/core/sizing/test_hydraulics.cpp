@@ -1,6 +1,6 @@
 // SetLambda (literal, fast, fast from a stop hint) and the evaluation of one pipe.
-#include "core/catalogue/numbers.h"
 #include "core/sizing/hydraulics.h"
+#include "core/text/numbers.h"
 
 #include <gtest/gtest.h>
 

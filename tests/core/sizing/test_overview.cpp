@@ -3,10 +3,10 @@
 // worked out here by other means; the chosen and the smallest fitting pipe;
 // the refusals; the csv bytes; the nomogram's content.
 #include "core/catalogue/catalogue.h"
-#include "core/catalogue/codepage.h"
 #include "core/sizing/overview.h"
 #include "core/sizing/section.h"
 #include "core/sizing/water.h"
+#include "core/text/codepage.h"
 
 #include "pipetable.h"
 #include <QFile>

@@ -3,11 +3,11 @@
 // a pipe's terms against EvaluatePipe, and the planned search against the
 // search pipe by pipe, bit for bit.
 #include "core/catalogue/catalogue.h"
-#include "core/catalogue/numbers.h"
 #include "core/sizing/hydraulics.h"
 #include "core/sizing/search.h"
 #include "core/sizing/section.h"
 #include "core/sizing/seriesindex.h"
+#include "core/text/numbers.h"
 #include "support/batchtable.h"
 
 #include <gtest/gtest.h>

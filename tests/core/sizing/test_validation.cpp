@@ -1,6 +1,6 @@
 // Kontrola_Pol's checks: the fixed order, the exact messages, the values.
-#include "core/messages.h"
 #include "core/sizing/validation.h"
+#include "core/texts.h"
 
 #include <gtest/gtest.h>
 

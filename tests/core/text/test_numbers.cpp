@@ -1,6 +1,6 @@
 // The input grammar, the catalogue's numbers, and the fixed and general
 // formats of the result fields and the diameter list.
-#include "core/catalogue/numbers.h"
+#include "core/text/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "core/notepad/userfiles.h"
+#include "core/io/userfiles.h"
 
-#include "core/messages.h"
-#include "core/notepad/fileerrors.h"
+#include "core/io/fileerrors.h"
+#include "core/texts.h"
 
 #include <QFile>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // fixed and general formats. Everything here is independent of the locale:
 // the grammar is checked by hand and the conversion done by std::from_chars
 // / std::to_chars, which never look at the locale.
-#include "core/catalogue/numbers.h"
+#include "core/text/numbers.h"
 
 #include <QLocale>
 

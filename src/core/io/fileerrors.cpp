@@ -1,6 +1,6 @@
-#include "core/notepad/fileerrors.h"
+#include "core/io/fileerrors.h"
 
-#include "core/messages.h"
+#include "core/texts.h"
 
 #include <cerrno>
 

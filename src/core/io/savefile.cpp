@@ -1,7 +1,7 @@
-#include "platform/savefile.h"
+#include "core/io/savefile.h"
 
-#include "core/messages.h"
-#include "core/notepad/fileerrors.h"
+#include "core/io/fileerrors.h"
+#include "core/texts.h"
 
 #include <QFile>
 #include <QFileInfo>

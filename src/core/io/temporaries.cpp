@@ -1,4 +1,4 @@
-#include "platform/temporaries.h"
+#include "core/io/temporaries.h"
 
 #include <array>
 #include <atomic>

@@ -1,9 +1,9 @@
 // The nomogram's chart: series and axes from the model, the pipes' labels,
 // and the picture files.
-#include "app/nomogramchart.h"
+#include "chart/nomogramchart.h"
 
-#include "core/messages.h"
-#include "platform/savefile.h"
+#include "chart/texts.h"
+#include "core/io/savefile.h"
 
 #include <QBuffer>
 #include <QChart>

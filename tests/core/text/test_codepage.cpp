@@ -1,5 +1,5 @@
 // Windows-1250 at the edge: decoding, encoding and the encodability check.
-#include "core/catalogue/codepage.h"
+#include "core/text/codepage.h"
 
 #include <QList>
 #include <QStringDecoder>

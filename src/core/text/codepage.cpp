@@ -5,7 +5,7 @@
 // use the inverse of the byte table, so the three functions agree on every
 // character by construction. ASCII (bytes and characters below 0x80, which
 // the code page keeps as they are) takes a fast path.
-#include "core/catalogue/codepage.h"
+#include "core/text/codepage.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

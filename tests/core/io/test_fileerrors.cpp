@@ -1,4 +1,4 @@
-#include "core/notepad/fileerrors.h"
+#include "core/io/fileerrors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The text channel on a printer device: lines, pieces, pages.
-#include "platform/printertextchannel.h"
+#include "core/print/printertextchannel.h"
 
 #include <QStringList>
 

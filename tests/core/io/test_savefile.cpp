@@ -1,7 +1,7 @@
 // The one writer of the user's files on a disk with no room left: the save
 // fails with the system's reason in Polish, and the old file stays whole.
-#include "core/messages.h"
-#include "platform/savefile.h"
+#include "core/io/savefile.h"
+#include "core/texts.h"
 #include "support/fulldisk.h"
 
 #include <QDir>

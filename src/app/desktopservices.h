@@ -8,7 +8,7 @@ class MessageBoxes;
 class FileDialogs;
 class PrinterChooser;
 
-struct Platform {
+struct DesktopServices {
     MessageBoxes &boxes;
     FileDialogs &files;
     PrinterChooser &printers;

@@ -2,7 +2,7 @@
 // truncates what was there before.
 #pragma once
 
-#include "platform/temporaries.h"
+#include "core/io/temporaries.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,0 +1,17 @@
+// The fixed texts of the nomogram: its axes, legend and the formats it is
+// written in.
+#pragma once
+
+#include <QString>
+
+namespace korvena::texts::overview {
+
+inline const QString kCannotRenderChart = QStringLiteral("Nie można zapisać nomogramu do pliku „%1”.");
+inline const QString kUnknownChartFormat =
+    QStringLiteral("Nieznany format nomogramu „%1”: nazwa pliku musi kończyć się na .svg, .png albo .pdf.");
+inline const QString kAxisFlow = QStringLiteral("Przepływ Q [l/s]");
+inline const QString kAxisLoss = QStringLiteral("Strata jednostkowa i [‰]");
+inline const QString kOperatingPoint = QStringLiteral("Punkt pracy");
+inline const QString kVelocityLines = QStringLiteral("Linie stałej prędkości");
+
+}  // namespace korvena::texts::overview

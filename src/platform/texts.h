@@ -1,0 +1,22 @@
+// The fixed texts of the desktop seam: printing and the PDF files.
+#pragma once
+
+#include <QString>
+
+namespace korvena::texts {
+
+/// The caption of the program's message boxes.
+inline const QString kAppTitle = QStringLiteral("Korvena");
+
+// Printing
+inline const QString kCannotPrintToFile = QStringLiteral("Nie można zapisać wydruku do pliku „%1”.");
+inline const QString kCannotStartOnPrinter = QStringLiteral("Nie można rozpocząć wydruku na drukarce „%1”.");
+inline const QString kNoPrinter = QStringLiteral("Brak drukarki: nie można rozpocząć wydruku.");
+inline const QString kPrinterRefused = QStringLiteral("Wydruk nie powiódł się: drukarka nie przyjęła dokumentu.");
+inline const QString kCannotStartPage = QStringLiteral("Nie można rozpocząć nowej strony wydruku.");
+
+// The table as a PDF file
+inline const QString kCannotMakeTempDir = QStringLiteral("Nie można utworzyć katalogu tymczasowego: %1");
+inline const QString kCannotReadPrint = QStringLiteral("Nie można odczytać wydruku: %1");
+
+}  // namespace korvena::texts
