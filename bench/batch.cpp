@@ -1,6 +1,6 @@
 // The batch: 100 000 generated rows over a catalogue of realistic series and
 // over one series of 401 pipes, sized in this process from memory to memory
-// (the core's per-row work, as korvena-cli batch does it) and by the real
+// (the command's own line reader and row sizer) and by the real
 // korvena-cli from a file to a file; and the sizing loop alone, the search or
 // chosen pipe of every row that reaches a calculation, for the floor ratio.
 // Every figure is CPU time.
@@ -8,19 +8,24 @@
 
 #include "cli/texts.h"
 #include "core/catalogue/catalogue.h"
+#include "core/io/lines.h"
 #include "core/notepad/notepad.h"
-#include "core/sizing/section.h"
+#include "core/notepad/tablefile.h"
+#include "core/sizing/batchrow.h"
+#include "core/sizing/calculation.h"
 #include "core/sizing/seriesindex.h"
 #include "core/sizing/validation.h"
 #include "core/text/codepage.h"
 #include "support/batchtable.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -51,50 +56,35 @@ const BatchCase &Case(bool longSeries)
     return longSeries ? series401 : realistic;
 }
 
-/// The batch's per-row work over in-memory lines: fields decoded, the row
-/// sized over the index, its table line and messages written to memory that
-/// is emptied as the command's pieces are.
+/// The batch's per-row work over in-memory lines: the command's line reader
+/// and row sizer, the table lines and messages written to memory that is
+/// emptied as the command's pieces are.
 void BatchInMemory(benchmark::State &state, bool longSeries)
 {
     const BatchCase &c = Case(longSeries);
     const CatalogueLoad catalogue = ParseCatalogue(c.catalogue);
     const SeriesIndex index(catalogue, u'.');
+    const BatchRowSizer sizer(index);
     QByteArray out;
     QString messages;
     std::int64_t stored = 0;
     for (auto _ : state) {
         stored = 0;
-        const QByteArrayView all(c.table);
-        qsizetype pos = all.indexOf('\n') + 1;  // past the header
-        int lineNumber = 1;
-        while (pos < all.size()) {
-            qsizetype nl = all.indexOf('\n', pos);
-            if (nl < 0)
-                nl = all.size();
-            QByteArrayView line = all.sliced(pos, nl - pos);
-            pos = nl + 1;
+        QBuffer input;
+        input.setData(c.table);
+        input.open(QIODevice::ReadOnly);
+        StreamLineReader lines(input, TableLineMax() + 1);
+        lines.next();  // the header
+        qint64 lineNumber = 1;
+        while (const auto line = lines.next()) {
             ++lineNumber;
-            if (line.endsWith('\r'))
-                line.chop(1);
-            if (line.isEmpty())
+            const std::optional<BatchRow> row = sizer.size(line->text, line->tooLong, out);
+            if (!row)
                 continue;
-            QString f[6];
-            qsizetype from = 0;
-            for (QString &field : f) {
-                if (from > line.size())
-                    break;
-                qsizetype end = line.indexOf(';', from);
-                if (end < 0)
-                    end = line.size();
-                field = cp1250::decode(line.sliced(from, end - from));
-                from = end + 1;
-            }
-            const SectionOutcome result = SizeSection(index, {f[1], f[2], f[3], f[4], f[5], f[0]});
-            AppendTableLineBytes(out, result.entry());
-            if (result.stored) {
+            if (row->stored) {
                 ++stored;
             } else {
-                for (const QString &k : result.messages)
+                for (const QString &k : row->messages)
                     messages += texts::cli::kRowPrefix.arg(lineNumber) + k + u'\n';
             }
             if (out.size() >= (1 << 16))
@@ -123,10 +113,15 @@ void SizingLoop(benchmark::State &state, bool longSeries)
     const CatalogueLoad catalogue = ParseCatalogue(c.catalogue);
     const SeriesIndex index(catalogue, u'.');
     std::vector<Prepared> rows;
-    for (const QByteArray &raw : c.table.split('\n').mid(1)) {
-        QStringList f = cp1250::decode(raw.endsWith('\r') ? raw.chopped(1) : raw).split(u';');
-        while (f.size() < 6)
-            f << QString();
+    LineReader lines(QByteArrayView(c.table));
+    std::string_view raw;
+    lines.next(raw);  // the header
+    while (lines.next(raw)) {
+        std::array<QByteArrayView, 6> bytes;
+        SplitFields(QByteArrayView(raw.data(), static_cast<qsizetype>(raw.size())), bytes);
+        QString f[6];
+        for (std::size_t n = 0; n < bytes.size(); ++n)
+            f[n] = cp1250::decode(bytes[n]);
         const int series = index.findEntry(f[1]);
         if (series < 0)
             continue;

@@ -1,13 +1,13 @@
 // The notepad window's handlers: showing, saving, printing, clearing and the
 // results table.
 #include "app/not95.h"
-#include "core/io/textbytes.h"
 
 #include "app/cis2001.h"
 #include "app/cis_extra.h"
 #include "app/controls.h"
 #include "app/texts.h"
 #include "core/io/savefile.h"
+#include "core/io/textbytes.h"
 #include "core/notepad/notepad.h"
 #include "core/print/printertextchannel.h"
 #include "core/print/prndrv.h"

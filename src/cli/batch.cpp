@@ -9,12 +9,13 @@
 #include "cli/pdf.h"
 #include "cli/texts.h"
 #include "core/io/fileerrors.h"
+#include "core/io/lines.h"
 #include "core/io/savefile.h"
 #include "core/io/userfiles.h"
 #include "core/notepad/notepad.h"
 #include "core/notepad/tablefile.h"
 #include "core/print/sheets.h"
-#include "core/sizing/section.h"
+#include "core/sizing/batchrow.h"
 #include "core/sizing/seriesindex.h"
 #include "core/text/codepage.h"
 #include "core/text/excerpt.h"
@@ -33,21 +34,13 @@ namespace {
 
 namespace t = texts::cli;
 
-/// The pieces the input is read in and the output written in.
+/// The pieces the output is written in.
 constexpr qsizetype kPiece = 1 << 16;
 /// Messages are passed on to standard error once they hold this many characters.
 constexpr qsizetype kMessagesPiece = 1 << 14;
 
-/// A line of the input without its LF; a line longer than any row of the
-/// table holds only its start.
-struct InputLine {
-    QByteArrayView text;
-    bool tooLong = false;
-};
-
-/// The input's lines one by one; read a piece at a time, so that no line
-/// costs more than the longest row of the table.
-class LineReader {
+/// The table to read: a file or standard input.
+class InputFile {
 public:
     /// Opens `path` ("-": standard input); a failure is the reason, as the
     /// other commands word it.
@@ -71,87 +64,19 @@ public:
         return std::nullopt;
     }
 
-    /// The next line (its text valid until the next call), or nothing at the
-    /// end of the input or on a read error (then error() is set). As the
-    /// whole input split at every LF: after a final LF comes one empty line.
-    std::optional<InputLine> next()
-    {
-        for (;;) {
-            const qsizetype nl = m_buffer.indexOf('\n', m_pos);
-            if (nl >= 0) {
-                const InputLine line = bounded(nl - m_pos);
-                m_pos = nl + 1;
-                return line;
-            }
-            if (m_end) {
-                if (m_pos > m_buffer.size())
-                    return std::nullopt;
-                const InputLine line = bounded(m_buffer.size() - m_pos);
-                m_pos = m_buffer.size() + 1;  // the last line is given once
-                return line;
-            }
-            if (m_buffer.size() - m_pos > kLineMax)
-                return skipLongLine();
-            if (!readPiece())
-                return std::nullopt;
-        }
-    }
+    QFile &device() { return m_file; }
 
-    const std::optional<QString> &error() const { return m_error; }
+    /// Why reading failed, once `lines` stopped on an error.
+    std::optional<QString> error(const StreamLineReader &lines) const
+    {
+        if (lines.error() == 0)
+            return std::nullopt;
+        return texts::kCannotRead.arg(m_name, FileErrorReason(lines.error()));
+    }
 
 private:
-    /// A row and its CR.
-    const qsizetype kLineMax = TableLineMax() + 1;
-
-    InputLine bounded(qsizetype length) const
-    {
-        return {QByteArrayView(m_buffer.constData() + m_pos, std::min(length, kLineMax)), length > kLineMax};
-    }
-
-    /// Keeps the unfinished line and reads the next piece after it; false
-    /// on a read error.
-    bool readPiece()
-    {
-        m_buffer.remove(0, m_pos);
-        m_pos = 0;
-        const qsizetype kept = m_buffer.size();
-        m_buffer.resize(kept + kPiece);
-        const qint64 n = m_file.read(m_buffer.data() + kept, kPiece);
-        m_buffer.resize(kept + std::max<qint64>(n, 0));
-        if (n < 0) {
-            m_error = texts::kCannotRead.arg(m_name, FileErrorReason(errno));
-            return false;
-        }
-        m_end = n == 0;
-        return true;
-    }
-
-    /// The start of a line too long for a row; the rest of it up to its LF
-    /// is read and dropped.
-    std::optional<InputLine> skipLongLine()
-    {
-        m_longStart = m_buffer.sliced(m_pos, kLineMax);
-        m_buffer.clear();
-        m_pos = 0;
-        for (;;) {
-            if (!readPiece())
-                return std::nullopt;
-            const qsizetype nl = m_buffer.indexOf('\n');
-            if (nl >= 0 || m_end) {
-                m_pos = nl >= 0 ? nl + 1 : m_buffer.size() + 1;
-                return InputLine{m_longStart, true};
-            }
-            m_buffer.clear();
-        }
-    }
-
     QString m_name;
     QFile m_file;
-    QByteArray m_buffer;
-    QByteArray m_longStart;
-    qsizetype m_pos = 0;
-    bool m_end = false;
-    std::optional<QString> m_error;
 };
 
 /// Where the result table goes: standard output or the -o file, a piece at
@@ -231,37 +156,30 @@ QString HeaderFault(QByteArrayView line, const QString &name)
 /// The rows of the table, sized one by one.
 class Rows {
 public:
-    Rows(const CatalogueLoad &catalogue, LineReader &lines, TableOutput &output)
-        : m_index(catalogue, DecimalSeparator()), m_lines(lines), m_output(output)
+    Rows(const CatalogueLoad &catalogue, StreamLineReader &lines, TableOutput &output)
+        : m_index(catalogue, DecimalSeparator()), m_sizer(m_index), m_lines(lines), m_output(output)
     {}
 
-    /// Sizes the next row, writes its line and messages and gives its entry;
-    /// false at the end of the input.
-    bool next(Fcis &entry)
+    /// Sizes the next row, writes its line and messages and gives its entry
+    /// where asked; false at the end of the input.
+    bool next(Fcis *entry = nullptr)
     {
         while (const auto read = m_lines.next()) {
             ++m_lineNumber;
-            QByteArrayView line = read->text;
-            if (line.endsWith('\r') && !read->tooLong)
-                line.chop(1);
             // Rows are numbered by their line in the file, which is also their
             // row number in a spreadsheet; empty lines are no rows.
-            if (line.isEmpty())
+            const std::optional<BatchRow> row = m_sizer.size(read->text, read->tooLong, m_output.bytes());
+            if (!row)
                 continue;
-            const int fields = static_cast<int>(line.count(';')) + 1;
-            if (read->tooLong) {
-                entry = refusedRow(line, t::kRowTooLong.arg(TableLineMax()));
-            } else if (fields > kFcisFields) {
-                entry = refusedRow(line, t::kRowTooManyFields.arg(fields).arg(kFcisFields));
-            } else {
-                const SectionOutcome result = SizeSection(m_index, inputsOf(line));
-                entry = result.entry();
-                if (!result.stored) {
-                    m_rejected = true;
-                    addMessages(result.messages);
-                }
-            }
-            AppendTableLineBytes(m_output.bytes(), entry);
+            if (row->fault == RowFault::TooLong)
+                addMessages({t::kRowTooLong.arg(TableLineMax())});
+            else if (row->fault == RowFault::TooManyFields)
+                addMessages({t::kRowTooManyFields.arg(row->fieldCount).arg(kFcisFields)});
+            else if (!row->stored)
+                addMessages(row->messages);
+            m_rejected = m_rejected || !row->stored;
+            if (entry)
+                *entry = BatchRowSizer::entry(m_output.bytes(), *row);
             m_output.maybeFlush();
             return true;
         }
@@ -279,38 +197,6 @@ public:
     }
 
 private:
-    /// A table line split as the export joins it; missing trailing fields
-    /// are empty. Split on its bytes: ';' is the one byte of the code page
-    /// that decodes to ';'.
-    static SectionInputs inputsOf(QByteArrayView line)
-    {
-        QString f[6];
-        qsizetype from = 0;
-        for (QString &field : f) {
-            if (from > line.size())
-                break;
-            qsizetype end = line.indexOf(';', from);
-            if (end < 0)
-                end = line.size();
-            field = cp1250::decode(line.sliced(from, end - from));
-            from = end + 1;
-        }
-        return {f[1], f[2], f[3], f[4], f[5], f[0]};
-    }
-
-    /// A row with a field too many, or too long to be a row, is not sized:
-    /// its fields cannot be told apart. It keeps its first six fields (of
-    /// the start of a long line), as a refused row does.
-    Fcis refusedRow(QByteArrayView line, const QString &reason)
-    {
-        m_rejected = true;
-        addMessages({reason});
-        const SectionInputs in = inputsOf(line);
-        return NewEntry(RefusedRowInputs({in.name, in.series, in.diameter.isEmpty() ? texts::kAnyDiameter : in.diameter,
-                                          in.length, in.flow, in.lossLimit}),
-                        {});
-    }
-
     void addMessages(const QStringList &messages)
     {
         const QString prefix = t::kRowPrefix.arg(m_lineNumber);
@@ -321,7 +207,8 @@ private:
     }
 
     SeriesIndex m_index;
-    LineReader &m_lines;
+    BatchRowSizer m_sizer;
+    StreamLineReader &m_lines;
     TableOutput &m_output;
     qint64 m_lineNumber = 1;  // the header's
     bool m_rejected = false;
@@ -332,16 +219,18 @@ private:
 
 int SizeTable(const CatalogueLoad &catalogue, const Arguments &a)
 {
-    LineReader lines;
-    if (const auto error = lines.open(*a.input)) {
+    InputFile input;
+    if (const auto error = input.open(*a.input)) {
         WriteError(*error + u'\n');
         return kExitRefused;
     }
+    // A row and its CR.
+    StreamLineReader lines(input.device(), TableLineMax() + 1);
     // Line 1 must be the export's header.
     static const QByteArray header = cp1250::encode(TableHeader());
     const auto first = lines.next();
     if (!first) {
-        WriteError(*lines.error() + u'\n');
+        WriteError(*input.error(lines) + u'\n');
         return kExitRefused;
     }
     QByteArrayView firstLine = first->text;
@@ -357,22 +246,22 @@ int SizeTable(const CatalogueLoad &catalogue, const Arguments &a)
     output.bytes() += "\r\n";
     Rows rows(catalogue, lines, output);
     std::optional<QString> pdfError;
-    Fcis entry;
     if (a.pdf) {
         pdfError = SaveTablePdf(*a.pdf, [&](std::vector<Fcis> &sheet) {
-            while (sheet.size() < static_cast<size_t>(kRowsPerSheet) && rows.next(entry))
+            Fcis entry;
+            while (sheet.size() < static_cast<size_t>(kRowsPerSheet) && rows.next(&entry))
                 sheet.push_back(entry);
         });
     }
     // The rows the print did not take (all of them without --pdf, the rest
     // when it failed).
-    while (rows.next(entry)) {}
+    while (rows.next()) {}
     rows.flushMessages();
 
     int code = rows.rejected() ? kExitRefused : kExitOk;
-    if (lines.error()) {
+    if (const auto error = input.error(lines)) {
         // As when the table was read whole: no result table of a part of it.
-        WriteError(*lines.error() + u'\n');
+        WriteError(*error + u'\n');
         output.abandon();
         code = kExitRefused;
     }

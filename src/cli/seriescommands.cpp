@@ -10,6 +10,7 @@
 #include "core/io/savefile.h"
 #include "core/print/overviewprint.h"
 #include "core/sizing/overview.h"
+#include "core/sizing/precisions.h"
 #include "core/sizing/section.h"
 #include "core/text/excerpt.h"
 #include "core/text/numbers.h"
@@ -140,23 +141,23 @@ QByteArray Json(const SeriesRun &run)
     // JSON has its own decimal point: the window's rounding, written with '.'.
     const QChar point(u'.');
     const bool withLimit = run.report.inputs.hmax.has_value();
-    const auto number = [&](double value, int precision, int digits) {
-        return FormatFixed(value, precision, digits, point).toDouble();
+    const auto number = [&](double value, DisplayPrecision precision) {
+        return FormatFixed(value, precision, point).toDouble();
     };
     QJsonArray rows;
     for (size_t n = 0; n < run.overview.rows.size(); ++n) {
         const OverviewRow &row = run.overview.rows[n];
         const Rura &pipe = run.catalogue.rtab[static_cast<size_t>(row.record)];
-        QJsonObject r{{QStringLiteral("Dz"), number(pipe.Dz, 4, 0)},
-                      {QStringLiteral("Dw"), number(pipe.Dw, 4, 0)},
+        QJsonObject r{{QStringLiteral("Dz"), number(pipe.Dz, kDiameterPrecision)},
+                      {QStringLiteral("Dw"), number(pipe.Dw, kDiameterPrecision)},
                       {QStringLiteral("nr_kat"), pipe.Nrkat.str()},
-                      {QStringLiteral("k_mm"), number(pipe.k, 2, 2)},
+                      {QStringLiteral("k_mm"), number(pipe.k, kRoughnessPrecision)},
                       {QStringLiteral("fits"), RowFits(row, withLimit)},
                       {QStringLiteral("chosen"), static_cast<int>(n) == run.overview.chosen}};
         if (row.valid) {
-            r.insert(QStringLiteral("i_permille"), number(row.evaluation.i, 5, 2));
-            r.insert(QStringLiteral("h_m"), number(row.evaluation.h, 5, 2));
-            r.insert(QStringLiteral("v_ms"), number(row.evaluation.v, 5, 2));
+            r.insert(QStringLiteral("i_permille"), number(row.evaluation.i, kResultPrecision));
+            r.insert(QStringLiteral("h_m"), number(row.evaluation.h, kResultPrecision));
+            r.insert(QStringLiteral("v_ms"), number(row.evaluation.v, kResultPrecision));
             r.insert(QStringLiteral("Re"), std::round(row.reynolds));
             r.insert(QStringLiteral("regime"), RegimeText(row.regime));
             r.insert(QStringLiteral("below_limit"), row.belowLimit);

@@ -108,20 +108,6 @@ SeriesRecords FindSeries(const std::array<Rura, kRtabSize> &rtab, int32_t rtab_m
     return out;
 }
 
-bool LineReader::next(std::string_view &line)
-{
-    if (m_pos >= m_all.size())
-        return false;
-    const std::size_t nl = m_all.find('\n', m_pos);
-    const std::size_t end = nl == std::string_view::npos ? m_all.size() : nl;
-    line = m_all.substr(m_pos, end - m_pos);
-    m_pos = nl == std::string_view::npos ? m_all.size() : nl + 1;
-    ++m_number;
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return true;
-}
-
 namespace {
 
 /// Why a line cannot be read; loading stops there.

@@ -1,20 +1,28 @@
-// The catalogue file read line by line: shared by the loader and the
-// checker, which must agree on what every line is.
+// Files read line by line and lines split into fields: the catalogue (its
+// loader and its checker, which must agree on what every line is), the
+// results table read back and the batch's rows, from memory or streamed.
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <optional>
+#include <span>
 #include <string_view>
+
+class QIODevice;
 
 namespace korvena {
 
 /// Characters of a line shown to the user.
 inline constexpr qsizetype kNoteTextMax = 80;
 
-/// The catalogue's lines one by one, numbered from 1, without their line
-/// ends (LF or CR LF); the last line may lack one.
+/// The lines of bytes in memory one by one, numbered from 1, without their
+/// line ends (LF or CR LF); the last line may lack one.
 class LineReader {
 public:
     explicit LineReader(std::string_view all) : m_all(all) {}
+    explicit LineReader(QByteArrayView all) : m_all(all.data(), static_cast<std::size_t>(all.size())) {}
     bool next(std::string_view &line);
     qint64 number() const { return m_number; }
 
@@ -23,6 +31,47 @@ private:
     std::size_t m_pos = 0;
     qint64 m_number = 0;
 };
+
+/// A line of a stream without its LF; a line longer than the reader's
+/// longest holds only its start.
+struct StreamLine {
+    QByteArrayView text;
+    bool tooLong = false;
+};
+
+/// The lines of a stream one by one, read a piece at a time, so that no
+/// line costs more than `lineMax` bytes (and a piece) however long it is.
+/// As the whole stream split at every LF: a CR before it stays, and after a
+/// final LF comes one empty line.
+class StreamLineReader {
+public:
+    StreamLineReader(QIODevice &device, qsizetype lineMax);
+
+    /// The next line (its text valid until the next call), or nothing at the
+    /// end of the stream or on a read error (then error() is set).
+    std::optional<StreamLine> next();
+
+    /// The errno of a failed read; 0 while none failed.
+    int error() const { return m_error; }
+
+private:
+    StreamLine bounded(qsizetype length) const;
+    bool readPiece();
+    std::optional<StreamLine> skipLongLine();
+
+    QIODevice &m_device;
+    qsizetype m_lineMax;
+    QByteArray m_buffer;
+    QByteArray m_longStart;
+    qsizetype m_pos = 0;
+    bool m_end = false;
+    int m_error = 0;
+};
+
+/// Splits a line at ';', as a results table joins its fields: the first
+/// fields go to `fields`, those the line lacks are empty. Gives the number
+/// of fields the line has.
+qsizetype SplitFields(QByteArrayView line, std::span<QByteArrayView> fields);
 
 /// The fields of a data line: Dz, Grub and k as numbers, and the catalogue
 /// number's bytes.

@@ -1,6 +1,7 @@
 // The table file back into entries: the export's bytes taken apart again.
 #include "core/notepad/tablefile.h"
 
+#include "core/io/lines.h"
 #include "core/text/codepage.h"
 #include "core/text/excerpt.h"
 #include "core/texts.h"
@@ -26,17 +27,10 @@ std::array<int, kFcisFields> FieldCapacities()
 std::vector<QByteArrayView> SplitLines(QByteArrayView bytes)
 {
     std::vector<QByteArrayView> lines;
-    qsizetype from = 0;
-    while (from < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', from);
-        const qsizetype next = end < 0 ? bytes.size() : end + 1;
-        if (end < 0)
-            end = bytes.size();
-        else if (end > from && bytes[end - 1] == '\r')
-            --end;
-        lines.push_back(bytes.sliced(from, end - from));
-        from = next;
-    }
+    LineReader reader(bytes);
+    std::string_view line;
+    while (reader.next(line))
+        lines.emplace_back(line.data(), static_cast<qsizetype>(line.size()));
     while (!lines.empty() && lines.back().isEmpty())
         lines.pop_back();
     return lines;
@@ -81,11 +75,15 @@ TableRead ParseTable(QByteArrayView bytes)
         const QString text = cp1250::decode(lines[n]);
         if (const QString fault = ByteFault(lines[n], text); !fault.isEmpty())
             return refuse(line, fault);
-        const QStringList fields = text.split(QLatin1Char(';'));
-        if (fields.size() > kFcisFields)
+        std::array<QByteArrayView, kFcisFields> bytesOf;
+        const qsizetype count = SplitFields(lines[n], bytesOf);
+        if (count > kFcisFields)
             return refuse(line, texts::kTableTooManyFields.arg(kFcisFields));
-        if (fields.size() < kFcisFields)
+        if (count < kFcisFields)
             return refuse(line, texts::kTableTooFewFields.arg(kFcisFields));
+        QStringList fields;
+        for (const QByteArrayView field : bytesOf)
+            fields << cp1250::decode(field);
         for (int f = 0; f < kFcisFields; ++f) {
             const int capacity = kCapacity[static_cast<std::size_t>(f)];
             if (fields[f].size() > capacity)

@@ -21,6 +21,19 @@ Calculation CalculateSection(const std::array<Rura, kRtabSize> &rtab, std::span<
                              int itemIndex, const CalculationInputs &inputs, bool petla, QChar decimalSeparator,
                              const CalculationAids &aids)
 {
+    Calculation out = DecideSection(rtab, diameterRecords, itemIndex, inputs, petla, aids.plan);
+    if (out.choice.obliczone) {
+        const auto record = static_cast<size_t>(out.choice.record);
+        out.results = record < aids.pipeTexts.size()
+            ? FormatResults(aids.pipeTexts[record], out.choice.evaluation, decimalSeparator)
+            : FormatResults(rtab[record], out.choice.evaluation, decimalSeparator);
+    }
+    return out;
+}
+
+Calculation DecideSection(const std::array<Rura, kRtabSize> &rtab, std::span<const int> diameterRecords, int itemIndex,
+                          const CalculationInputs &inputs, bool petla, const SeriesPlan *plan)
+{
     Calculation out;
     const auto message = [&](MessageKind kind, const QString &text) {
         if (!petla)
@@ -31,8 +44,8 @@ Calculation CalculateSection(const std::array<Rura, kRtabSize> &rtab, std::span<
     const double L = inputs.L;
 
     if (inputs.hmax) {
-        out.choice = aids.plan ? SearchSeries(rtab, *aids.plan, out.Q, L, *inputs.hmax)
-                               : SearchSeries(rtab, diameterRecords, out.Q, L, *inputs.hmax);
+        out.choice = plan ? SearchSeries(rtab, *plan, out.Q, L, *inputs.hmax)
+                          : SearchSeries(rtab, diameterRecords, out.Q, L, *inputs.hmax);
     } else {
         // The diameter's text part may have been typed over: then no entry
         // stands for a pipe and nothing may be computed.
@@ -49,15 +62,10 @@ Calculation CalculateSection(const std::array<Rura, kRtabSize> &rtab, std::span<
         message(MessageKind::Error, texts::kResultOutOfRange);
         return out;
     }
-    if (out.choice.obliczone) {
+    if (out.choice.obliczone)
         out.obliczone = true;
-        const auto record = static_cast<size_t>(out.choice.record);
-        out.results = record < aids.pipeTexts.size()
-            ? FormatResults(aids.pipeTexts[record], out.choice.evaluation, decimalSeparator)
-            : FormatResults(rtab[record], out.choice.evaluation, decimalSeparator);
-    } else {
+    else
         message(MessageKind::Error, texts::kNoPipeFits);
-    }
     // The unit loss of the last pipe evaluated, also after a search without a
     // fit. While a scroll bar steps the rule is skipped, so such a result
     // stays storable.

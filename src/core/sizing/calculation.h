@@ -77,6 +77,12 @@ Calculation CalculateSection(const std::array<Rura, kRtabSize> &rtab, std::span<
                              int itemIndex, const CalculationInputs &inputs, bool petla, QChar decimalSeparator,
                              const CalculationAids &aids = {});
 
+/// The same calculation's decisions without its texts: `results` stays
+/// empty, everything else is as CalculateSection gives it (`plan`, when
+/// given, is the series of `diameterRecords` planned).
+Calculation DecideSection(const std::array<Rura, kRtabSize> &rtab, std::span<const int> diameterRecords, int itemIndex,
+                          const CalculationInputs &inputs, bool petla, const SeriesPlan *plan = nullptr);
+
 /// The texts of the input controls that a store copies, as they stand.
 struct EntryInputs {
     QString odcinek;     ///< E_nazod

@@ -1,8 +1,9 @@
 // Every pipe of a series at one flow and temperature, the nomogram's lines
 // and the overview's csv bytes.
 #include "core/sizing/overview.h"
-#include "core/io/textbytes.h"
 
+#include "core/io/textbytes.h"
+#include "core/sizing/precisions.h"
 #include "core/sizing/water.h"
 #include "core/text/numbers.h"
 #include "core/texts.h"
@@ -192,7 +193,7 @@ Nomogram MakeNomogram(const std::array<Rura, kRtabSize> &rtab, const Overview &o
             continue;
         const Rura &pipe = rtab[static_cast<size_t>(row.record)];
         NomogramLine line;
-        line.label = FormatFixed(pipe.Dz, 4, 0, decimalSeparator);
+        line.label = FormatFixed(pipe.Dz, kDiameterPrecision, decimalSeparator);
         line.row = static_cast<int>(n);
         for (int s = 0; s <= samples; ++s) {
             const double q = out.qMin * std::pow(10.0, 3.0 * s / samples);
@@ -223,7 +224,7 @@ Nomogram MakeNomogram(const std::array<Rura, kRtabSize> &rtab, const Overview &o
 
     if (overview.allowedUnitLoss) {
         NomogramLine line;
-        line.label = t::kAllowedLine.arg(FormatFixed(*overview.allowedUnitLoss, 5, 2, decimalSeparator));
+        line.label = t::kAllowedLine.arg(FormatFixed(*overview.allowedUnitLoss, kResultPrecision, decimalSeparator));
         line.points = {QPointF(out.qMin, *overview.allowedUnitLoss), QPointF(out.qMax, *overview.allowedUnitLoss)};
         out.allowed = std::move(line);
     }
@@ -236,7 +237,7 @@ QStringList OverviewCells(const Rura &pipe, const OverviewRow &row, bool withLim
     const auto yesNo = [&](bool value) { return row.valid ? (value ? t::kYes : t::kNo) : QString(); };
     return {row.valid ? row.texts.E_Sred : FormatResults(pipe, {}, decimalSeparator).E_Sred,
             pipe.Nrkat.str(),
-            FormatFixed(pipe.k, 2, 2, decimalSeparator),
+            FormatFixed(pipe.k, kRoughnessPrecision, decimalSeparator),
             row.texts.E_sjedn,
             row.texts.E_scalk,
             row.texts.E_v,
@@ -249,7 +250,8 @@ QStringList OverviewCells(const Rura &pipe, const OverviewRow &row, bool withLim
 QStringList OverviewFields(const Rura &pipe, const OverviewRow &row, bool withLimit, QChar decimalSeparator)
 {
     // The cells from the catalogue number to the regime, with Dz and Dw apart.
-    return QStringList{FormatFixed(pipe.Dz, 4, 0, decimalSeparator), FormatFixed(pipe.Dw, 4, 0, decimalSeparator)} +
+    return QStringList{FormatFixed(pipe.Dz, kDiameterPrecision, decimalSeparator),
+                       FormatFixed(pipe.Dw, kDiameterPrecision, decimalSeparator)} +
         OverviewCells(pipe, row, withLimit, decimalSeparator).mid(1, 7) +
         QStringList{RowFits(row, withLimit) ? texts::overview::kYes : texts::overview::kNo};
 }

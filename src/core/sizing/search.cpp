@@ -4,6 +4,7 @@
 #include "core/sizing/search.h"
 
 #include "core/limits.h"
+#include "core/sizing/precisions.h"
 #include "core/text/numbers.h"
 
 #include <algorithm>
@@ -220,9 +221,9 @@ PipeChoice EvaluateChosen(const std::array<Rura, kRtabSize> &rtab, int record, d
 
 PipeTexts FormatPipeTexts(const Rura &pipe, QChar decimalSeparator)
 {
-    return {FormatFixed(pipe.Dz, 4, 0, decimalSeparator) + QStringLiteral(" / ") +
-                FormatFixed(pipe.Dw, 4, 0, decimalSeparator),
-            pipe.Nrkat.str(), FormatFixed(pipe.k, 2, 2, decimalSeparator)};
+    return {FormatFixed(pipe.Dz, kDiameterPrecision, decimalSeparator) + QStringLiteral(" / ") +
+                FormatFixed(pipe.Dw, kDiameterPrecision, decimalSeparator),
+            pipe.Nrkat.str(), FormatFixed(pipe.k, kRoughnessPrecision, decimalSeparator)};
 }
 
 ResultTexts FormatResults(const PipeTexts &pipe, const PipeEvaluation &evaluation, QChar decimalSeparator)
@@ -230,24 +231,16 @@ ResultTexts FormatResults(const PipeTexts &pipe, const PipeEvaluation &evaluatio
     ResultTexts w;
     w.E_Sred = pipe.E_Sred;
     w.E_Nrkat = pipe.E_Nrkat;
-    w.E_sjedn = FormatFixed(evaluation.i, 5, 2, decimalSeparator);
-    w.E_scalk = FormatFixed(evaluation.h, 5, 2, decimalSeparator);
-    w.E_v = FormatFixed(evaluation.v, 5, 2, decimalSeparator);
+    w.E_sjedn = FormatFixed(evaluation.i, kResultPrecision, decimalSeparator);
+    w.E_scalk = FormatFixed(evaluation.h, kResultPrecision, decimalSeparator);
+    w.E_v = FormatFixed(evaluation.v, kResultPrecision, decimalSeparator);
     w.E_k = pipe.E_k;
     return w;
 }
 
 ResultTexts FormatResults(const Rura &pipe, const PipeEvaluation &evaluation, QChar decimalSeparator)
 {
-    ResultTexts w;
-    w.E_Sred = FormatFixed(pipe.Dz, 4, 0, decimalSeparator) + QStringLiteral(" / ") +
-        FormatFixed(pipe.Dw, 4, 0, decimalSeparator);
-    w.E_Nrkat = pipe.Nrkat.str();
-    w.E_sjedn = FormatFixed(evaluation.i, 5, 2, decimalSeparator);
-    w.E_scalk = FormatFixed(evaluation.h, 5, 2, decimalSeparator);
-    w.E_v = FormatFixed(evaluation.v, 5, 2, decimalSeparator);
-    w.E_k = FormatFixed(pipe.k, 2, 2, decimalSeparator);
-    return w;
+    return FormatResults(FormatPipeTexts(pipe, decimalSeparator), evaluation, decimalSeparator);
 }
 
 }  // namespace korvena

@@ -37,6 +37,8 @@ public:
 
     /// FindSeriesEntry(catalogue.entries, series), with one hash look-up.
     int findEntry(const QString &series) const;
+    /// Every text findEntry resolves, with its list entry.
+    const QHash<QString, int> &entryTexts() const { return m_entryOf; }
     /// The series behind list entry `entry` (0 <= entry < entries.size()).
     const IndexedSeries &series(int entry) const { return m_series[static_cast<std::size_t>(m_entrySeries[entry])]; }
     /// FindDiameterEntry(series(entry).records.diameters, diameter).

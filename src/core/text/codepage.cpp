@@ -162,6 +162,20 @@ QByteArray encode(const QString &text)
     return out;
 }
 
+bool definesAll(QByteArrayView bytes)
+{
+    const qsizetype n = bytes.size();
+    const qsizetype ascii = AsciiPrefix(bytes.data(), n);
+    if (ascii == n)
+        return true;
+    const Table &t = table();
+    for (qsizetype i = ascii; i < n; ++i) {
+        if (t.toUnicode[static_cast<unsigned char>(bytes[i])] == 0xFFFD)
+            return false;
+    }
+    return true;
+}
+
 bool canEncode(QStringView text)
 {
     const Table *t = nullptr;

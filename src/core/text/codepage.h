@@ -24,6 +24,10 @@ void appendEncoded(QByteArray &out, QStringView text);
 /// bytes, and returns the end of what it wrote (a surrogate pair takes one).
 char *encodeInto(char *dst, QStringView text);
 
+/// True when every byte stands for a character of the code page: exactly
+/// when canEncode(decode(bytes)).
+bool definesAll(QByteArrayView bytes);
+
 /// True when every character of text has a byte in the code page.
 bool canEncode(QStringView text);
 

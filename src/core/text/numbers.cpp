@@ -12,15 +12,16 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
 namespace korvena {
 namespace {
 
-bool IsDigit(char16_t c)
+template <class Char> bool IsDigit(Char c)
 {
-    return c >= u'0' && c <= u'9';
+    return c >= Char('0') && c <= Char('9');
 }
 
 /// The pieces of a number that passed the grammar.
@@ -37,13 +38,17 @@ struct Lexed {
 /// text in which a point is the decimal separator. `trailingBlanks` allows
 /// blanks after the number (the catalogue's conversion does, the input
 /// fields do not); `needDigit` demands at least one mantissa digit.
-std::optional<Lexed> Lex(QStringView text, bool trailingBlanks, bool needDigit)
+/// `point` is the position of a comma read as the point (-1: none): the
+/// input fields take their first comma for one. The grammar is the same on
+/// the characters of a text and on its Windows-1250 bytes: every character
+/// it names is ASCII, and every other byte stands for a character that is
+/// none of them.
+template <class Char>
+std::optional<Lexed> Lex(const Char *s, qsizetype n, bool trailingBlanks, bool needDigit, qsizetype point = -1)
 {
     Lexed out;
     // Raw characters: the texts can be megabytes long, and this stays
     // cheap also in unoptimised and sanitizer builds.
-    const char16_t *s = text.utf16();
-    const qsizetype n = text.size();
     qsizetype i = 0;
     auto digitsFrom = [&](qsizetype from, std::string &into) {
         qsizetype k = from;
@@ -64,7 +69,7 @@ std::optional<Lexed> Lex(QStringView text, bool trailingBlanks, bool needDigit)
     if (i == n)
         return std::nullopt;
     i = digitsFrom(i, out.intDigits);
-    if (i < n && s[i] == u'.')
+    if (i < n && (s[i] == u'.' || i == point))
         i = digitsFrom(i + 1, out.fracDigits);
     if (needDigit && out.intDigits.empty() && out.fracDigits.empty())
         return std::nullopt;
@@ -95,6 +100,43 @@ std::optional<Lexed> Lex(QStringView text, bool trailingBlanks, bool needDigit)
     if (i != n)
         return std::nullopt;
     return out;
+}
+
+/// The input grammar's plain decimals the short way: blanks, a sign, at most
+/// 15 digits with a point among or after them, and nothing else. Their
+/// digits make an integer below 2^53 and the power of ten a double exactly,
+/// so one division is correctly rounded, as the conversion of the long way
+/// is. Nothing for any other text (which the long way reads).
+template <class Char> std::optional<double> ShortDecimal(const Char *s, qsizetype n, qsizetype point)
+{
+    constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = 0;
+    while (i < n && s[i] == Char(' '))
+        ++i;
+    bool negative = false;
+    if (i < n && (s[i] == Char('+') || s[i] == Char('-'))) {
+        negative = s[i] == Char('-');
+        ++i;
+    }
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int decimals = -1;  // none before the point
+    for (; i < n; ++i) {
+        if (IsDigit(s[i])) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(s[i] - Char('0'));
+            ++digits;
+            if (decimals >= 0)
+                ++decimals;
+        } else if ((s[i] == Char('.') || i == point) && decimals < 0) {
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || digits > 15)
+        return std::nullopt;
+    const double value = static_cast<double>(mantissa) / kPowers[std::max(decimals, 0)];
+    return negative ? -value : value;
 }
 
 /// Converts a lexed number. Out of the double's range: nothing; below its
@@ -347,25 +389,39 @@ std::optional<ScientificText> ReadScientific(QStringView t)
     return out;
 }
 
+/// ParseInput of `n` characters or bytes; `comma` is the first comma's
+/// position (-1: none), which the input fields take for the point.
+template <class Char> std::optional<double> ParseTyped(const Char *s, qsizetype n, qsizetype comma)
+{
+    if (const auto value = ShortDecimal(s, n, comma))
+        return value;
+    const auto lx = Lex(s, n, /*trailingBlanks=*/false, /*needDigit=*/false, comma);
+    if (!lx)
+        return std::nullopt;
+    return Convert(*lx);
+}
+
 }  // namespace
 
 std::optional<double> ParseInput(QStringView text)
 {
-    QString copy = text.toString();
-    const qsizetype comma = copy.indexOf(u',');
-    if (comma >= 0)
-        copy[comma] = u'.';
-    const auto lx = Lex(copy, /*trailingBlanks=*/false, /*needDigit=*/false);
-    if (!lx)
+    return ParseTyped(text.utf16(), text.size(), text.indexOf(u','));
+}
+
+std::optional<double> ParseInput(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
         return std::nullopt;
-    return Convert(*lx);
+    const auto *comma =
+        static_cast<const char *>(std::memchr(bytes.data(), ',', static_cast<std::size_t>(bytes.size())));
+    return ParseTyped(bytes.data(), bytes.size(), comma ? comma - bytes.data() : -1);
 }
 
 std::optional<double> ParseCatalogueNumber(QStringView field)
 {
     // The file's point is read directly, whatever the locale; blanks around
     // the number are allowed, as a locale conversion would allow them. A field without any digit does not convert.
-    const auto lx = Lex(field, /*trailingBlanks=*/true, /*needDigit=*/true);
+    const auto lx = Lex(field.utf16(), field.size(), /*trailingBlanks=*/true, /*needDigit=*/true);
     if (!lx)
         return std::nullopt;
     return Convert(*lx);
@@ -378,18 +434,19 @@ namespace {
 /// With v = m 2^e (m < 2^53) and 10^q = 5^q 2^q, v 10^q = m 5^q 2^(e+q) where
 /// m 5^q < 2^63: the kept digits and the first bit past them are read off
 /// that integer exactly, and a half rounds away from zero as on the exact
-/// decimal digits. Nothing where it does not apply, or where the result takes
-/// the scientific form.
-std::optional<QString> ShortFixed(double value, int precision, int digits, QChar sep)
+/// decimal digits. Writes the text at `out` (room for kFixedBytesMax) with
+/// `sep` and gives its length; 0 where it does not apply, or where the result
+/// takes the scientific form.
+qsizetype ShortFixed(double value, int precision, int digits, char sep, char *out)
 {
     if (std::signbit(value) || !(value < 1e14) || precision < digits)
-        return std::nullopt;
+        return 0;
     int integerDigits = 0;  // of the value, 0 below 1
     for (double p = 1; value >= p; p *= 10)
         ++integerDigits;
     const int q = std::min(digits, precision - integerDigits);
     if (q < 0 || q > 4)
-        return std::nullopt;
+        return 0;
     constexpr std::uint64_t kFives[] = {1, 5, 25, 125, 625};
     const std::uint64_t power = kFives[q] << q;  // 10^q
     const Binary b = SplitBinary(value);
@@ -403,26 +460,20 @@ std::optional<QString> ShortFixed(double value, int precision, int digits, QChar
         k = (n >> s) + ((n >> (s - 1)) & 1);
     }  // else n < 2^63 <= 2^(-shift - 1): below a half, 0
     const std::uint64_t integer = k / power;
-    std::array<char, 40> buf{};
-    char *out = buf.data();
     const auto res = std::to_chars(out, out + 24, integer);
     if (res.ptr - out > precision)
-        return std::nullopt;  // rounded up past the precision: scientific
-    out = res.ptr;
-    QString text;
-    text.reserve(static_cast<qsizetype>(out - buf.data()) + 1 + digits);
-    text = QLatin1StringView(buf.data(), out - buf.data());
+        return 0;  // rounded up past the precision: scientific
+    char *p = res.ptr;
     if (digits > 0) {
-        text += sep;
+        *p++ = sep;
         std::uint64_t fraction = k % power;
-        char f[4] = {'0', '0', '0', '0'};
         for (int i = q - 1; i >= 0; --i, fraction /= 10)
-            f[i] = static_cast<char>('0' + fraction % 10);
-        text += QLatin1StringView(f, q);
+            p[i] = static_cast<char>('0' + fraction % 10);
         for (int i = q; i < digits; ++i)
-            text += u'0';
+            p[i] = '0';
+        p += digits;
     }
-    return text;
+    return p - out;
 }
 
 }  // namespace
@@ -431,9 +482,30 @@ QString FormatFixed(double value, int precision, int digits, QChar decimalSepara
 {
     if (!std::isfinite(value))
         return NonFinite(value);
-    if (auto text = ShortFixed(value, std::clamp(precision, 1, 18), std::clamp(digits, 0, 18), decimalSeparator))
-        return *std::move(text);
+    std::array<char, kFixedBytesMax> buf{};
+    if (const qsizetype n =
+            ShortFixed(value, std::clamp(precision, 1, 18), std::clamp(digits, 0, 18), '.', buf.data())) {
+        QString text = QLatin1StringView(buf.data(), n);
+        if (digits > 0)
+            text[n - std::clamp(digits, 0, 18) - 1] = decimalSeparator;
+        return text;
+    }
     return detail::FormatFixedExact(value, precision, digits, decimalSeparator);
+}
+
+qsizetype FormatFixed(double value, int precision, int digits, char decimalSeparator, char *out)
+{
+    if (std::isfinite(value)) {
+        if (const qsizetype n =
+                ShortFixed(value, std::clamp(precision, 1, 18), std::clamp(digits, 0, 18), decimalSeparator, out))
+            return n;
+    }
+    // The long way writes only ASCII and the separator.
+    const QString text = FormatFixed(value, precision, digits, QChar(QLatin1Char(decimalSeparator)));
+    const qsizetype n = std::min<qsizetype>(text.size(), kFixedBytesMax);
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = text[i] == QLatin1Char(decimalSeparator) ? decimalSeparator : static_cast<char>(text[i].unicode());
+    return n;
 }
 
 QString detail::FormatFixedExact(double value, int precision, int digits, QChar decimalSeparator)

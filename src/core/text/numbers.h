@@ -2,6 +2,7 @@
 // catalogue's numbers and the fixed format of the result fields.
 #pragma once
 
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <QStringView>
@@ -23,6 +24,10 @@ QChar DecimalSeparator();
 /// only. Missing digits count as zero, so "e5" is 0 like ".".
 std::optional<double> ParseInput(QStringView text);
 
+/// ParseInput of a text given as its Windows-1250 bytes: the same grammar,
+/// the same values.
+std::optional<double> ParseInput(QByteArrayView bytes);
+
 /// Parses a number field of the catalogue: a point is the decimal separator
 /// whatever the user's locale; a whole number may have no point. Like the usual
 /// text-to-number conversion it allows blanks before and after the number; it
@@ -42,6 +47,13 @@ std::optional<double> ParseCatalogueNumber(QStringView field);
 /// 1..18, digits to 0..18. NaN and infinities give "NAN", "INF", "-INF"
 /// (never shown to a user).
 QString FormatFixed(double value, int precision, int digits, QChar decimalSeparator);
+
+/// The most bytes FormatFixed writes.
+inline constexpr qsizetype kFixedBytesMax = 48;
+
+/// FormatFixed's text as bytes, the separator a byte of the code page:
+/// written at `out`, which has room for kFixedBytesMax; gives their number.
+qsizetype FormatFixed(double value, int precision, int digits, char decimalSeparator, char *out);
 
 namespace detail {
 /// FormatFixed from the value's exact decimal digits, every time (FormatFixed

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QScopeGuard>
 #include <algorithm>
+#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -33,11 +34,21 @@ class ParseInputTest : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ParseInputTest, FollowsTheGrammar)
 {
     const ParseCase &c = GetParam();
-    const auto got = ParseInput(QString::fromUtf8(c.text));
+    const QString text = QString::fromUtf8(c.text);
+    const auto got = ParseInput(text);
     ASSERT_EQ(got.has_value(), c.value.has_value()) << (got ? *got : 0.0);
     if (c.value) {
         EXPECT_EQ(*got, *c.value);
         EXPECT_EQ(std::signbit(*got), std::signbit(*c.value));
+    }
+    // The same text as a table's bytes reads the same (ASCII is the same in
+    // the code page).
+    if (std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; })) {
+        const auto fromBytes = ParseInput(QByteArrayView(text.toLatin1()));
+        ASSERT_EQ(fromBytes.has_value(), got.has_value());
+        if (got) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(*fromBytes), std::bit_cast<std::uint64_t>(*got));
+        }
     }
 }
 
@@ -180,6 +191,10 @@ TEST_P(FormatFixedTest, RoundsTheExactValueHalvesAway)
 {
     const FixedCase &c = GetParam();
     EXPECT_EQ(FormatFixed(c.value, c.precision, c.digits, u'.'), QString::fromUtf8(c.expected));
+    // As bytes, with the separator of a Polish system.
+    char bytes[kFixedBytesMax];
+    const qsizetype n = FormatFixed(c.value, c.precision, c.digits, ',', bytes);
+    EXPECT_EQ(QByteArrayView(bytes, n), QByteArray(c.expected).replace('.', ','));
 }
 
 const FixedCase kFixedCases[] = {
