@@ -54,16 +54,16 @@ TEST_P(BadCatalogue, OneClearMessageAndAUsableWindow)
 
     // The lists describe exactly the records kept, and a calculation runs.
     TForm1 &f = *o.Form1;
-    EXPECT_EQ(f.Combo_Sred->count(), static_cast<int>(o.shared.diameterRecords.size()) + 1);
+    EXPECT_EQ(ui(f).Combo_Sred->count(), static_cast<int>(o.shared.diameterRecords.size()) + 1);
     for (int r : o.shared.diameterRecords)
         EXPECT_LE(r, o.shared.rtab_max);
     o.boxes.shown.clear();
-    f.E_Q->setText("1");
-    f.E_Smax->setText("100000");
-    AppWindows::click(f.Oblicz);
+    ui(f).E_Q->setText("1");
+    ui(f).E_Smax->setText("100000");
+    AppWindows::click(ui(f).Oblicz);
     // The first pipe stays under the generous limit; its result is shown
     // (with the 300 per mille warning where it applies).
-    EXPECT_EQ(!f.E_Nrkat->text().isEmpty(), !o.shared.diameterRecords.empty());
+    EXPECT_EQ(!ui(f).E_Nrkat->text().isEmpty(), !o.shared.diameterRecords.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,7 +91,7 @@ TEST(BadCatalogueFile, DirectoryInsteadOfAFile)
     EXPECT_EQ(o.boxes.shown[0].kind, BoxKind::Failure);
     EXPECT_TRUE(o.boxes.shown[0].text.contains("katalog")) << o.boxes.shown[0].text;
     EXPECT_EQ(o.shared.rtab_max, -1);
-    EXPECT_EQ(o.Form1->Combo_Sred->count(), 1);
+    EXPECT_EQ(ui(*o.Form1).Combo_Sred->count(), 1);
     EXPECT_FALSE(o.Form1->endAtStart());
 }
 
