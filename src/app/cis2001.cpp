@@ -58,8 +58,17 @@ TForm1::~TForm1() = default;
 
 MainWindowParts TForm1::parts()
 {
-    return {shared,  platform.boxes, *this,       *ui.Combo_Typ, *ui.Combo_Sred, *ui.E_long,
-            *ui.E_Q, *ui.E_Smax,     *ui.E_nazod, *ui.Timer1,    ui.ex};
+    return {.shared = shared,
+            .boxes = platform.boxes,
+            .window = *this,
+            .Combo_Typ = *ui.Combo_Typ,
+            .Combo_Sred = *ui.Combo_Sred,
+            .E_long = *ui.E_long,
+            .E_Q = *ui.E_Q,
+            .E_Smax = *ui.E_Smax,
+            .E_nazod = *ui.E_nazod,
+            .Timer1 = *ui.Timer1,
+            .ex = ui.ex};
 }
 
 TForm1::Inputs TForm1::inputs() const
@@ -123,7 +132,7 @@ void TForm1::FormCreate(QObject *)
     ui.Combo_Sred->setItemIndex(0);
     ui.Label_Typ->setCaption(texts::kTypeCaptionStart);
     if (!DataLoad(parts()))
-        endAtStartUp();
+        m_endAtStart = true;
     for (QLineEdit *e : {ui.E_Q, ui.E_Smax, ui.E_Sred, ui.E_Nrkat, ui.E_sjedn, ui.E_scalk, ui.E_v, ui.E_k})
         e->clear();
     ui.E_long->setText(QStringLiteral("1000"));

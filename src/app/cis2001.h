@@ -148,7 +148,6 @@ public:
 
     /// True when the program must end at once (the catalogue is missing).
     bool endAtStart() const { return m_endAtStart; }
-    void endAtStartUp() { m_endAtStart = true; }
 
     /// The inputs as the main window holds them, for the series overview.
     struct Inputs {

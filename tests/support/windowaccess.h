@@ -11,6 +11,8 @@ class WindowAccess {
 public:
     static Form1Controls &controls(TForm1 &form) { return form.ui; }
     static Form2Controls &controls(TForm2 &form) { return form.ui; }
+    /// What the main window hands the shared routines (cis_extra).
+    static MainWindowParts parts(TForm1 &form) { return form.parts(); }
 };
 
 /// The controls of the main window or of the notepad window.
