@@ -30,9 +30,10 @@ void Parser(benchmark::State &state)
 void DataLoadInWindow(benchmark::State &state)
 {
     test::AppWindows o(SeriesCatalogue(kLongSeries));
+    const MainWindowParts parts = test::WindowAccess::parts(*o.Form1);
     for (auto _ : state)
-        DataLoad(*o.Form1);
-    if (o.shared.rtab_max != kLongSeries - 1 || o.Form1->Combo_Sred->count() != kLongSeries + 1 ||
+        benchmark::DoNotOptimize(DataLoad(parts));
+    if (o.shared.rtab_max != kLongSeries - 1 || test::ui(*o.Form1).Combo_Sred->count() != kLongSeries + 1 ||
         !o.boxes.shown.empty())
         state.SkipWithError("the catalogue did not load whole");
 }

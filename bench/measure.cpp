@@ -5,6 +5,7 @@
 #include "app/cis2001.h"
 #include "app/controls.h"
 #include "core/limits.h"
+#include "support/windowaccess.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -145,18 +146,18 @@ bool ShowAndWait(QWidget &window)
 
 void PrepareDescent(TForm1 &f)
 {
-    f.Combo_Sred->setItemIndex(0);
-    f.E_Q->setText(QStringLiteral("5"));
-    f.E_Smax->setText(QStringLiteral("0"));
-    const QSignalBlocker silence(f.ScrollBar1);
-    f.ScrollBar1->setValue(kFlowMin);
+    test::ui(f).Combo_Sred->setItemIndex(0);
+    test::ui(f).E_Q->setText(QStringLiteral("5"));
+    test::ui(f).E_Smax->setText(QStringLiteral("0"));
+    const QSignalBlocker silence(test::ui(f).ScrollBar1);
+    test::ui(f).ScrollBar1->setValue(kFlowMin);
 }
 
 bool Descend(TForm1 &f)
 {
-    f.ScrollBar1->setValue(kFlowMax);
-    return f.ScrollBar1->value() == kFlowMin && f.E_Q->text() == QString::number(kFlowMin) &&
-        f.E_Sred->text().isEmpty() && f.shared.petla == 0 && f.shared.obliczone == 0;
+    test::ui(f).ScrollBar1->setValue(kFlowMax);
+    return test::ui(f).ScrollBar1->value() == kFlowMin && test::ui(f).E_Q->text() == QString::number(kFlowMin) &&
+        test::ui(f).E_Sred->text().isEmpty() && f.shared.petla == 0 && f.shared.obliczone == 0;
 }
 
 }  // namespace korvena::bench

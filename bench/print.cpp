@@ -17,12 +17,12 @@ namespace {
 bool StoreTwenty(test::AppWindows &o)
 {
     TForm1 &f = *o.Form1;
-    f.Combo_Sred->setItemIndex(0);
-    f.E_Smax->setText(QStringLiteral("20"));
+    test::ui(f).Combo_Sred->setItemIndex(0);
+    test::ui(f).E_Smax->setText(QStringLiteral("20"));
     for (int n = 1; n <= kTcSize; ++n) {
-        f.E_Q->setText(QString::number(5 * n));
-        f.Oblicz->click();
-        f.Zapis->click();
+        test::ui(f).E_Q->setText(QString::number(5 * n));
+        test::ui(f).Oblicz->click();
+        test::ui(f).Zapis->click();
     }
     return o.shared.twind == kTcSize + 1 && o.boxes.shown.empty();
 }
@@ -44,7 +44,7 @@ void TableToPdf(benchmark::State &state)
         return std::make_unique<QtPrinterDevice>(std::move(printer));
     };
     for (auto _ : state)
-        o.Form2->TabPrint->click();
+        test::ui(*o.Form2).TabPrint->click();
     const qint64 size = QFileInfo(pdf).size();
     if (size <= 0 || !o.boxes.shown.empty())
         state.SkipWithError("no PDF was written");

@@ -41,13 +41,13 @@ void SearchInWindow(benchmark::State &state)
     AppWindows o(SeriesCatalogue(kLongSeries));
     ShowAndWait(*o.Form1);
     TForm1 &f = *o.Form1;
-    f.Combo_Sred->setItemIndex(0);
-    f.E_Q->setText(QString::number(kSearchFlow));
-    f.E_Smax->setText(QString::number(LimitForLast(o.shared.rtab), 'g', 17));
+    test::ui(f).Combo_Sred->setItemIndex(0);
+    test::ui(f).E_Q->setText(QString::number(kSearchFlow));
+    test::ui(f).E_Smax->setText(QString::number(LimitForLast(o.shared.rtab), 'g', 17));
     for (auto _ : state)
-        f.Oblicz->click();
+        test::ui(f).Oblicz->click();
     QCoreApplication::processEvents();
-    if (f.E_Nrkat->text() != QStringLiteral("PE-400") || o.shared.obliczone != 1 || !o.boxes.shown.empty())
+    if (test::ui(f).E_Nrkat->text() != QStringLiteral("PE-400") || o.shared.obliczone != 1 || !o.boxes.shown.empty())
         state.SkipWithError("the search did not end at the last pipe of the series");
     state.counters["pipes"] = kLongSeries;
 }

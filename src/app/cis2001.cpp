@@ -2,8 +2,6 @@
 // lists, the calculation, the scroll bars' stepping and the notepad store.
 #include "app/cis2001.h"
 
-#include "app/seriesoverview.h"
-
 #include "app/cis_extra.h"
 #include "app/controls.h"
 #include "app/manual.h"
@@ -59,6 +57,43 @@ TForm1::TForm1(SharedState &shared_, DesktopServices &platform_, QWidget *parent
 
 TForm1::~TForm1() = default;
 
+MainWindowParts TForm1::parts()
+{
+    return {.shared = shared,
+            .boxes = platform.boxes,
+            .window = *this,
+            .Combo_Typ = *ui.Combo_Typ,
+            .Combo_Sred = *ui.Combo_Sred,
+            .E_long = *ui.E_long,
+            .E_Q = *ui.E_Q,
+            .E_Smax = *ui.E_Smax,
+            .E_nazod = *ui.E_nazod,
+            .Timer1 = *ui.Timer1,
+            .ex = ui.ex};
+}
+
+TForm1::Inputs TForm1::inputs() const
+{
+    Inputs in;
+    for (int i = 0; i < ui.Combo_Typ->count(); ++i)
+        in.series << ui.Combo_Typ->itemText(i);
+    in.selectedSeries = ui.Combo_Typ->ItemIndex();
+    in.length = ui.E_long->text();
+    in.flow = ui.E_Q->text();
+    in.lossLimit = ui.E_Smax->text();
+    return in;
+}
+
+void TForm1::resetNotepad()
+{
+    Notatnik_init(parts());
+}
+
+void TForm1::proposeSectionName()
+{
+    ProposeSectionName(parts());
+}
+
 void TForm1::connectHandlers()
 {
     // Every handler is guarded where Qt calls it: a failure is shown in the
@@ -67,40 +102,41 @@ void TForm1::connectHandlers()
     // The lists' changes and the fields' edits made by the user, never the
     // program's own (filling the lists, the bars writing a position), may
     // leave a shown result beside inputs it was not calculated from.
-    Combo_Typ->onChange = guarded([this] {
-        Combo_TypChange(Combo_Typ);
+    ui.Combo_Typ->onChange = guarded([this] {
+        Combo_TypChange(ui.Combo_Typ);
         inputEdited();
     });
-    Combo_Sred->onChange = guarded([this] {
-        Combo_SredChange(Combo_Sred);
+    ui.Combo_Sred->onChange = guarded([this] {
+        Combo_SredChange(ui.Combo_Sred);
         inputEdited();
     });
-    for (QLineEdit *e : {E_long, E_Q, E_Smax})
+    for (QLineEdit *e : {ui.E_long, ui.E_Q, ui.E_Smax})
         connect(e, &QLineEdit::textEdited, this, guarded([this] { inputEdited(); }));
-    connect(Oblicz, &QAbstractButton::clicked, this, guarded([this] { ObliczClick(Oblicz); }));
-    connect(Zapis, &QAbstractButton::clicked, this, guarded([this] { ZapisClick(Zapis); }));
-    connect(Podglad, &QAbstractButton::clicked, this, guarded([this] { PodgladClick(Podglad); }));
-    connect(Koniec, &QAbstractButton::clicked, this, guarded([this] { KoniecClick(Koniec); }));
-    connect(ScrollBar1, &QAbstractSlider::valueChanged, this, guarded([this] { ScrollBar1Change(ScrollBar1); }));
-    connect(ScrollBar2, &QAbstractSlider::valueChanged, this, guarded([this] { ScrollBar2Change(ScrollBar2); }));
-    connect(Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(Timer1); }));
-    connect(OpenCatalogueAction, &QAction::triggered, this, guarded([this] { openCatalogue(); }));
-    connect(OpenTableAction, &QAction::triggered, this, guarded([this] { openTable(); }));
-    connect(QuitAction, &QAction::triggered, this, guarded([this] { KoniecClick(QuitAction); }));
-    connect(SeriesOverviewAction, &QAction::triggered, this, guarded([this] { openSeriesOverview(); }));
-    connect(ManualAction, &QAction::triggered, this, guarded([this] { showManual(); }));
-    connect(AboutAction, &QAction::triggered, this, guarded([this] { showAbout(); }));
+    connect(ui.Oblicz, &QAbstractButton::clicked, this, guarded([this] { ObliczClick(ui.Oblicz); }));
+    connect(ui.Zapis, &QAbstractButton::clicked, this, guarded([this] { ZapisClick(ui.Zapis); }));
+    connect(ui.Podglad, &QAbstractButton::clicked, this, guarded([this] { PodgladClick(ui.Podglad); }));
+    connect(ui.Koniec, &QAbstractButton::clicked, this, guarded([this] { KoniecClick(ui.Koniec); }));
+    connect(ui.ScrollBar1, &QAbstractSlider::valueChanged, this, guarded([this] { ScrollBar1Change(ui.ScrollBar1); }));
+    connect(ui.ScrollBar2, &QAbstractSlider::valueChanged, this, guarded([this] { ScrollBar2Change(ui.ScrollBar2); }));
+    connect(ui.Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(ui.Timer1); }));
+    connect(ui.OpenCatalogueAction, &QAction::triggered, this, guarded([this] { openCatalogue(); }));
+    connect(ui.OpenTableAction, &QAction::triggered, this, guarded([this] { openTable(); }));
+    connect(ui.QuitAction, &QAction::triggered, this, guarded([this] { KoniecClick(ui.QuitAction); }));
+    connect(ui.SeriesOverviewAction, &QAction::triggered, this, guarded([this] { openSeriesOverview(); }));
+    connect(ui.ManualAction, &QAction::triggered, this, guarded([this] { showManual(); }));
+    connect(ui.AboutAction, &QAction::triggered, this, guarded([this] { showAbout(); }));
 }
 
 void TForm1::FormCreate(QObject *)
 {
-    Combo_Typ->setItemIndex(0);
-    Combo_Sred->setItemIndex(0);
-    Label_Typ->setCaption(texts::kTypeCaptionPE);
-    DataLoad(*this);
-    for (QLineEdit *e : {E_Q, E_Smax, E_Sred, E_Nrkat, E_sjedn, E_scalk, E_v, E_k})
+    ui.Combo_Typ->setItemIndex(0);
+    ui.Combo_Sred->setItemIndex(0);
+    ui.Label_Typ->setCaption(texts::kTypeCaptionStart);
+    if (!DataLoad(parts()))
+        m_endAtStart = true;
+    for (QLineEdit *e : {ui.E_Q, ui.E_Smax, ui.E_Sred, ui.E_Nrkat, ui.E_sjedn, ui.E_scalk, ui.E_v, ui.E_k})
         e->clear();
-    E_long->setText(QStringLiteral("1000"));
+    ui.E_long->setText(QStringLiteral("1000"));
     shared.petla = 0;
 }
 
@@ -116,7 +152,7 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::FormShow(QObject *)
 {
-    Notatnik_init(*this);
+    Notatnik_init(parts());
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -158,16 +194,16 @@ bool TForm1::mayEnd()
 
 void TForm1::Combo_TypChange(QObject *)
 {
-    SredLoad(*this);
-    Label_Typ->setCaption(Combo_Typ->selectedText().contains(QLatin1String("SDR")) ? texts::kTypeCaptionPE
-                                                                                   : texts::kTypeCaptionPVC);
+    SredLoad(parts());
+    ui.Label_Typ->setCaption(ui.Combo_Typ->selectedText().contains(QLatin1String("SDR")) ? texts::kTypeCaptionPE
+                                                                                         : texts::kTypeCaptionPVC);
 }
 
 void TForm1::Combo_SredChange(QObject *)
 {
     // A definite diameter (or a typed one) makes the loss limit meaningless.
-    if (Combo_Sred->ItemIndex() != 0)
-        E_Smax->clear();
+    if (ui.Combo_Sred->ItemIndex() != 0)
+        ui.E_Smax->clear();
 }
 
 void TForm1::message(BoxKind kind, const QString &text)
@@ -178,7 +214,8 @@ void TForm1::message(BoxKind kind, const QString &text)
 
 QStringList TForm1::inputTexts() const
 {
-    return {Combo_Typ->currentText(), Combo_Sred->currentText(), E_long->text(), E_Q->text(), E_Smax->text()};
+    return {ui.Combo_Typ->currentText(), ui.Combo_Sred->currentText(), ui.E_long->text(), ui.E_Q->text(),
+            ui.E_Smax->text()};
 }
 
 void TForm1::inputEdited()
@@ -191,7 +228,7 @@ void TForm1::inputEdited()
 
 void TForm1::setResultsGreyed(bool greyed)
 {
-    for (QLineEdit *e : resultFields()) {
+    for (QLineEdit *e : ui.resultFields()) {
         QPalette p = e->palette();
         p.setColor(QPalette::Text, greyed ? kGreyedResult : QApplication::palette(e).color(QPalette::Text));
         e->setPalette(p);
@@ -200,19 +237,19 @@ void TForm1::setResultsGreyed(bool greyed)
 
 void TForm1::showResults(const ResultTexts &w)
 {
-    E_Sred->setText(w.E_Sred);
-    E_Nrkat->setText(w.E_Nrkat);
-    E_sjedn->setText(w.E_sjedn);
-    E_scalk->setText(w.E_scalk);
-    E_v->setText(w.E_v);
-    E_k->setText(w.E_k);
+    ui.E_Sred->setText(w.E_Sred);
+    ui.E_Nrkat->setText(w.E_Nrkat);
+    ui.E_sjedn->setText(w.E_sjedn);
+    ui.E_scalk->setText(w.E_scalk);
+    ui.E_v->setText(w.E_v);
+    ui.E_k->setText(w.E_k);
     m_resultInputs = inputTexts();
     setResultsGreyed(false);
 }
 
 void TForm1::clearResults()
 {
-    for (QLineEdit *e : resultFields())
+    for (QLineEdit *e : ui.resultFields())
         e->clear();
     m_resultInputs = inputTexts();
     setResultsGreyed(false);
@@ -222,13 +259,13 @@ void TForm1::ObliczClick(QObject *)
 {
     shared.obliczone = 0;
     shared.iter = 0;
-    if (!Kontrola_Pol(*this))
+    if (!Kontrola_Pol(parts()))
         return;
 
     const CalculationInputs inputs{shared.L, shared.Q, shared.iter == 1 ? std::optional(shared.hmax) : std::nullopt};
     // The series' plan saves a search the pipes it provably passes over.
     const CalculationAids aids{PlanFits(shared.plan, shared.rtab, shared.diameterRecords) ? &shared.plan : nullptr, {}};
-    const Calculation result = CalculateSection(shared.rtab, shared.diameterRecords, Combo_Sred->ItemIndex(), inputs,
+    const Calculation result = CalculateSection(shared.rtab, shared.diameterRecords, ui.Combo_Sred->ItemIndex(), inputs,
                                                 shared.petla == 1, DecimalSeparator(), aids);
     shared.Q = result.Q;
     if (result.results)
@@ -245,12 +282,12 @@ void TForm1::ObliczClick(QObject *)
 
 void TForm1::stepBar(QScrollBar *bar, QLineEdit *field, int step, int end)
 {
-    if (!Kontrola_Pol(*this))
+    if (!Kontrola_Pol(parts()))
         return;
     field->setText(QString::number(bar->value()));
     // The calculation and the nested runs are handlers Qt calls; a failure
     // of theirs ends this run too (see GuardedSlot).
-    Oblicz->click();
+    ui.Oblicz->click();
     RethrowNestedFailure();
     if (shared.obliczone == 1)
         return;
@@ -264,19 +301,19 @@ void TForm1::stepBar(QScrollBar *bar, QLineEdit *field, int step, int end)
         RethrowNestedFailure();
         if (bar->value() == end)
             break;
-        Oblicz->click();
+        ui.Oblicz->click();
         RethrowNestedFailure();
     }
 }
 
 void TForm1::ScrollBar1Change(QObject *)
 {
-    stepBar(ScrollBar1, E_Q, -1, kFlowMin);
+    stepBar(ui.ScrollBar1, ui.E_Q, -1, kFlowMin);
 }
 
 void TForm1::ScrollBar2Change(QObject *)
 {
-    stepBar(ScrollBar2, E_Smax, +1, kLossBarMax);
+    stepBar(ui.ScrollBar2, ui.E_Smax, +1, kLossBarMax);
 }
 
 void TForm1::ZapisClick(QObject *)
@@ -289,17 +326,15 @@ void TForm1::ZapisClick(QObject *)
         platform.boxes.show({BoxKind::Error, texts::kNoNewCalculation, {}});
         return;
     }
-    Fcis &w = shared.tc[static_cast<size_t>(shared.twind - 1)];
-    w = NewEntry({E_nazod->text(), Combo_Typ->selectedText(), Combo_Sred->selectedText(), E_long->text(), E_Q->text(),
-                  E_Smax->text()},
-                 {.E_Sred = E_Sred->text(),
-                  .E_Nrkat = E_Nrkat->text(),
-                  .E_sjedn = E_sjedn->text(),
-                  .E_scalk = E_scalk->text(),
-                  .E_v = E_v->text(),
-                  .E_k = E_k->text()});
-    Form2->append(EntryBlock(w, Combo_Sred->ItemIndex() == 0, !E_Smax->text().isEmpty()));
-    ++shared.twind;
+    const Fcis entry = NewEntry({ui.E_nazod->text(), ui.Combo_Typ->selectedText(), ui.Combo_Sred->selectedText(),
+                                 ui.E_long->text(), ui.E_Q->text(), ui.E_Smax->text()},
+                                {.E_Sred = ui.E_Sred->text(),
+                                 .E_Nrkat = ui.E_Nrkat->text(),
+                                 .E_sjedn = ui.E_sjedn->text(),
+                                 .E_scalk = ui.E_scalk->text(),
+                                 .E_v = ui.E_v->text(),
+                                 .E_k = ui.E_k->text()});
+    shared.notepad.store(entry, ui.Combo_Sred->ItemIndex() == 0, !ui.E_Smax->text().isEmpty());
     shared.unsaved.added();
     shared.obliczone = 0;
     Form2->show();
@@ -320,7 +355,7 @@ void TForm1::PodgladClick(QObject *)
 
 void TForm1::Timer1Timer(QObject *)
 {
-    SetRed(ex, !IsRed(ex));
+    SetRed(ui.ex, !IsRed(ui.ex));
 }
 
 namespace {
@@ -338,7 +373,7 @@ void TForm1::openCatalogue()
 {
     const auto path = platform.files.getOpenFileName(
         {texts::menu::kOpenCatalogueTitle, texts::menu::kOpenCatalogueFilter, folderOf(shared.catalogueFile)}, this);
-    if (path && OpenCatalogue(*this, *path))
+    if (path && OpenCatalogue(parts(), *path, [this] { Combo_TypChange(ui.Combo_Typ); }))
         RefreshSeriesOverview(*this);
 }
 
@@ -364,7 +399,7 @@ void TForm1::openTable()
             {BoxKind::Confirmation, texts::kConfirmReplaceNotepad.arg(QString::number(shared.twind - 1), *path), {}}) !=
             BoxAnswer::Yes)
         return;
-    RestoreNotepad(*this, table.entries);
+    RestoreNotepad(parts(), table.entries);
     // Shown like after a store (a table read back is never empty).
     Form2->show();
     Form2->raise();

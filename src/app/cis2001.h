@@ -2,6 +2,7 @@
 // parametric adjustment, results.
 #pragma once
 
+#include "app/cis_extra.h"
 #include "app/desktopservices.h"
 #include "app/sharedstate.h"
 #include "core/sizing/search.h"
@@ -22,6 +23,10 @@ class QTimer;
 
 namespace korvena {
 
+namespace test {
+class WindowAccess;
+}
+
 class TBitBtn;
 class TComboBox;
 class TGroupBox;
@@ -30,54 +35,9 @@ class TScrollBar;
 class TForm2;
 class ManualWindow;
 
-class TForm1 : public QWidget {
-public:
-    /// Builds the window and runs FormCreate. `shared` and `platform` outlive
-    /// the window.
-    TForm1(SharedState &shared, DesktopServices &platform, QWidget *parent = nullptr);
-    ~TForm1() override;
-
-    /// The notepad window; set by start-up once both windows exist.
-    void setForm2(TForm2 *form2) { Form2 = form2; }
-
-    // Handlers
-    void FormCreate(QObject *Sender);
-    void FormShow(QObject *Sender);
-    void Combo_TypChange(QObject *Sender);
-    void Combo_SredChange(QObject *Sender);
-    void ObliczClick(QObject *Sender);
-    void ScrollBar1Change(QObject *Sender);
-    void ScrollBar2Change(QObject *Sender);
-    void ZapisClick(QObject *Sender);
-    void PodgladClick(QObject *Sender);
-    void KoniecClick(QObject *Sender);
-    void Timer1Timer(QObject *Sender);
-
-    // The menus' commands
-    /// Plik / Otwórz katalog rur…: another catalogue in place of the one in use.
-    void openCatalogue();
-    /// Plik / Otwórz zestawienie…: a saved results table back into the notepad.
-    void openTable();
-    /// Narzędzia / Przegląd serii… (Ctrl+R).
-    void openSeriesOverview();
-    /// Pomoc / Instrukcja (F1): the manual in a window of its own.
-    void showManual();
-    /// Pomoc / O programie: version, licence and the catalogue in use.
-    void showAbout();
-
-    /// Full path of the catalogue file in use; empty before one is read.
-    const QString &catalogueFile() const { return shared.catalogueFile; }
-    /// The manual's window once it has been opened, else null.
-    ManualWindow *manualWindow() const { return m_manual.get(); }
-
-    /// True when the program must end at once (the catalogue is missing).
-    bool endAtStart() const { return m_endAtStart; }
-    void endAtStartUp() { m_endAtStart = true; }
-
-    SharedState &shared;
-    DesktopServices &platform;
-    TForm2 *Form2 = nullptr;
-
+/// The main window's controls, named as in its layout. Only the window
+/// works on them (tests reach them through their access class).
+struct Form1Controls {
     // The menu bar above the client area, and its commands
     QMenuBar *MainMenu = nullptr;
     QAction *OpenCatalogueAction = nullptr;
@@ -144,12 +104,80 @@ public:
 
     /// The field under validation; the blink handler toggles its colour.
     QLineEdit *ex = nullptr;
+};
+
+class TForm1 : public QWidget {
+public:
+    /// Builds the window and runs FormCreate. `shared` and `platform` outlive
+    /// the window.
+    TForm1(SharedState &shared, DesktopServices &platform, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    /// The notepad window; set by start-up once both windows exist.
+    void setForm2(TForm2 *form2) { Form2 = form2; }
+
+    // Handlers
+    void FormCreate(QObject *Sender);
+    void FormShow(QObject *Sender);
+    void Combo_TypChange(QObject *Sender);
+    void Combo_SredChange(QObject *Sender);
+    void ObliczClick(QObject *Sender);
+    void ScrollBar1Change(QObject *Sender);
+    void ScrollBar2Change(QObject *Sender);
+    void ZapisClick(QObject *Sender);
+    void PodgladClick(QObject *Sender);
+    void KoniecClick(QObject *Sender);
+    void Timer1Timer(QObject *Sender);
+
+    // The menus' commands
+    /// Plik / Otwórz katalog rur…: another catalogue in place of the one in use.
+    void openCatalogue();
+    /// Plik / Otwórz zestawienie…: a saved results table back into the notepad.
+    void openTable();
+    /// Narzędzia / Przegląd serii… (Ctrl+R).
+    void openSeriesOverview();
+    /// Pomoc / Instrukcja (F1): the manual in a window of its own.
+    void showManual();
+    /// Pomoc / O programie: version, licence and the catalogue in use.
+    void showAbout();
+
+    /// Full path of the catalogue file in use; empty before one is read.
+    const QString &catalogueFile() const { return shared.catalogueFile; }
+    /// The manual's window once it has been opened, else null.
+    ManualWindow *manualWindow() const { return m_manual.get(); }
+
+    /// True when the program must end at once (the catalogue is missing).
+    bool endAtStart() const { return m_endAtStart; }
+
+    /// The inputs as the main window holds them, for the series overview.
+    struct Inputs {
+        QStringList series;  ///< the series list's entries
+        int selectedSeries = -1;
+        QString length;
+        QString flow;
+        QString lossLimit;
+    };
+    Inputs inputs() const;
+    /// Empties the notepad (Notatnik_init).
+    void resetNotepad();
+    /// Proposes the next entry's default name in the section name field.
+    void proposeSectionName();
+
+    SharedState &shared;
+    DesktopServices &platform;
+    TForm2 *Form2 = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend class test::WindowAccess;
+    /// The parts of the window the shared routines (cis_extra) work on.
+    MainWindowParts parts();
+
+    Form1Controls ui;
+
     void buildWindow();      // lays out the controls (cis2001_ui.cpp)
     void buildMenus();       // the menu bar and its commands (cis2001_ui.cpp)
     void connectHandlers();  // binds events to handlers

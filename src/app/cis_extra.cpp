@@ -1,9 +1,9 @@
 // Catalogue loading and lists, input validation and the notepad reset.
 #include "app/cis_extra.h"
 
-#include "app/cis2001.h"
 #include "app/controls.h"
 #include "app/not95.h"
+#include "app/sharedstate.h"
 #include "app/texts.h"
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/location.h"
@@ -11,6 +11,7 @@
 #include "core/sizing/validation.h"
 #include "core/text/numbers.h"
 #include "core/texts.h"
+#include "platform/messageboxes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,22 +27,22 @@ const QColor kRed(255, 0, 0);
 
 /// Makes `loaded` the catalogue in use, read from `path`, and selects its
 /// first series.
-void useCatalogue(TForm1 &form, const CatalogueLoad &loaded, const QString &path)
+void useCatalogue(const MainWindowParts &form, const CatalogueLoad &loaded, const QString &path)
 {
     form.shared.rtab = loaded.rtab;
     form.shared.rtab_max = loaded.rtab_max;
     form.shared.catalogueFile = path;
-    form.Combo_Typ->clear();
-    form.Combo_Typ->addItems(loaded.entries);
-    form.Combo_Typ->setItemIndex(form.Combo_Typ->count() > 0 ? 0 : -1);
+    form.Combo_Typ.clear();
+    form.Combo_Typ.addItems(loaded.entries);
+    form.Combo_Typ.setItemIndex(form.Combo_Typ.count() > 0 ? 0 : -1);
 }
 
 }  // namespace
 
-void DataLoad(TForm1 &form)
+bool DataLoad(const MainWindowParts &form)
 {
     SharedState &shared = form.shared;
-    form.Combo_Typ->clear();
+    form.Combo_Typ.clear();
 
     // The working directory's file first, then the user's and the system's
     // data folders; messages name the file as found.
@@ -50,9 +51,8 @@ void DataLoad(TForm1 &form)
     if (path)
         read = ReadUserFile(*path, kCatalogueFileMax);
     if (!path || read.missing) {
-        form.platform.boxes.show({BoxKind::Error, texts::kMissingFile, {}});
-        form.endAtStartUp();
-        return;
+        form.boxes.show({BoxKind::Error, texts::kMissingFile, {}});
+        return false;
     }
 
     // Whatever goes wrong below, the window keeps a consistent catalogue:
@@ -66,42 +66,43 @@ void DataLoad(TForm1 &form)
         useCatalogue(form, loaded, shared.catalogueFile);
         error = loaded.userMessage(*path);
     }
-    form.Combo_Typ->setItemIndex(form.Combo_Typ->count() > 0 ? 0 : -1);
+    form.Combo_Typ.setItemIndex(form.Combo_Typ.count() > 0 ? 0 : -1);
     SredLoad(form);
     if (!error.isEmpty())
-        form.platform.boxes.show({BoxKind::Failure, error, {}});
+        form.boxes.show({BoxKind::Failure, error, {}});
+    return true;
 }
 
-bool OpenCatalogue(TForm1 &form, const QString &path)
+bool OpenCatalogue(const MainWindowParts &form, const QString &path, const std::function<void()> &seriesChanged)
 {
     const UserFileBytes read = ReadUserFile(path, kCatalogueFileMax);
     if (read.missing) {
-        form.platform.boxes.show({BoxKind::Error, texts::kNoSuchFile.arg(path), {}});
+        form.boxes.show({BoxKind::Error, texts::kNoSuchFile.arg(path), {}});
         return false;
     }
     if (!read.bytes) {
-        form.platform.boxes.show({BoxKind::Failure, read.error, {}});
+        form.boxes.show({BoxKind::Failure, read.error, {}});
         return false;
     }
     const CatalogueLoad loaded = ParseCatalogue(*read.bytes);
     if (loaded.refusedAsReplacement()) {
-        form.platform.boxes.show({BoxKind::Failure, loaded.refusalMessage(path, form.shared.catalogueFile), {}});
+        form.boxes.show({BoxKind::Failure, loaded.refusalMessage(path, form.shared.catalogueFile), {}});
         return false;
     }
     useCatalogue(form, loaded, QFileInfo(path).absoluteFilePath());
-    form.Combo_TypChange(form.Combo_Typ);
+    seriesChanged();
     if (const QString notes = loaded.userMessage(path); !notes.isEmpty())
-        form.platform.boxes.show({BoxKind::Failure, notes, {}});
+        form.boxes.show({BoxKind::Failure, notes, {}});
     return true;
 }
 
-void SredLoad(TForm1 &form)
+void SredLoad(const MainWindowParts &form)
 {
     SharedState &shared = form.shared;
-    const QString name = SeriesNameFromEntry(form.Combo_Typ->selectedText());
+    const QString name = SeriesNameFromEntry(form.Combo_Typ.selectedText());
     SeriesRecords series = FindSeries(shared.rtab, shared.rtab_max, name, DecimalSeparator());
-    form.Combo_Sred->clear();
-    form.Combo_Sred->addItems(series.diameters);
+    form.Combo_Sred.clear();
+    form.Combo_Sred.addItems(series.diameters);
     // A series without records keeps start/stop of the one before, but its
     // diameter list and search cover no record at all.
     if (!series.records.empty()) {
@@ -110,42 +111,42 @@ void SredLoad(TForm1 &form)
     }
     shared.diameterRecords = std::move(series.records);
     shared.plan = PlanSeries(shared.rtab, shared.diameterRecords);
-    form.Combo_Sred->setItemIndex(0);
+    form.Combo_Sred.setItemIndex(0);
 }
 
 namespace {
 
-QLineEdit *formField(TForm1 &form, Field field)
+QLineEdit *formField(const MainWindowParts &form, Field field)
 {
     switch (field) {
     case Field::E_long:
-        return form.E_long;
+        return &form.E_long;
     case Field::E_Q:
-        return form.E_Q;
+        return &form.E_Q;
     case Field::E_Smax:
-        return form.E_Smax;
+        return &form.E_Smax;
     case Field::E_nazod:
-        return form.E_nazod;
+        return &form.E_nazod;
     }
-    return form.E_nazod;
+    return &form.E_nazod;
 }
 
 /// The validation boxes stand 50 px right of and 290 px below the main
 /// window frame's top-left corner.
-QPoint messagePosition(const TForm1 &form)
+QPoint messagePosition(const MainWindowParts &form)
 {
-    return form.frameGeometry().topLeft() + QPoint(50, 290);
+    return form.window.frameGeometry().topLeft() + QPoint(50, 290);
 }
 
 /// Shows a validation box with `edit` red and, when `blinks`, blinking.
-void report(TForm1 &form, const QString &text, QLineEdit *edit, bool blinks)
+void report(const MainWindowParts &form, const QString &text, QLineEdit *edit, bool blinks)
 {
     SetRed(edit, true);
     if (blinks)
-        form.Timer1->start();
-    form.platform.boxes.show({BoxKind::Error, text, messagePosition(form)});
+        form.Timer1.start();
+    form.boxes.show({BoxKind::Error, text, messagePosition(form)});
     if (blinks)
-        form.Timer1->stop();
+        form.Timer1.stop();
     SetRed(edit, false);
 }
 
@@ -165,22 +166,22 @@ bool IsRed(const QLineEdit *edit)
 
 // The field's name is taken by value, as the routine has always taken it.
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
-void Numeric_Error(TForm1 &form, QString msg, QLineEdit *edit)
+void Numeric_Error(const MainWindowParts &form, QString msg, QLineEdit *edit)
 {
     report(form, msg + texts::kSuffixMalformed, edit, false);
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
-void Puste_Pole_Error(TForm1 &form, QString msg, QLineEdit *edit)
+void Puste_Pole_Error(const MainWindowParts &form, QString msg, QLineEdit *edit)
 {
     report(form, msg + texts::kSuffixEmpty, edit, true);
 }
 
-bool Kontrola_Pol(TForm1 &form)
+bool Kontrola_Pol(const MainWindowParts &form)
 {
     SharedState &shared = form.shared;
-    const FieldCheck k = CheckFields({form.E_long->text(), form.E_Q->text(), form.E_Smax->text(), form.E_nazod->text(),
-                                      form.Combo_Sred->ItemIndex() == 0});
+    const FieldCheck k = CheckFields({form.E_long.text(), form.E_Q.text(), form.E_Smax.text(), form.E_nazod.text(),
+                                      form.Combo_Sred.ItemIndex() == 0});
     if (k.L)
         shared.L = *k.L;
     if (k.Q)
@@ -207,26 +208,25 @@ bool Kontrola_Pol(TForm1 &form)
     return false;
 }
 
-void Notatnik_init(TForm1 &form)
+void Notatnik_init(const MainWindowParts &form)
 {
-    form.Form2->clear();
-    form.Form2->append(NotepadHeader());
-    form.shared.twind = 1;
+    form.shared.notepad.reset();
     form.shared.unsaved.replaced();
-    form.E_nazod->setText(texts::kSectionNo + QString::number(form.shared.twind));
+    ProposeSectionName(form);
 }
 
-void RestoreNotepad(TForm1 &form, std::span<const Fcis> entries)
+void ProposeSectionName(const MainWindowParts &form)
+{
+    form.E_nazod.setText(texts::kSectionNo + QString::number(form.shared.twind));
+}
+
+void RestoreNotepad(const MainWindowParts &form, std::span<const Fcis> entries)
 {
     SharedState &shared = form.shared;
-    entries = entries.first(std::min(entries.size(), shared.tc.size()));
-    std::copy(entries.begin(), entries.end(), shared.tc.begin());
-    shared.twind = static_cast<int32_t>(entries.size()) + 1;
+    shared.notepad.restore(entries);
     // What was read from a file is kept there.
     shared.unsaved.replaced();
-    form.Form2->clear();
-    form.Form2->append(NotepadText(entries));
-    form.E_nazod->setText(texts::kSectionNo + QString::number(shared.twind));
+    ProposeSectionName(form);
 }
 
 }  // namespace korvena

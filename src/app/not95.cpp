@@ -33,33 +33,31 @@ TForm2::TForm2(SharedState &shared_, DesktopServices &platform_, TForm1 &form1, 
 {
     buildWindow();
     const auto guarded = [this](auto handler) { return GuardedSlot(platform.boxes, std::move(handler)); };
-    connect(Powrot, &QAbstractButton::clicked, this, guarded([this] { PowrotClick(Powrot); }));
-    connect(TabPrint, &QAbstractButton::clicked, this, guarded([this] { TabPrintClick(TabPrint); }));
-    connect(TabSave, &QAbstractButton::clicked, this, guarded([this] { TabSaveClick(TabSave); }));
-    connect(Wydruk, &QAbstractButton::clicked, this, guarded([this] { WydrukClick(Wydruk); }));
-    connect(Zapisz, &QAbstractButton::clicked, this, guarded([this] { ZapiszClick(Zapisz); }));
-    connect(Memzer, &QAbstractButton::clicked, this, guarded([this] { MemzerClick(Memzer); }));
+    connect(ui.Powrot, &QAbstractButton::clicked, this, guarded([this] { PowrotClick(ui.Powrot); }));
+    connect(ui.TabPrint, &QAbstractButton::clicked, this, guarded([this] { TabPrintClick(ui.TabPrint); }));
+    connect(ui.TabSave, &QAbstractButton::clicked, this, guarded([this] { TabSaveClick(ui.TabSave); }));
+    connect(ui.Wydruk, &QAbstractButton::clicked, this, guarded([this] { WydrukClick(ui.Wydruk); }));
+    connect(ui.Zapisz, &QAbstractButton::clicked, this, guarded([this] { ZapiszClick(ui.Zapisz); }));
+    connect(ui.Memzer, &QAbstractButton::clicked, this, guarded([this] { MemzerClick(ui.Memzer); }));
+    // The memo shows the notepad's text as it grows.
+    shared.notepad.setView({[this] { ui.bmem->clear(); },
+                            [this](const QStringList &lines) {
+                                for (const QString &line : lines)
+                                    ui.bmem->appendPlainText(line);
+                            }});
 }
 
-TForm2::~TForm2() = default;
+TForm2::~TForm2()
+{
+    shared.notepad.setView({});
+}
 
 QStringList TForm2::notepadLines() const
 {
     QStringList lines;
-    for (QTextBlock b = bmem->document()->begin(); b.isValid(); b = b.next())
+    for (QTextBlock b = ui.bmem->document()->begin(); b.isValid(); b = b.next())
         lines << b.text();
     return lines;
-}
-
-void TForm2::append(const QStringList &lines)
-{
-    for (const QString &line : lines)
-        bmem->appendPlainText(line);
-}
-
-void TForm2::clear()
-{
-    bmem->clear();
 }
 
 void TForm2::showEvent(QShowEvent *event)
@@ -73,28 +71,16 @@ void TForm2::showEvent(QShowEvent *event)
 void TForm2::FormShow(QObject *)
 {
     for (int n = 0; n < shared.twind; ++n)
-        bmem->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        ui.bmem->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
 }
 
 void TForm2::PowrotClick(QObject *)
 {
-    Form1.E_nazod->setText(texts::kSectionNo + QString::number(shared.twind));
+    Form1.proposeSectionName();
     close();
 }
 
 namespace {
-
-/// Runs the shared save dialog; a confirmed path is kept for the next use
-/// and gets the default suffix when it has no extension.
-std::optional<QString> askForPath(TForm2 &form, const QString &title, const QString &suffix)
-{
-    const auto path = form.platform.files.getSaveFileName(
-        {title, suffix, suffix, OfferedSavePath(form.SaveDialog1Path, suffix)}, &form);
-    if (!path)
-        return std::nullopt;
-    form.SaveDialog1Path = WithDefaultSuffix(*path, suffix);
-    return form.SaveDialog1Path;
-}
 
 void saveFile(TForm2 &form, const QString &path, const QByteArray &bytes)
 {
@@ -109,25 +95,27 @@ void saveFile(TForm2 &form, const QString &path, const QByteArray &bytes)
 
 void TForm2::ZapiszClick(QObject *)
 {
-    const auto path = askForPath(*this, texts::kSaveNotepadTitle, QStringLiteral("txt"));
+    const auto path =
+        AskForSavePath(platform.files, SaveDialog1Path, texts::kSaveNotepadTitle, QStringLiteral("txt"), this);
     if (!path)
         return;
-    saveFile(*this, *path, TextBytes(notepadLines()));
+    saveFile(*this, *path, shared.notepad.textBytes());
 }
 
 void TForm2::TabSaveClick(QObject *)
 {
-    const auto path = askForPath(*this, texts::kSaveTableTitle, QStringLiteral("csv"));
+    const auto path =
+        AskForSavePath(platform.files, SaveDialog1Path, texts::kSaveTableTitle, QStringLiteral("csv"), this);
     if (!path)
         return;
-    saveFile(*this, *path, TableBytes(entries()));
+    saveFile(*this, *path, shared.notepad.tableBytes());
 }
 
 void TForm2::MemzerClick(QObject *)
 {
     if (platform.boxes.show({BoxKind::Confirmation, texts::kConfirmClear, {}}) != BoxAnswer::Yes)
         return;
-    Notatnik_init(Form1);
+    Form1.resetNotepad();
     close();
 }
 
@@ -137,7 +125,7 @@ void TForm2::WydrukClick(QObject *)
     if (!device)
         return;
     PrinterTextChannel channel(*device);
-    PrintNotepad(channel, notepadLines());
+    PrintNotepad(channel, shared.notepad.lines());
     // A failed print has thrown and keeps the sections counted as unsaved.
     shared.unsaved.kept();
 }
@@ -154,14 +142,9 @@ void TForm2::TabPrintClick(QObject *)
     shared.unsaved.kept();
 }
 
-std::span<const Fcis> TForm2::entries() const
-{
-    return std::span(shared.tc).first(static_cast<size_t>(std::clamp(shared.twind - 1, 0, kTcSize)));
-}
-
 void TForm2::Do_Table()
 {
-    DrawTable(*Prn, entries());
+    DrawTable(*Prn, shared.notepad.entries());
 }
 
 }  // namespace korvena

@@ -12,9 +12,25 @@ class QPlainTextEdit;
 
 namespace korvena {
 
+namespace test {
+class WindowAccess;
+}
+
 class TBitBtn;
 class TForm1;
 class TPrintObject;
+
+/// The notepad window's controls, named as in its layout.
+struct Form2Controls {
+    QPlainTextEdit *bmem = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    TBitBtn *Powrot = nullptr;
+    TBitBtn *TabPrint = nullptr;
+    TBitBtn *TabSave = nullptr;
+    TBitBtn *Wydruk = nullptr;
+    TBitBtn *Zapisz = nullptr;
+    TBitBtn *Memzer = nullptr;
+};
 
 class TForm2 : public QWidget {
 public:
@@ -30,27 +46,12 @@ public:
     void TabPrintClick(QObject *Sender);
     void Do_Table();
 
-    /// The notepad text, line by line.
+    /// The notepad text as the memo shows it, line by line.
     QStringList notepadLines() const;
-    /// Appends lines to the notepad text.
-    void append(const QStringList &lines);
-    /// Empties the notepad text.
-    void clear();
-    /// The stored entries, 1 to twind - 1.
-    std::span<const Fcis> entries() const;
 
     SharedState &shared;
     DesktopServices &platform;
     TForm1 &Form1;
-
-    QPlainTextEdit *bmem = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
-    TBitBtn *Powrot = nullptr;
-    TBitBtn *TabPrint = nullptr;
-    TBitBtn *TabSave = nullptr;
-    TBitBtn *Wydruk = nullptr;
-    TBitBtn *Zapisz = nullptr;
-    TBitBtn *Memzer = nullptr;
 
     /// The print object of a table print; set only while one runs.
     TPrintObject *Prn = nullptr;
@@ -62,6 +63,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    friend class test::WindowAccess;
+    Form2Controls ui;
+
     void buildWindow();
 };
 

@@ -210,36 +210,14 @@ void SeriesOverviewWindow::takeInputs(const QStringList &seriesEntries, int sele
 
 std::optional<OverviewInputs> SeriesOverviewWindow::readFields(QString &error) const
 {
-    OverviewInputs in;
-    const auto number = [](const QLineEdit *field) { return ParseInput(field->text()); };
-    const auto L = number(lengthField);
-    const auto Q = number(flowField);
-    const auto T = number(temperatureField);
-    const auto vMin = number(bandMinField);
-    const auto vMax = number(bandMaxField);
-    if (!L)
-        error = t::kBadLength;
-    else if (!Q)
-        error = t::kBadFlow;
-    else if (!lossLimitField->text().trimmed().isEmpty() && !number(lossLimitField))
-        error = t::kBadLossLimit;
-    else if (!T)
-        error = t::kBadTemperature;
-    else if (!vMin || !vMax)
-        error = t::kBadBand;
-    if (!error.isEmpty())
-        return std::nullopt;
-    in.L = *L;
-    in.Q = *Q;
-    if (!lossLimitField->text().trimmed().isEmpty())
-        in.hmax = number(lossLimitField);
-    in.temperature = *T;
-    in.band = {*vMin, *vMax};
-    if (const auto refused = CheckOverviewInputs(in)) {
-        error = *refused;
-        return std::nullopt;
-    }
-    return in;
+    // A blank loss limit is none: no pipe is chosen.
+    const QString lossLimit = lossLimitField->text();
+    const ParsedOverviewInputs read =
+        ParseOverviewInputs({lengthField->text(), flowField->text(),
+                             lossLimit.trimmed().isEmpty() ? std::nullopt : std::optional(lossLimit),
+                             temperatureField->text(), std::pair(bandMinField->text(), bandMaxField->text())});
+    error = read.refusal;
+    return read.inputs;
 }
 
 std::vector<int> SeriesOverviewWindow::seriesRecords() const
@@ -388,21 +366,11 @@ OverviewReport SeriesOverviewWindow::report() const
             QLocale().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd HH:mm"))};
 }
 
-std::optional<QString> SeriesOverviewWindow::askForPath(const QString &title, const QString &suffix)
-{
-    const auto path =
-        platform.files.getSaveFileName({title, suffix, suffix, OfferedSavePath(m_lastPath, suffix)}, this);
-    if (!path)
-        return std::nullopt;
-    m_lastPath = WithDefaultSuffix(*path, suffix);
-    return m_lastPath;
-}
-
 void SeriesOverviewWindow::exportCsv()
 {
     if (!m_inputs)
         return;
-    const auto path = askForPath(t::kSaveCsvTitle, QStringLiteral("csv"));
+    const auto path = AskForSavePath(platform.files, m_lastPath, t::kSaveCsvTitle, QStringLiteral("csv"), this);
     if (!path)
         return;
     if (const auto error = WriteUserFile(*path, OverviewCsvBytes(shared.rtab, m_overview, DecimalSeparator())))
@@ -423,7 +391,7 @@ void SeriesOverviewWindow::savePdf()
 {
     if (!m_inputs)
         return;
-    const auto path = askForPath(t::kSavePdfTitle, QStringLiteral("pdf"));
+    const auto path = AskForSavePath(platform.files, m_lastPath, t::kSavePdfTitle, QStringLiteral("pdf"), this);
     if (!path)
         return;
     const OverviewReport r = report();
@@ -437,7 +405,7 @@ void SeriesOverviewWindow::saveChart(const QString &suffix)
 {
     if (!m_inputs)
         return;
-    const auto path = askForPath(t::kSaveChartTitle.arg(suffix), suffix);
+    const auto path = AskForSavePath(platform.files, m_lastPath, t::kSaveChartTitle.arg(suffix), suffix, this);
     if (!path)
         return;
     if (const auto error = SaveNomogram(m_nomogram, ChartTitle(report(), DecimalSeparator()), *path))
@@ -448,11 +416,9 @@ namespace {
 
 void takeMainWindowInputs(TForm1 &form, SeriesOverviewWindow &window)
 {
-    QStringList entries;
-    for (int i = 0; i < form.Combo_Typ->count(); ++i)
-        entries << form.Combo_Typ->itemText(i);
+    const TForm1::Inputs in = form.inputs();
     window.setCatalogueFile(form.catalogueFile());
-    window.takeInputs(entries, form.Combo_Typ->ItemIndex(), form.E_long->text(), form.E_Q->text(), form.E_Smax->text());
+    window.takeInputs(in.series, in.selectedSeries, in.length, in.flow, in.lossLimit);
 }
 
 }  // namespace
@@ -471,9 +437,8 @@ void ShowSeriesOverview(TForm1 &form)
         window = new SeriesOverviewWindow(form.shared, form.platform, &form);
     takeMainWindowInputs(form, *window);
     if (first) {
-        // Centred on the main window's screen, as the main window is.
-        const QRect screen = form.screen() ? form.screen()->availableGeometry() : QRect();
-        window->move(screen.center() - QPoint(window->width() / 2, window->height() / 2));
+        // Centred on the screen, as the main window is.
+        CentreOnScreen(*window);
     }
     window->show();
     window->raise();

@@ -106,7 +106,6 @@ private:
     void rebuildChart();
     void selectionChanged();
     OverviewReport report() const;
-    std::optional<QString> askForPath(const QString &title, const QString &suffix);
     std::vector<int> seriesRecords() const;
     QString seriesTitle() const;
 

@@ -5,6 +5,7 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/notepad/notepad.h"
+#include "core/notepad/notepadmodel.h"
 #include "core/sizing/search.h"
 
 #include <array>
@@ -39,9 +40,11 @@ struct SharedState {
     uint8_t iter = 0;       ///< the calculation runs in search mode
     uint8_t petla = 0;      ///< a scroll bar is stepping: no message boxes
 
-    // Notepad entries; the notepad text itself lives in Form2's memo.
+    // Notepad entries, and the notepad made of them (its text, both files);
+    // Form2's memo shows its text.
     std::array<Fcis, kTcSize> tc{};
     int32_t twind = 0;  ///< number of the entry the next store fills
+    NotepadModel notepad{tc, twind};
     /// The stored sections not yet saved, exported or printed: ending asks
     /// before it loses them.
     UnsavedSections unsaved;

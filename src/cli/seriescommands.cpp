@@ -45,40 +45,33 @@ int Usage(const QString &description)
 /// fails (the reason is already written).
 std::variant<SeriesRun, int> Compute(const Arguments &a)
 {
-    OverviewInputs in;
-    const auto number = [](const QString &option, const QString &text) -> std::variant<double, int> {
-        const auto value = ParseInput(text);
-        if (!value)
-            return Usage(t::kBadNumber.arg(option, text));
-        return *value;
-    };
-    const std::pair<const char *, const std::optional<QString> *> given[] = {
-        {"--length", &a.length}, {"--flow", &a.flow}, {"--max-loss", &a.lossLimit}, {"--temperature", &a.temperature}};
-    std::array<std::optional<double>, 4> values;
-    for (size_t n = 0; n < std::size(given); ++n) {
-        if (!*given[n].second)
-            continue;
-        const auto v = number(QLatin1String(given[n].first), **given[n].second);
-        if (const int *status = std::get_if<int>(&v))
-            return *status;
-        values[n] = std::get<double>(v);
-    }
-    in.L = *values[0];
-    in.Q = *values[1];
-    in.hmax = values[2];
-    in.temperature = values[3].value_or(kReferenceTemperature);
+    OverviewInputTexts given{*a.length, *a.flow, a.lossLimit, a.temperature, std::nullopt};
     if (a.velocity) {
         const QStringList ends = a.velocity->split(u':');
-        const auto vMin = ends.size() == 2 ? ParseInput(ends[0]) : std::nullopt;
-        const auto vMax = ends.size() == 2 ? ParseInput(ends[1]) : std::nullopt;
-        if (!vMin || !vMax)
+        if (ends.size() != 2)
             return Usage(t::kBadVelocity.arg(*a.velocity));
-        in.band = {*vMin, *vMax};
+        given.band = std::pair(ends[0], ends[1]);
     }
-    if (const auto refused = CheckOverviewInputs(in)) {
-        WriteError(*refused + u'\n');
+    const ParsedOverviewInputs read = ParseOverviewInputs(given);
+    if (read.malformed) {
+        switch (*read.malformed) {
+        case OverviewInput::Length:
+            return Usage(t::kBadNumber.arg(QLatin1String("--length"), given.L));
+        case OverviewInput::Flow:
+            return Usage(t::kBadNumber.arg(QLatin1String("--flow"), given.Q));
+        case OverviewInput::LossLimit:
+            return Usage(t::kBadNumber.arg(QLatin1String("--max-loss"), *given.hmax));
+        case OverviewInput::Temperature:
+            return Usage(t::kBadNumber.arg(QLatin1String("--temperature"), *given.temperature));
+        case OverviewInput::Band:
+            return Usage(t::kBadVelocity.arg(*a.velocity));
+        }
+    }
+    if (!read.inputs) {
+        WriteError(read.refusal + u'\n');
         return kExitRefused;
     }
+    const OverviewInputs &in = *read.inputs;
 
     SeriesRun run;
     auto catalogue = LoadCatalogueForSizing(a.catalogue);

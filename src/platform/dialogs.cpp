@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "core/notepad/notepad.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -49,6 +51,16 @@ std::optional<QString> QtFileDialogs::getOpenFileName(const OpenRequest &request
     if (path.isEmpty())
         return std::nullopt;
     return path;
+}
+
+std::optional<QString> AskForSavePath(FileDialogs &files, QString &keptPath, const QString &title,
+                                      const QString &suffix, QWidget *parent)
+{
+    const auto path = files.getSaveFileName({title, suffix, suffix, OfferedSavePath(keptPath, suffix)}, parent);
+    if (!path)
+        return std::nullopt;
+    keptPath = WithDefaultSuffix(*path, suffix);
+    return keptPath;
 }
 
 }  // namespace korvena

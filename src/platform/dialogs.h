@@ -39,6 +39,13 @@ public:
     virtual std::optional<QString> getOpenFileName(const OpenRequest &request, QWidget *parent) = 0;
 };
 
+/// Runs a save dialog whose last confirmed path `keptPath` is shared with
+/// other commands: the kept path is offered (with `suffix` in place of its
+/// extension), and a confirmed choice is kept, with ".suffix" added when it
+/// has no extension. Nothing when the user cancelled; the kept path stays.
+std::optional<QString> AskForSavePath(FileDialogs &files, QString &keptPath, const QString &title,
+                                      const QString &suffix, QWidget *parent);
+
 class QtFileDialogs final : public FileDialogs {
 public:
     std::optional<QString> getSaveFileName(const SaveRequest &request, QWidget *parent) override;

@@ -6,6 +6,7 @@
 #include "app/controls.h"
 #include "app/not95.h"
 #include "support/fakes.h"
+#include "support/windowaccess.h"
 
 #include <QByteArray>
 #include <QDir>

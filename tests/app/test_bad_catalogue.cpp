@@ -52,18 +52,25 @@ TEST_P(BadCatalogue, OneClearMessageAndAUsableWindow)
     EXPECT_LT(o.boxes.shown[0].text.size(), 2000) << "the message must stay readable";
     EXPECT_EQ(o.shared.rtab_max + 1, p.records);
 
-    // The lists describe exactly the records kept, and a calculation runs.
+    // The lists describe only the records kept: every diameter calculates
+    // with a pipe of the table, and a search runs.
     TForm1 &f = *o.Form1;
-    EXPECT_EQ(f.Combo_Sred->count(), static_cast<int>(o.shared.diameterRecords.size()) + 1);
-    for (int r : o.shared.diameterRecords)
-        EXPECT_LE(r, o.shared.rtab_max);
+    QStringList kept;
+    for (int r = 0; r <= o.shared.rtab_max; ++r)
+        kept << o.shared.rtab[static_cast<size_t>(r)].Nrkat.str();
+    const int diameters = ui(f).Combo_Sred->count() - 1;
     o.boxes.shown.clear();
-    f.E_Q->setText("1");
-    f.E_Smax->setText("100000");
-    AppWindows::click(f.Oblicz);
+    ui(f).E_Q->setText("1");
+    ui(f).E_Smax->setText("100000");
+    AppWindows::click(ui(f).Oblicz);
     // The first pipe stays under the generous limit; its result is shown
     // (with the 300 per mille warning where it applies).
-    EXPECT_EQ(!f.E_Nrkat->text().isEmpty(), !o.shared.diameterRecords.empty());
+    EXPECT_EQ(!ui(f).E_Nrkat->text().isEmpty(), diameters > 0);
+    for (int n = 1; n <= diameters; ++n) {
+        AppWindows::choose(ui(f).Combo_Sred, n);
+        AppWindows::click(ui(f).Oblicz);
+        EXPECT_TRUE(kept.contains(ui(f).E_Nrkat->text())) << "diameter entry " << n;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,7 +98,7 @@ TEST(BadCatalogueFile, DirectoryInsteadOfAFile)
     EXPECT_EQ(o.boxes.shown[0].kind, BoxKind::Failure);
     EXPECT_TRUE(o.boxes.shown[0].text.contains("katalog")) << o.boxes.shown[0].text;
     EXPECT_EQ(o.shared.rtab_max, -1);
-    EXPECT_EQ(o.Form1->Combo_Sred->count(), 1);
+    EXPECT_EQ(ui(*o.Form1).Combo_Sred->count(), 1);
     EXPECT_FALSE(o.Form1->endAtStart());
 }
 

@@ -31,19 +31,19 @@ TEST(Encoding, FieldsTakePolishLettersAndRefuseWhatTheCodePageLacks)
         {"Zażółć", "Zażółć"},
     };
     for (const auto &p : cases) {
-        f.E_nazod->clear();
-        typeText(f.E_nazod, p.typed);
-        EXPECT_EQ(f.E_nazod->text(), p.kept) << p.typed.toStdString();
+        ui(f).E_nazod->clear();
+        typeText(ui(f).E_nazod, p.typed);
+        EXPECT_EQ(ui(f).E_nazod->text(), p.kept) << p.typed.toStdString();
     }
     // Pasting a text with one foreign character is refused as a whole.
-    f.E_nazod->setText("stare");
-    f.E_nazod->selectAll();
-    f.E_nazod->insert("nowe ✓");
-    EXPECT_EQ(f.E_nazod->text(), "stare");
+    ui(f).E_nazod->setText("stare");
+    ui(f).E_nazod->selectAll();
+    ui(f).E_nazod->insert("nowe ✓");
+    EXPECT_EQ(ui(f).E_nazod->text(), "stare");
     // The lists' text parts are guarded the same way.
-    f.Combo_Sred->lineEdit()->clear();
-    typeText(f.Combo_Sred->lineEdit(), "25✓");
-    EXPECT_EQ(f.Combo_Sred->lineEdit()->text(), "25");
+    ui(f).Combo_Sred->lineEdit()->clear();
+    typeText(ui(f).Combo_Sred->lineEdit(), "25✓");
+    EXPECT_EQ(ui(f).Combo_Sred->lineEdit()->text(), "25");
 }
 
 }  // namespace

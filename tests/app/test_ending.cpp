@@ -60,8 +60,8 @@ void PrintTo(const EndWay &w, std::ostream *os)
 }
 
 const EndWay kEndWays[] = {
-    {"KoniecButton", [](TForm1 &f) { AppWindows::click(f.Koniec); }},
-    {"FileQuit", [](TForm1 &f) { f.QuitAction->trigger(); }},
+    {"KoniecButton", [](TForm1 &f) { AppWindows::click(ui(f).Koniec); }},
+    {"FileQuit", [](TForm1 &f) { ui(f).QuitAction->trigger(); }},
     {"CloseBox", [](TForm1 &f) { f.close(); }},
 };
 
@@ -72,11 +72,11 @@ public:
     void storeSection()
     {
         const int before = o.shared.twind;
-        f.E_long->setText("100");
-        f.E_Q->setText("1");
-        f.E_Smax->setText("30");
-        AppWindows::click(f.Oblicz);
-        AppWindows::click(f.Zapis);
+        ui(f).E_long->setText("100");
+        ui(f).E_Q->setText("1");
+        ui(f).E_Smax->setText("30");
+        AppWindows::click(ui(f).Oblicz);
+        AppWindows::click(ui(f).Zapis);
         ASSERT_EQ(o.shared.twind, before + 1);
     }
 
@@ -140,7 +140,7 @@ TEST_P(Keeping, OnlyWhatWentNowhereIsAskedAbout)
     GetParam().act(*this, o);
     const size_t before = o.boxes.shown.size();
     o.boxes.answers = {BoxAnswer::No};
-    const bool ended = endsTheProgram([&] { AppWindows::click(f.Koniec); });
+    const bool ended = endsTheProgram([&] { AppWindows::click(ui(f).Koniec); });
     const bool asked =
         o.boxes.shown.size() > before && o.boxes.shown.back().text.startsWith(texts::kConfirmEnd.left(20));
     EXPECT_EQ(asked, GetParam().asks);
@@ -148,58 +148,61 @@ TEST_P(Keeping, OnlyWhatWentNowhereIsAskedAbout)
 }
 
 /// Saves the notepad (Zapisz) or exports the table (TabSave) into `name`.
-void saveTo(AppWindows &o, TBitBtn *TForm2::*button, const char *name)
+void saveTo(AppWindows &o, TBitBtn *Form2Controls::*button, const char *name)
 {
     o.files.answers = {o.path(QString::fromUtf8(name))};
-    AppWindows::click(o.Form2.get()->*button);
+    AppWindows::click(ui(*o.Form2).*button);
 }
 
-void printTo(AppWindows &o, TBitBtn *TForm2::*button)
+void printTo(AppWindows &o, TBitBtn *Form2Controls::*button)
 {
     static RecordingPrinterDevice device;
     o.printers.device = [] { return std::make_unique<ForwardingDevice>(device); };
-    AppWindows::click(o.Form2.get()->*button);
+    AppWindows::click(ui(*o.Form2).*button);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Keeping,
     ::testing::Values(
         KeepCase{"NothingDone", [](Ending &, AppWindows &) {}, true},
-        KeepCase{"NotepadSaved", [](Ending &, AppWindows &o) { saveTo(o, &TForm2::Zapisz, "notatnik.txt"); }, false},
-        KeepCase{"TableExported", [](Ending &, AppWindows &o) { saveTo(o, &TForm2::TabSave, "tabela.csv"); }, false},
-        KeepCase{"SaveFailed", [](Ending &, AppWindows &o) { saveTo(o, &TForm2::Zapisz, "brak/notatnik.txt"); }, true},
-        KeepCase{"SaveCancelled", [](Ending &, AppWindows &o) { AppWindows::click(o.Form2->Zapisz); }, true},
-        KeepCase{"TextPrinted", [](Ending &, AppWindows &o) { printTo(o, &TForm2::Wydruk); }, false},
-        KeepCase{"TablePrinted", [](Ending &, AppWindows &o) { printTo(o, &TForm2::TabPrint); }, false},
-        KeepCase{"PrintCancelled", [](Ending &, AppWindows &o) { AppWindows::click(o.Form2->Wydruk); }, true},
+        KeepCase{"NotepadSaved", [](Ending &, AppWindows &o) { saveTo(o, &Form2Controls::Zapisz, "notatnik.txt"); },
+                 false},
+        KeepCase{"TableExported", [](Ending &, AppWindows &o) { saveTo(o, &Form2Controls::TabSave, "tabela.csv"); },
+                 false},
+        KeepCase{"SaveFailed", [](Ending &, AppWindows &o) { saveTo(o, &Form2Controls::Zapisz, "brak/notatnik.txt"); },
+                 true},
+        KeepCase{"SaveCancelled", [](Ending &, AppWindows &o) { AppWindows::click(ui(*o.Form2).Zapisz); }, true},
+        KeepCase{"TextPrinted", [](Ending &, AppWindows &o) { printTo(o, &Form2Controls::Wydruk); }, false},
+        KeepCase{"TablePrinted", [](Ending &, AppWindows &o) { printTo(o, &Form2Controls::TabPrint); }, false},
+        KeepCase{"PrintCancelled", [](Ending &, AppWindows &o) { AppWindows::click(ui(*o.Form2).Wydruk); }, true},
         KeepCase{"SavedThenAnotherStored",
                  [](Ending &e, AppWindows &o) {
-                     saveTo(o, &TForm2::Zapisz, "notatnik.txt");
+                     saveTo(o, &Form2Controls::Zapisz, "notatnik.txt");
                      e.storeSection();
                  },
                  true},
         KeepCase{"Cleared",
                  [](Ending &, AppWindows &o) {
                      o.boxes.answers = {BoxAnswer::Yes};
-                     AppWindows::click(o.Form2->Memzer);
+                     AppWindows::click(ui(*o.Form2).Memzer);
                  },
                  false},
         KeepCase{"ClearingRefused",
                  [](Ending &, AppWindows &o) {
                      o.boxes.answers = {BoxAnswer::No};
-                     AppWindows::click(o.Form2->Memzer);
+                     AppWindows::click(ui(*o.Form2).Memzer);
                  },
                  true},
         KeepCase{"TableReadBack",
                  [](Ending &, AppWindows &o) {
-                     saveTo(o, &TForm2::TabSave, "tabela.csv");
-                     o.Form1->E_long->setText("100");
-                     o.Form1->E_Q->setText("1");
-                     AppWindows::click(o.Form1->Oblicz);
-                     AppWindows::click(o.Form1->Zapis);
+                     saveTo(o, &Form2Controls::TabSave, "tabela.csv");
+                     ui(*o.Form1).E_long->setText("100");
+                     ui(*o.Form1).E_Q->setText("1");
+                     AppWindows::click(ui(*o.Form1).Oblicz);
+                     AppWindows::click(ui(*o.Form1).Zapis);
                      o.files.openAnswers = {o.path("tabela.csv")};
                      o.boxes.answers = {BoxAnswer::Yes};
-                     o.Form1->OpenTableAction->trigger();
+                     ui(*o.Form1).OpenTableAction->trigger();
                  },
                  false}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -258,8 +258,8 @@ TEST(Layout, MainWindowSettings)
               QStringLiteral("   Strelvik Polska  S.A.                Projektowanie instalacji "
                              "ciśnieniowych   Korvena  V2.07"));
     // The client area below the menu bar; the window is taller by the bar.
-    EXPECT_EQ(f.ClientArea->size(), QSize(655, 488));
-    EXPECT_EQ(f.size(), QSize(655, 488 + f.MainMenu->height()));
+    EXPECT_EQ(ui(f).ClientArea->size(), QSize(655, 488));
+    EXPECT_EQ(f.size(), QSize(655, 488 + ui(f).MainMenu->height()));
     EXPECT_EQ(f.minimumSize(), f.size());
     EXPECT_EQ(f.maximumSize(), f.size());
     const Qt::WindowFlags flags = f.windowFlags();
@@ -273,15 +273,15 @@ TEST(Layout, MainWindowSettings)
 
     o.show();
     // Navy around the panels, button face inside them.
-    EXPECT_EQ(pixelAt(f.ClientArea, 5, 5), kNavy);
-    EXPECT_EQ(pixelAt(f.Panel1, 8, 8), QColor(QApplication::palette().color(QPalette::Button).rgb()));
+    EXPECT_EQ(pixelAt(ui(f).ClientArea, 5, 5), kNavy);
+    EXPECT_EQ(pixelAt(ui(f).Panel1, 8, 8), QColor(QApplication::palette().color(QPalette::Button).rgb()));
 
     // The logo is the whole picture, stretched into the image.
-    ASSERT_NE(f.Image1, nullptr);
-    EXPECT_EQ(f.Image1->pixmap().size(), QSize(511, 147));
-    EXPECT_TRUE(f.Image1->hasScaledContents());
+    ASSERT_NE(ui(f).Image1, nullptr);
+    EXPECT_EQ(ui(f).Image1->pixmap().size(), QSize(511, 147));
+    EXPECT_TRUE(ui(f).Image1->hasScaledContents());
 
-    for (QScrollBar *bar : {f.ScrollBar1, f.ScrollBar2}) {
+    for (QScrollBar *bar : {ui(f).ScrollBar1, ui(f).ScrollBar2}) {
         SCOPED_TRACE(bar->objectName().toStdString());
         EXPECT_EQ(bar->orientation(), Qt::Horizontal);
         EXPECT_EQ(bar->minimum(), 1);
@@ -289,15 +289,15 @@ TEST(Layout, MainWindowSettings)
         EXPECT_EQ(bar->pageStep(), 1);
         EXPECT_EQ(bar->cursor().shape(), Qt::PointingHandCursor);
     }
-    EXPECT_EQ(f.ScrollBar1->maximum(), 2000);
-    EXPECT_EQ(f.ScrollBar2->maximum(), 300);
+    EXPECT_EQ(ui(f).ScrollBar1->maximum(), 2000);
+    EXPECT_EQ(ui(f).ScrollBar2->maximum(), 300);
 
-    ASSERT_NE(f.Timer1, nullptr);
-    EXPECT_EQ(f.Timer1->parent(), &f);
-    EXPECT_EQ(f.Timer1->interval(), 500);
-    EXPECT_FALSE(f.Timer1->isActive());
+    ASSERT_NE(ui(f).Timer1, nullptr);
+    EXPECT_EQ(ui(f).Timer1->parent(), &f);
+    EXPECT_EQ(ui(f).Timer1->interval(), 500);
+    EXPECT_FALSE(ui(f).Timer1->isActive());
 
-    for (TComboBox *c : {f.Combo_Typ, f.Combo_Sred}) {
+    for (TComboBox *c : {ui(f).Combo_Typ, ui(f).Combo_Sred}) {
         EXPECT_TRUE(c->isEditable());
         EXPECT_EQ(c->maxVisibleItems(), 20);
     }
@@ -307,7 +307,7 @@ TEST(Layout, PanelsHaveARaisedOuterAndALoweredInnerBevel)
 {
     AppWindows o;
     o.show();
-    QWidget *p = o.Form1->Panel2;
+    QWidget *p = ui(*o.Form1).Panel2;
     const QImage img = p->grab().toImage();
     const QPalette pal = p->palette();
     auto colour = [&](QPalette::ColorRole role) { return QColor(pal.color(role).rgb()); };
@@ -327,7 +327,7 @@ TEST(Layout, NoControlTouchesAFrame)
     AppWindows o;
     o.show();
     // Every label takes its PVC caption too, the longest the program sets.
-    o.Form1->Label_Typ->setCaption(texts::kTypeCaptionPVC);
+    ui(*o.Form1).Label_Typ->setCaption(texts::kTypeCaptionPVC);
     for (const QWidget *w : o.Form1->findChildren<QWidget *>()) {
         const QWidget *parent = w->parentWidget();
         if (!w->isVisibleTo(o.Form1.get()) || w->isWindow())
@@ -348,7 +348,7 @@ TEST(Layout, GroupBoxCaptionSitsOnTheFrameLine)
 {
     AppWindows o;
     o.show();
-    TGroupBox *box = o.Form1->GroupBox2;
+    TGroupBox *box = ui(*o.Form1).GroupBox2;
     const QImage img = box->grab().toImage();
     const QPalette pal = box->palette();
     const QColor face(pal.color(QPalette::Window).rgb());
@@ -361,7 +361,7 @@ TEST(Layout, GroupBoxCaptionSitsOnTheFrameLine)
     EXPECT_EQ(QColor(img.pixel(caption.left() + 1, frame.top())), face);
     // Inside, the face colour of the panel.
     EXPECT_EQ(QColor(img.pixel(frame.center())), face);
-    EXPECT_EQ(face, QColor(o.Form1->Panel1->palette().color(QPalette::Window).rgb()));
+    EXPECT_EQ(face, QColor(ui(*o.Form1).Panel1->palette().color(QPalette::Window).rgb()));
 }
 
 TEST(Layout, OpenSeriesListShowsWholeNames)
@@ -373,7 +373,7 @@ TEST(Layout, OpenSeriesListShowsWholeNames)
                                  "\"END\"\r\n";
     AppWindows o(catalogue);
     o.show();
-    TComboBox *combo = o.Form1->Combo_Typ;
+    TComboBox *combo = ui(*o.Form1).Combo_Typ;
     const QSize closed = combo->size();
     combo->showPopup();
     QAbstractItemView *list = combo->view();
@@ -393,22 +393,22 @@ TEST(Layout, FieldsAreNamedAfterTheirLabelsForScreenReaders)
     o.show();
     TForm1 &f = *o.Form1;
     const std::pair<QWidget *, const char *> names[] = {
-        {f.Combo_Typ, "Typ rury (PE)"},
-        {f.Combo_Sred, "Średnica rury Dz [mm]"},
-        {f.E_long, "Długość L [m]"},
-        {f.E_Q, "Przepływ Q [l/s]"},
-        {f.E_Smax, "Strata max. hm [m]"},
-        {f.ScrollBar1, "Zmiana przepływu Q [l/s]"},
-        {f.ScrollBar2, "Zmiana straty max. hm [m]"},
-        {f.E_Sred, "Średnice rury Dz/Dw [mm/mm]"},
-        {f.E_Nrkat, "Nr katalogowy Strelvik"},
-        {f.E_sjedn, "Strata jednostkowa i [‰]"},
-        {f.E_scalk, "Strata całkowita h=L* i [m sł.w.]"},
-        {f.E_v, "Prędkość v [m/s]"},
-        {f.E_k, "Chropowatość k [mm]"},
-        {f.E_nazod, "Nazwa odcinka projektowego"},
-        {f.Oblicz, "Obliczenia"},
-        {f.Zapis, "Zapis do notatnika"},
+        {ui(f).Combo_Typ, "Typ rury (PE)"},
+        {ui(f).Combo_Sred, "Średnica rury Dz [mm]"},
+        {ui(f).E_long, "Długość L [m]"},
+        {ui(f).E_Q, "Przepływ Q [l/s]"},
+        {ui(f).E_Smax, "Strata max. hm [m]"},
+        {ui(f).ScrollBar1, "Zmiana przepływu Q [l/s]"},
+        {ui(f).ScrollBar2, "Zmiana straty max. hm [m]"},
+        {ui(f).E_Sred, "Średnice rury Dz/Dw [mm/mm]"},
+        {ui(f).E_Nrkat, "Nr katalogowy Strelvik"},
+        {ui(f).E_sjedn, "Strata jednostkowa i [‰]"},
+        {ui(f).E_scalk, "Strata całkowita h=L* i [m sł.w.]"},
+        {ui(f).E_v, "Prędkość v [m/s]"},
+        {ui(f).E_k, "Chropowatość k [mm]"},
+        {ui(f).E_nazod, "Nazwa odcinka projektowego"},
+        {ui(f).Oblicz, "Obliczenia"},
+        {ui(f).Zapis, "Zapis do notatnika"},
     };
     for (const auto &[widget, name] : names) {
         SCOPED_TRACE(widget->objectName().toStdString());
@@ -417,25 +417,25 @@ TEST(Layout, FieldsAreNamedAfterTheirLabelsForScreenReaders)
         EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(name));
     }
     // The series label follows the series; its list is renamed with it.
-    AppWindows::choose(f.Combo_Typ, 1);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.Combo_Typ)->text(QAccessible::Name), "Typ rury (PVC)");
+    AppWindows::choose(ui(f).Combo_Typ, 1);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(ui(f).Combo_Typ)->text(QAccessible::Name), "Typ rury (PVC)");
     // The labels name their fields: the relation a screen reader follows.
-    QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(f.E_Q);
+    QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(ui(f).E_Q);
     const auto labelledBy = edit->relations(QAccessible::Label);
     EXPECT_TRUE(std::any_of(labelledBy.begin(), labelledBy.end(),
-                            [&](const auto &relation) { return relation.first->object() == f.Label15; }));
+                            [&](const auto &relation) { return relation.first->object() == ui(f).Label15; }));
     // The captions themselves are unchanged.
-    EXPECT_EQ(f.Label15->text(), " Przepływ   Q [l/s]            ");
+    EXPECT_EQ(ui(f).Label15->text(), " Przepływ   Q [l/s]            ");
 }
 
 TEST(Layout, DiameterListKeepsItsBuiltEntriesWithoutACatalogue)
 {
     AppWindows o(std::nullopt);
     QStringList entries;
-    for (int i = 0; i < o.Form1->Combo_Sred->count(); ++i)
-        entries << o.Form1->Combo_Sred->itemText(i);
+    for (int i = 0; i < ui(*o.Form1).Combo_Sred->count(); ++i)
+        entries << ui(*o.Form1).Combo_Sred->itemText(i);
     EXPECT_EQ(entries, QStringList({"dowolna", "20", "25", "32", "50"}));
-    EXPECT_EQ(o.Form1->Combo_Sred->ItemIndex(), 0);
+    EXPECT_EQ(ui(*o.Form1).Combo_Sred->ItemIndex(), 0);
 }
 
 TEST(Layout, NotepadWindowSettings)
@@ -456,14 +456,14 @@ TEST(Layout, NotepadWindowSettings)
 
     f.show();
     EXPECT_EQ(pixelAt(&f, 3, 3), QColor(QApplication::palette().color(QPalette::Button).rgb()));
-    EXPECT_TRUE(f.bmem->isVisible());
-    EXPECT_TRUE(f.bmem->isReadOnly());
-    EXPECT_EQ(f.bmem->lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_EQ(f.bmem->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(f.bmem->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(f.bmem->palette().color(QPalette::Text), QColor(Qt::black));
-    EXPECT_FALSE(f.Memo1->isVisible());
-    EXPECT_EQ(f.Memo1->toPlainText(), "Memo1");
+    EXPECT_TRUE(ui(f).bmem->isVisible());
+    EXPECT_TRUE(ui(f).bmem->isReadOnly());
+    EXPECT_EQ(ui(f).bmem->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(ui(f).bmem->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(ui(f).bmem->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(ui(f).bmem->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_FALSE(ui(f).Memo1->isVisible());
+    EXPECT_EQ(ui(f).Memo1->toPlainText(), "Memo1");
 }
 
 }  // namespace

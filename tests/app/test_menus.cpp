@@ -50,20 +50,20 @@ TEST(MenuBar, StandsAboveTheClientAreaWhichKeepsItsSize)
     AppWindows o;
     o.show();
     TForm1 &f = *o.Form1;
-    const int bar = f.MainMenu->height();
+    const int bar = ui(f).MainMenu->height();
     ASSERT_GT(bar, 10);
-    EXPECT_EQ(f.MainMenu->geometry(), QRect(0, 0, 655, bar));
-    EXPECT_TRUE(f.MainMenu->isVisible());
-    EXPECT_FALSE(f.MainMenu->isNativeMenuBar());
+    EXPECT_EQ(ui(f).MainMenu->geometry(), QRect(0, 0, 655, bar));
+    EXPECT_TRUE(ui(f).MainMenu->isVisible());
+    EXPECT_FALSE(ui(f).MainMenu->isNativeMenuBar());
     // The client area below it is as it was; the window grew by the bar.
-    EXPECT_EQ(f.ClientArea->geometry(), QRect(0, bar, 655, 488));
+    EXPECT_EQ(ui(f).ClientArea->geometry(), QRect(0, bar, 655, 488));
     EXPECT_EQ(f.size(), QSize(655, 488 + bar));
     EXPECT_EQ(f.minimumSize(), f.maximumSize());
     // Every control keeps its place in the client area: in the window it
     // stands lower by the bar's height.
-    EXPECT_EQ(f.Panel1->mapTo(&f, QPoint(0, 0)), QPoint(15, 10 + bar));
-    EXPECT_EQ(f.Koniec->mapTo(&f, QPoint(0, 0)), QPoint(507, 450 + bar));
-    EXPECT_EQ(f.E_Q->mapTo(f.ClientArea, QPoint(0, 0)), QPoint(15 + 15 + 145, 10 + 145 + 50));
+    EXPECT_EQ(ui(f).Panel1->mapTo(&f, QPoint(0, 0)), QPoint(15, 10 + bar));
+    EXPECT_EQ(ui(f).Koniec->mapTo(&f, QPoint(0, 0)), QPoint(507, 450 + bar));
+    EXPECT_EQ(ui(f).E_Q->mapTo(ui(f).ClientArea, QPoint(0, 0)), QPoint(15 + 15 + 145, 10 + 145 + 50));
     // Navy right below the bar, where the client area begins.
     const QImage window = f.grab().toImage();
     EXPECT_EQ(QColor(window.pixel(5, bar)), kNavy);
@@ -90,7 +90,7 @@ TEST(MenuBar, OffersItsCommandsWithTheirAcceleratorsAndKeys)
         {"&Narzędzia", {{"&Przegląd serii…", QKeySequence(QStringLiteral("Ctrl+R"))}}},
         {"Po&moc", {{"&Instrukcja", QKeySequence(QStringLiteral("F1"))}, {"&O programie", {}}}},
     };
-    const QList<QAction *> menus = o.Form1->MainMenu->actions();
+    const QList<QAction *> menus = ui(*o.Form1).MainMenu->actions();
     ASSERT_EQ(menus.size(), std::size(expected));
     for (std::size_t m = 0; m < std::size(expected); ++m) {
         SCOPED_TRACE(expected[m].title);
@@ -131,14 +131,14 @@ TEST(MenuBar, KeysWorkFromTheFields)
     TForm1 &f = *o.Form1;
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    QSignalSpy overview(f.SeriesOverviewAction, &QAction::triggered);
-    f.E_long->setFocus();
-    QTest::keyClick(f.E_long, Qt::Key_R, Qt::ControlModifier);
+    QSignalSpy overview(ui(f).SeriesOverviewAction, &QAction::triggered);
+    ui(f).E_long->setFocus();
+    QTest::keyClick(ui(f).E_long, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(overview.count(), 1);
-    EXPECT_EQ(f.E_long->text(), "1000");
+    EXPECT_EQ(ui(f).E_long->text(), "1000");
 
-    f.E_Q->setFocus();
-    QTest::keyClick(f.E_Q, Qt::Key_F1);
+    ui(f).E_Q->setFocus();
+    QTest::keyClick(ui(f).E_Q, Qt::Key_F1);
     ASSERT_NE(f.manualWindow(), nullptr);
     EXPECT_TRUE(f.manualWindow()->isVisible());
     EXPECT_TRUE(o.boxes.shown.empty());
@@ -160,39 +160,39 @@ TEST(OpenCatalogue, TakesTheFileAsAfterASeriesChange)
     TForm1 &f = *o.Form1;
     writeFile(o.path("inny.dat"), kOtherCatalogue);
     o.files.openAnswers = {o.path("inny.dat")};
-    f.OpenCatalogueAction->trigger();
+    ui(f).OpenCatalogueAction->trigger();
 
     ASSERT_EQ(o.files.askedToOpen.size(), 1u);
     EXPECT_EQ(o.files.askedToOpen[0].title, texts::menu::kOpenCatalogueTitle);
     EXPECT_EQ(o.files.askedToOpen[0].directory, QFileInfo(o.path("pipe_wod.dat")).absolutePath());
     EXPECT_TRUE(o.boxes.shown.empty()) << o.boxes.texts().join('\n').toStdString();
-    EXPECT_EQ(AppWindows::entries(f.Combo_Typ),
+    EXPECT_EQ(AppWindows::entries(ui(f).Combo_Typ),
               QStringList({"PVC - PVC-U SPN 16  (uszcz. trójw.) ", "PE   - PE 80 SDR 13,6 "}));
-    EXPECT_EQ(f.Combo_Typ->ItemIndex(), 0);
-    EXPECT_EQ(AppWindows::entries(f.Combo_Sred), QStringList({"dowolna", "110", "125"}));
-    EXPECT_EQ(f.Combo_Sred->ItemIndex(), 0);
+    EXPECT_EQ(ui(f).Combo_Typ->ItemIndex(), 0);
+    EXPECT_EQ(AppWindows::entries(ui(f).Combo_Sred), QStringList({"dowolna", "110", "125"}));
+    EXPECT_EQ(ui(f).Combo_Sred->ItemIndex(), 0);
     // At start the label reads PE whatever the series; here it follows it.
-    EXPECT_EQ(f.Label_Typ->text(), texts::kTypeCaptionPVC);
+    EXPECT_EQ(ui(f).Label_Typ->text(), texts::kTypeCaptionPVC);
     EXPECT_EQ(o.shared.rtab_max, 2);
     EXPECT_EQ(f.catalogueFile(), o.path("inny.dat"));
 
     // The search now runs over the new catalogue's pipes.
-    f.E_Q->setText("1");
-    f.E_Smax->setText("100");
-    AppWindows::click(f.Oblicz);
-    EXPECT_EQ(f.E_Nrkat->text(), "PVC-110-16");
-    AppWindows::choose(f.Combo_Typ, 1);
-    EXPECT_EQ(AppWindows::entries(f.Combo_Sred), QStringList({"dowolna", "63"}));
-    EXPECT_EQ(f.Label_Typ->text(), texts::kTypeCaptionPE);
+    ui(f).E_Q->setText("1");
+    ui(f).E_Smax->setText("100");
+    AppWindows::click(ui(f).Oblicz);
+    EXPECT_EQ(ui(f).E_Nrkat->text(), "PVC-110-16");
+    AppWindows::choose(ui(f).Combo_Typ, 1);
+    EXPECT_EQ(AppWindows::entries(ui(f).Combo_Sred), QStringList({"dowolna", "63"}));
+    EXPECT_EQ(ui(f).Label_Typ->text(), texts::kTypeCaptionPE);
 }
 
 TEST(OpenCatalogue, CancelledDialogChangesNothing)
 {
     AppWindows o;
-    const QStringList before = AppWindows::entries(o.Form1->Combo_Typ);
-    o.Form1->OpenCatalogueAction->trigger();
+    const QStringList before = AppWindows::entries(ui(*o.Form1).Combo_Typ);
+    ui(*o.Form1).OpenCatalogueAction->trigger();
     EXPECT_EQ(o.files.askedToOpen.size(), 1u);
-    EXPECT_EQ(AppWindows::entries(o.Form1->Combo_Typ), before);
+    EXPECT_EQ(AppWindows::entries(ui(*o.Form1).Combo_Typ), before);
     EXPECT_TRUE(o.boxes.shown.empty());
 }
 
@@ -226,9 +226,9 @@ TEST_P(OpenCatalogueRefused, KeepsTheCatalogueInUse)
     AppWindows o;
     o.show();
     TForm1 &f = *o.Form1;
-    AppWindows::choose(f.Combo_Typ, 1);
-    const QStringList series = AppWindows::entries(f.Combo_Typ), diameters = AppWindows::entries(f.Combo_Sred);
-    const QString label = f.Label_Typ->text();
+    AppWindows::choose(ui(f).Combo_Typ, 1);
+    const QStringList series = AppWindows::entries(ui(f).Combo_Typ), diameters = AppWindows::entries(ui(f).Combo_Sred);
+    const QString label = ui(f).Label_Typ->text();
     const std::vector<QString> records = recordTexts(o.shared);
     const int rtabMax = o.shared.rtab_max;
     const QString inUse = f.catalogueFile();
@@ -236,15 +236,15 @@ TEST_P(OpenCatalogueRefused, KeepsTheCatalogueInUse)
     const QString path = o.path("zly.dat");
     c.make(path);
     o.files.openAnswers = {path};
-    f.OpenCatalogueAction->trigger();
+    ui(f).OpenCatalogueAction->trigger();
 
     ASSERT_EQ(o.boxes.shown.size(), 1u);
     EXPECT_EQ(o.boxes.shown[0].kind, c.kind);
     EXPECT_EQ(o.boxes.shown[0].text, c.message(path, inUse));
-    EXPECT_EQ(AppWindows::entries(f.Combo_Typ), series);
-    EXPECT_EQ(f.Combo_Typ->ItemIndex(), 1);
-    EXPECT_EQ(AppWindows::entries(f.Combo_Sred), diameters);
-    EXPECT_EQ(f.Label_Typ->text(), label);
+    EXPECT_EQ(AppWindows::entries(ui(f).Combo_Typ), series);
+    EXPECT_EQ(ui(f).Combo_Typ->ItemIndex(), 1);
+    EXPECT_EQ(AppWindows::entries(ui(f).Combo_Sred), diameters);
+    EXPECT_EQ(ui(f).Label_Typ->text(), label);
     EXPECT_EQ(o.shared.rtab_max, rtabMax);
     EXPECT_EQ(recordTexts(o.shared), records);
     EXPECT_EQ(f.catalogueFile(), inUse);
@@ -303,10 +303,10 @@ TEST(OpenCatalogue, NotesNameTheFileTaken)
     const QString path = o.path("bez_konca.dat");
     writeFile(path, "\"RURTYP\",\"PE 100 SDR 11\"\r\n20,1.9,0.01,\"PE-020\"\r\n");
     o.files.openAnswers = {path};
-    o.Form1->OpenCatalogueAction->trigger();
+    ui(*o.Form1).OpenCatalogueAction->trigger();
     ASSERT_EQ(o.boxes.shown.size(), 1u);
     EXPECT_EQ(o.boxes.shown[0].text, texts::kCatNoEndLine.arg(path, "2"));
-    EXPECT_EQ(AppWindows::entries(o.Form1->Combo_Sred), QStringList({"dowolna", "20"}));
+    EXPECT_EQ(AppWindows::entries(ui(*o.Form1).Combo_Sred), QStringList({"dowolna", "20"}));
     EXPECT_EQ(o.Form1->catalogueFile(), path);
 }
 
@@ -326,21 +326,21 @@ struct Section {
 void store(AppWindows &o, const Section &s)
 {
     TForm1 &f = *o.Form1;
-    AppWindows::choose(f.Combo_Typ, s.series);
-    f.E_long->setText(s.length);
-    f.E_Q->setText(s.flow);
-    f.E_Smax->setText(s.loss);
+    AppWindows::choose(ui(f).Combo_Typ, s.series);
+    ui(f).E_long->setText(s.length);
+    ui(f).E_Q->setText(s.flow);
+    ui(f).E_Smax->setText(s.loss);
     if (s.diameter > 0)
-        AppWindows::choose(f.Combo_Sred, s.diameter);
-    AppWindows::click(f.Oblicz);
+        AppWindows::choose(ui(f).Combo_Sred, s.diameter);
+    AppWindows::click(ui(f).Oblicz);
     ASSERT_EQ(o.shared.obliczone, 1) << o.boxes.texts().join('\n').toStdString();
     if (!s.name.isNull())
-        f.E_nazod->setText(s.name);
+        ui(f).E_nazod->setText(s.name);
     if (s.clearResults)
-        for (QLineEdit *e : {f.E_Sred, f.E_Nrkat, f.E_sjedn, f.E_scalk, f.E_v, f.E_k})
+        for (QLineEdit *e : {ui(f).E_Sred, ui(f).E_Nrkat, ui(f).E_sjedn, ui(f).E_scalk, ui(f).E_v, ui(f).E_k})
             e->clear();
-    AppWindows::click(f.Zapis);
-    o.Form2->PowrotClick(o.Form2->Powrot);
+    AppWindows::click(ui(f).Zapis);
+    o.Form2->PowrotClick(ui(*o.Form2).Powrot);
 }
 
 /// What the table print draws, operation by operation.
@@ -348,7 +348,7 @@ QStringList tablePrint(AppWindows &o)
 {
     RecordingPrinterDevice device;
     o.printers.device = [&device] { return std::make_unique<ForwardingDevice>(device); };
-    AppWindows::click(o.Form2->TabPrint);
+    AppWindows::click(ui(*o.Form2).TabPrint);
     QStringList drawn;
     for (const RecordedOperation &r : device.operations)
         drawn << QStringLiteral("%1 %2,%3 %4,%5 %6 %7")
@@ -366,7 +366,7 @@ QStringList tablePrint(AppWindows &o)
 QByteArray exportTable(AppWindows &o, const QString &name)
 {
     o.files.answers = {o.path(name)};
-    AppWindows::click(o.Form2->TabSave);
+    AppWindows::click(ui(*o.Form2).TabSave);
     return readFile(o.path(name));
 }
 
@@ -408,7 +408,7 @@ TEST_P(OpenTableRoundTrip, RestoresTheNotepadExactly)
     after.show();
     writeFile(after.path("zestawienie.csv"), exported);
     after.files.openAnswers = {after.path("zestawienie.csv")};
-    after.Form1->OpenTableAction->trigger();
+    ui(*after.Form1).OpenTableAction->trigger();
 
     ASSERT_EQ(after.files.askedToOpen.size(), 1u);
     EXPECT_EQ(after.files.askedToOpen[0].title, texts::menu::kOpenTableTitle);
@@ -417,7 +417,7 @@ TEST_P(OpenTableRoundTrip, RestoresTheNotepadExactly)
     EXPECT_EQ(after.notepadLines(), text);
     EXPECT_EQ(exportTable(after, "znowu.csv"), exported);
     EXPECT_EQ(tablePrint(after), print);
-    EXPECT_EQ(after.Form1->E_nazod->text(), texts::kSectionNo + QString::number(sections.size() + 1));
+    EXPECT_EQ(ui(*after.Form1).E_nazod->text(), texts::kSectionNo + QString::number(sections.size() + 1));
     EXPECT_EQ(after.Form2->isVisible(), !sections.empty());
 }
 
@@ -450,14 +450,14 @@ TEST(OpenTable, AsksBeforeReplacingStoredEntries)
 
     o.boxes.answers = {BoxAnswer::No, BoxAnswer::Yes};
     o.files.openAnswers = {path, path};
-    o.Form1->OpenTableAction->trigger();
+    ui(*o.Form1).OpenTableAction->trigger();
     ASSERT_EQ(o.boxes.shown.size(), 1u);
     EXPECT_EQ(o.boxes.shown[0].kind, BoxKind::Confirmation);
     EXPECT_EQ(o.boxes.shown[0].text, texts::kConfirmReplaceNotepad.arg("2", path));
     EXPECT_EQ(o.notepadLines(), old);
     EXPECT_EQ(o.shared.twind, 3);
 
-    o.Form1->OpenTableAction->trigger();
+    ui(*o.Form1).OpenTableAction->trigger();
     ASSERT_EQ(o.boxes.shown.size(), 2u);
     EXPECT_EQ(o.shared.twind, 2);
     EXPECT_EQ(o.notepadLines(), NotepadText(std::vector<Fcis>{w}));
@@ -478,14 +478,14 @@ TEST(OpenTable, RefusedFileChangesNothing)
     writeFile(path, tooMany);
 
     o.files.openAnswers = {path};
-    o.Form1->OpenTableAction->trigger();
+    ui(*o.Form1).OpenTableAction->trigger();
     ASSERT_EQ(o.boxes.shown.size(), 1u);
     EXPECT_EQ(o.boxes.shown[0].kind, BoxKind::Error);
     EXPECT_EQ(o.boxes.shown[0].text, texts::kTableRefused.arg(path, "22", texts::kTableTooManyRows));
     EXPECT_EQ(o.notepadLines(), old);
     EXPECT_EQ(o.shared.twind, 2);
     EXPECT_TRUE(EntryFields(o.shared.tc[0]) == EntryFields(entry));
-    EXPECT_EQ(o.Form1->E_nazod->text(), "Odcinek nr 2");
+    EXPECT_EQ(ui(*o.Form1).E_nazod->text(), "Odcinek nr 2");
 
     // Files that hold no table to take: a directory, a table without rows
     // (it would only empty the notepad), a pipe nothing writes to, a file
@@ -505,7 +505,7 @@ TEST(OpenTable, RefusedFileChangesNothing)
     for (const auto &[file, message] : refusals) {
         const std::size_t shown = o.boxes.shown.size();
         o.files.openAnswers = {file};
-        o.Form1->OpenTableAction->trigger();
+        ui(*o.Form1).OpenTableAction->trigger();
         ASSERT_EQ(o.boxes.shown.size(), shown + 1) << file.toStdString();
         EXPECT_EQ(o.boxes.shown.back().kind, BoxKind::Error);
         EXPECT_EQ(o.boxes.shown.back().text, message);
@@ -519,7 +519,7 @@ TEST(OpenTable, RefusedFileChangesNothing)
 TEST(Help, ManualTellsTheFieldsTheCatalogueAndTheCommandLine)
 {
     AppWindows o;
-    o.Form1->ManualAction->trigger();
+    ui(*o.Form1).ManualAction->trigger();
     ManualWindow *manual = o.Form1->manualWindow();
     ASSERT_NE(manual, nullptr);
     EXPECT_TRUE(manual->isVisible());
@@ -553,14 +553,14 @@ TEST(Help, ManualTellsTheFieldsTheCatalogueAndTheCommandLine)
     EXPECT_TRUE(manual->browser()->toPlainText().contains("Katalog rur"));
 
     // Asked again, the one window comes to the front.
-    o.Form1->ManualAction->trigger();
+    ui(*o.Form1).ManualAction->trigger();
     EXPECT_EQ(o.Form1->manualWindow(), manual);
 }
 
 TEST(Help, AboutShowsVersionLicenceAndTheCatalogueInUse)
 {
     AppWindows o;
-    o.Form1->AboutAction->trigger();
+    ui(*o.Form1).AboutAction->trigger();
     ASSERT_EQ(o.boxes.shown.size(), 1u);
     EXPECT_EQ(o.boxes.shown[0].kind, BoxKind::Information);
     const QString about = o.boxes.shown[0].text;
@@ -570,8 +570,8 @@ TEST(Help, AboutShowsVersionLicenceAndTheCatalogueInUse)
 
     writeFile(o.path("inny.dat"), kOtherCatalogue);
     o.files.openAnswers = {o.path("inny.dat")};
-    o.Form1->OpenCatalogueAction->trigger();
-    o.Form1->AboutAction->trigger();
+    ui(*o.Form1).OpenCatalogueAction->trigger();
+    ui(*o.Form1).AboutAction->trigger();
     ASSERT_EQ(o.boxes.shown.size(), 2u);
     EXPECT_TRUE(o.boxes.shown[1].text.endsWith('\n' + o.path("inny.dat")));
 }

@@ -34,11 +34,11 @@ protected:
     void calculate(const QString &name = QString())
     {
         if (!name.isNull())
-            f.E_nazod->setText(name);
-        f.E_long->setText("100");
-        f.E_Q->setText("1,0");
-        f.E_Smax->setText("20");
-        AppWindows::click(f.Oblicz);
+            ui(f).E_nazod->setText(name);
+        ui(f).E_long->setText("100");
+        ui(f).E_Q->setText("1,0");
+        ui(f).E_Smax->setText("20");
+        AppWindows::click(ui(f).Oblicz);
         ASSERT_EQ(o.shared.obliczone, 1);
     }
 
@@ -46,18 +46,18 @@ protected:
     void storeThreeSections()
     {
         calculate("Pion Łąkowa");
-        AppWindows::click(f.Zapis);
-        AppWindows::click(o.Form2->Powrot);
-        AppWindows::choose(f.Combo_Sred, 4);
-        f.E_long->setText("1000");
-        f.E_Q->setText("1");
-        AppWindows::click(f.Oblicz);
-        AppWindows::click(f.Zapis);
-        AppWindows::choose(f.Combo_Sred, 0);
+        AppWindows::click(ui(f).Zapis);
+        AppWindows::click(ui(*o.Form2).Powrot);
+        AppWindows::choose(ui(f).Combo_Sred, 4);
+        ui(f).E_long->setText("1000");
+        ui(f).E_Q->setText("1");
+        AppWindows::click(ui(f).Oblicz);
+        AppWindows::click(ui(f).Zapis);
+        AppWindows::choose(ui(f).Combo_Sred, 0);
         calculate("Pion A;B dł. 20 znaków");
-        f.E_long->setText("100.00");
-        AppWindows::click(f.Oblicz);
-        AppWindows::click(f.Zapis);
+        ui(f).E_long->setText("100.00");
+        AppWindows::click(ui(f).Oblicz);
+        AppWindows::click(ui(f).Zapis);
         ASSERT_EQ(o.shared.twind, 4);
         ASSERT_TRUE(o.boxes.shown.empty()) << o.boxes.texts().join("|").toStdString();
     }
@@ -69,11 +69,11 @@ protected:
 TEST_F(NotepadWindow, StoreAppendsTheBlockAndShowsTheWindow)
 {
     calculate();
-    AppWindows::click(f.Zapis);
+    AppWindows::click(ui(f).Zapis);
     EXPECT_EQ(o.shared.twind, 2);
     EXPECT_EQ(o.shared.obliczone, 0);
     EXPECT_TRUE(o.Form2->isVisible());
-    EXPECT_EQ(f.E_nazod->text(), "Odcinek nr 1");
+    EXPECT_EQ(ui(f).E_nazod->text(), "Odcinek nr 1");
     const QStringList n = o.notepadLines();
     ASSERT_EQ(n.size(), 2 + 17);
     EXPECT_EQ(n[3], "Nazwa odcinka projektowego : Odcinek nr 1");
@@ -87,8 +87,8 @@ TEST_F(NotepadWindow, StoreAppendsTheBlockAndShowsTheWindow)
 TEST_F(NotepadWindow, SecondStoreOfOneResultIsRefused)
 {
     calculate();
-    AppWindows::click(f.Zapis);
-    AppWindows::click(f.Zapis);
+    AppWindows::click(ui(f).Zapis);
+    AppWindows::click(ui(f).Zapis);
     EXPECT_EQ(o.boxes.texts(), QStringList({texts::kNoNewCalculation}));
     EXPECT_EQ(o.shared.twind, 2);
 }
@@ -97,61 +97,61 @@ TEST_F(NotepadWindow, TwentyFirstStoreIsRefusedEvenWithoutANewResult)
 {
     for (int n = 0; n < 20; ++n) {
         calculate();
-        AppWindows::click(f.Zapis);
+        AppWindows::click(ui(f).Zapis);
     }
     EXPECT_EQ(o.shared.twind, 21);
-    AppWindows::click(o.Form2->Powrot);
-    EXPECT_EQ(f.E_nazod->text(), "Odcinek nr 21");
-    AppWindows::click(f.Zapis);
+    AppWindows::click(ui(*o.Form2).Powrot);
+    EXPECT_EQ(ui(f).E_nazod->text(), "Odcinek nr 21");
+    AppWindows::click(ui(f).Zapis);
     EXPECT_EQ(o.boxes.texts(), QStringList({texts::kNotepadFull}));
     EXPECT_EQ(o.notepadLines().size(), 2 + 20 * 17);
 }
 
 TEST_F(NotepadWindow, PreviewRefusesAnEmptyNotepad)
 {
-    AppWindows::click(f.Podglad);
+    AppWindows::click(ui(f).Podglad);
     EXPECT_EQ(o.boxes.texts(), QStringList({texts::kNotepadEmpty}));
     EXPECT_FALSE(o.Form2->isVisible());
     calculate();
-    AppWindows::click(f.Zapis);
+    AppWindows::click(ui(f).Zapis);
     o.Form2->close();
-    AppWindows::click(f.Podglad);
+    AppWindows::click(ui(f).Podglad);
     EXPECT_TRUE(o.Form2->isVisible());
 }
 
 TEST_F(NotepadWindow, CloseBoxHidesWithoutProposingAName)
 {
     calculate("Pion 1");
-    AppWindows::click(f.Zapis);
+    AppWindows::click(ui(f).Zapis);
     o.Form2->close();
     EXPECT_FALSE(o.Form2->isVisible());
-    EXPECT_EQ(f.E_nazod->text(), "Pion 1");
+    EXPECT_EQ(ui(f).E_nazod->text(), "Pion 1");
 }
 
 TEST_F(NotepadWindow, ClearingAsksAndOnlyYesResets)
 {
     calculate();
-    AppWindows::click(f.Zapis);
+    AppWindows::click(ui(f).Zapis);
     o.boxes.answers = {BoxAnswer::No, BoxAnswer::Yes};
-    AppWindows::click(o.Form2->Memzer);
+    AppWindows::click(ui(*o.Form2).Memzer);
     EXPECT_EQ(o.shared.twind, 2);
     EXPECT_TRUE(o.Form2->isVisible());
-    AppWindows::click(o.Form2->Memzer);
+    AppWindows::click(ui(*o.Form2).Memzer);
     EXPECT_EQ(o.boxes.texts(), QStringList({texts::kConfirmClear, texts::kConfirmClear}));
     EXPECT_EQ(o.boxes.shown[0].kind, BoxKind::Confirmation);
     EXPECT_EQ(o.shared.twind, 1);
     EXPECT_EQ(o.notepadLines(), NotepadHeader());
-    EXPECT_EQ(f.E_nazod->text(), "Odcinek nr 1");
+    EXPECT_EQ(ui(f).E_nazod->text(), "Odcinek nr 1");
     EXPECT_FALSE(o.Form2->isVisible());
 }
 
 TEST_F(NotepadWindow, ResetKeepsAnUnstoredResultStorable)
 {
     calculate();
-    AppWindows::click(f.Zapis);
+    AppWindows::click(ui(f).Zapis);
     calculate();
-    AppWindows::click(o.Form2->Memzer);
-    AppWindows::click(f.Zapis);
+    AppWindows::click(ui(*o.Form2).Memzer);
+    AppWindows::click(ui(f).Zapis);
     EXPECT_EQ(o.shared.twind, 2);
     EXPECT_EQ(o.notepadLines().size(), 2 + 17);
 }
@@ -160,16 +160,16 @@ TEST_F(NotepadWindow, ShowingPagesTheMemoToItsEnd)
 {
     for (int n = 0; n < 5; ++n) {
         calculate();
-        AppWindows::click(f.Zapis);
+        AppWindows::click(ui(f).Zapis);
     }
-    QScrollBar *bar = o.Form2->bmem->verticalScrollBar();
+    QScrollBar *bar = ui(*o.Form2).bmem->verticalScrollBar();
     o.Form2->close();
     bar->setValue(0);
-    AppWindows::click(f.Podglad);
+    AppWindows::click(ui(f).Podglad);
     EXPECT_EQ(bar->value(), bar->maximum());
     // Showing a visible window again does not scroll it.
     bar->setValue(0);
-    AppWindows::click(f.Podglad);
+    AppWindows::click(ui(f).Podglad);
     EXPECT_EQ(bar->value(), 0);
 }
 
@@ -177,8 +177,8 @@ TEST_F(NotepadWindow, TextAndTableFilesMatchTheirGoldenBytes)
 {
     storeThreeSections();
     o.files.answers = {o.path("notatnik"), o.path("tabela")};
-    AppWindows::click(o.Form2->Zapisz);
-    AppWindows::click(o.Form2->TabSave);
+    AppWindows::click(ui(*o.Form2).Zapisz);
+    AppWindows::click(ui(*o.Form2).TabSave);
     EXPECT_EQ(contents(o.path("notatnik.txt")), golden("notepad.txt"));
     EXPECT_EQ(contents(o.path("tabela.csv")), golden("table.csv"));
     ASSERT_EQ(o.files.asked.size(), 2u);
@@ -194,17 +194,17 @@ TEST_F(NotepadWindow, TextAndTableFilesMatchTheirGoldenBytes)
 TEST_F(NotepadWindow, ALossTooLongForItsFieldKeepsItsExponent)
 {
     // The 40 mm pipe of the golden files over 10^24 m: i stays 54.12, h does not fit.
-    AppWindows::choose(f.Combo_Sred, 4);
-    f.E_long->setText("1e24");
-    f.E_Q->setText("1");
-    AppWindows::click(f.Oblicz);
+    AppWindows::choose(ui(f).Combo_Sred, 4);
+    ui(f).E_long->setText("1e24");
+    ui(f).E_Q->setText("1");
+    AppWindows::click(ui(f).Oblicz);
     ASSERT_EQ(o.shared.obliczone, 1);
-    EXPECT_EQ(f.E_scalk->text(), "5.4117E22");
-    AppWindows::click(f.Zapis);
+    EXPECT_EQ(ui(f).E_scalk->text(), "5.4117E22");
+    AppWindows::click(ui(f).Zapis);
     EXPECT_EQ(o.shared.tc[0].strata_calk.str(), "5.4E22");
     EXPECT_TRUE(o.notepadLines().contains(QStringLiteral("Strata całkowita : 5.4E22 [m sł.w.]")));
     o.files.answers = {o.path("duzy.csv")};
-    AppWindows::click(o.Form2->TabSave);
+    AppWindows::click(ui(*o.Form2).TabSave);
     const QByteArray table = golden("table.csv");
     EXPECT_EQ(contents(o.path("duzy.csv")),
               table.left(table.indexOf("\r\n") + 2) +
@@ -214,8 +214,8 @@ TEST_F(NotepadWindow, ALossTooLongForItsFieldKeepsItsExponent)
 TEST_F(NotepadWindow, EmptyNotepadSavesHeaderOnly)
 {
     o.files.answers = {o.path("pusty.txt"), o.path("pusta.csv")};
-    AppWindows::click(o.Form2->Zapisz);
-    AppWindows::click(o.Form2->TabSave);
+    AppWindows::click(ui(*o.Form2).Zapisz);
+    AppWindows::click(ui(*o.Form2).TabSave);
     const QByteArray header = QByteArray("Strelvik Polska S.A. - projektowanie instalacji ci\x9cnieniowych\r\n") +
         QByteArray(67, '=') + "\r\n";
     EXPECT_EQ(contents(o.path("pusty.txt")), header);
@@ -225,11 +225,11 @@ TEST_F(NotepadWindow, EmptyNotepadSavesHeaderOnly)
 TEST_F(NotepadWindow, SaveDialogRemembersOnlyConfirmedPaths)
 {
     calculate();
-    AppWindows::click(f.Zapis);
+    AppWindows::click(ui(f).Zapis);
     o.files.answers = {o.path("a.csv"), std::nullopt, std::nullopt};
-    AppWindows::click(o.Form2->TabSave);
-    AppWindows::click(o.Form2->Zapisz);  // cancelled: nothing written, path kept
-    AppWindows::click(o.Form2->Zapisz);
+    AppWindows::click(ui(*o.Form2).TabSave);
+    AppWindows::click(ui(*o.Form2).Zapisz);  // cancelled: nothing written, path kept
+    AppWindows::click(ui(*o.Form2).Zapisz);
     ASSERT_EQ(o.files.asked.size(), 3u);
     EXPECT_EQ(o.files.asked[0].initialPath, "");
     EXPECT_EQ(o.files.asked[1].initialPath, o.path("a.txt"));
@@ -240,12 +240,12 @@ TEST_F(NotepadWindow, SaveDialogRemembersOnlyConfirmedPaths)
 TEST_F(NotepadWindow, AcceptingTheOfferedPathNeverReplacesTheOtherCommandsFile)
 {
     calculate();
-    AppWindows::click(f.Zapis);
+    AppWindows::click(ui(f).Zapis);
     // The user saves the notepad, then accepts whatever the export offers.
     o.files.answers = {o.path("odcinki.txt")};
-    AppWindows::click(o.Form2->Zapisz);
+    AppWindows::click(ui(*o.Form2).Zapisz);
     o.files.answerWithOffer = true;
-    AppWindows::click(o.Form2->TabSave);
+    AppWindows::click(ui(*o.Form2).TabSave);
     EXPECT_EQ(contents(o.path("odcinki.txt")).left(9), "Strelvik ");
     EXPECT_EQ(contents(o.path("odcinki.csv")).left(8), "Odcinek;");
 }
@@ -253,7 +253,7 @@ TEST_F(NotepadWindow, AcceptingTheOfferedPathNeverReplacesTheOtherCommandsFile)
 TEST_F(NotepadWindow, ANameTypedWithTheOtherExtensionIsUsedAsTyped)
 {
     calculate();
-    AppWindows::click(f.Zapis);
+    AppWindows::click(ui(f).Zapis);
     const QString typed = o.path("wyniki.txt");
     {
         QFile old(typed);
@@ -261,7 +261,7 @@ TEST_F(NotepadWindow, ANameTypedWithTheOtherExtensionIsUsedAsTyped)
         old.write("stare\r\n");
     }
     o.files.answers = {typed};
-    AppWindows::click(o.Form2->TabSave);
+    AppWindows::click(ui(*o.Form2).TabSave);
     // No question, the file the user picked is replaced by the table.
     EXPECT_TRUE(o.boxes.shown.empty());
     EXPECT_EQ(contents(typed).left(8), "Odcinek;");
@@ -271,7 +271,7 @@ TEST_F(NotepadWindow, ANameTypedWithTheOtherExtensionIsUsedAsTyped)
 TEST_F(NotepadWindow, FailedWritesReportTheReasonAndKeepTheOldFile)
 {
     calculate();
-    AppWindows::click(f.Zapis);
+    AppWindows::click(ui(f).Zapis);
     const QString readOnly = o.path("stary.txt");
     {
         QFile s(readOnly);
@@ -285,7 +285,7 @@ TEST_F(NotepadWindow, FailedWritesReportTheReasonAndKeepTheOldFile)
     const QString paths[] = {readOnly, o.path("brak/folderu/x.txt"), o.path("katalog.txt"), o.path("pelny.txt")};
     // The notepad's save and the table export share one safe write.
     for (QAbstractButton *command :
-         {static_cast<QAbstractButton *>(o.Form2->Zapisz), static_cast<QAbstractButton *>(o.Form2->TabSave)}) {
+         {static_cast<QAbstractButton *>(ui(*o.Form2).Zapisz), static_cast<QAbstractButton *>(ui(*o.Form2).TabSave)}) {
         for (const QString &path : paths) {
             o.boxes.shown.clear();
             o.files.answers = {path};
@@ -308,7 +308,7 @@ TEST_F(NotepadWindow, SavesOnAFullDiskFailWithTheReasonAndKeepTheOldFile)
     const QByteArray old = "Notatnik zapisany wczoraj\r\n";
     FullDisk disk(old);
     for (QAbstractButton *command :
-         {static_cast<QAbstractButton *>(o.Form2->Zapisz), static_cast<QAbstractButton *>(o.Form2->TabSave)}) {
+         {static_cast<QAbstractButton *>(ui(*o.Form2).Zapisz), static_cast<QAbstractButton *>(ui(*o.Form2).TabSave)}) {
         o.boxes.shown.clear();
         o.files.answers = {disk.oldFile()};
         AppWindows::click(command);

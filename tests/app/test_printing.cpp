@@ -20,11 +20,11 @@ protected:
     {
         o.show();
         for (const char *name : {"Pion 1", "Pion 2", "Pion 3"}) {
-            f.E_nazod->setText(name);
-            f.E_Q->setText("1");
-            f.E_Smax->setText("100");
-            AppWindows::click(f.Oblicz);
-            AppWindows::click(f.Zapis);
+            ui(f).E_nazod->setText(name);
+            ui(f).E_Q->setText("1");
+            ui(f).E_Smax->setText("100");
+            AppWindows::click(ui(f).Oblicz);
+            AppWindows::click(ui(f).Zapis);
         }
         ASSERT_EQ(o.shared.twind, 4);
         o.printers.device = [this] { return std::make_unique<ForwardingDevice>(device); };
@@ -38,15 +38,15 @@ protected:
 TEST_F(Wydruk, CancelledDialogPrintsNothing)
 {
     o.printers.device = nullptr;
-    AppWindows::click(o.Form2->TabPrint);
-    AppWindows::click(o.Form2->Wydruk);
+    AppWindows::click(ui(*o.Form2).TabPrint);
+    AppWindows::click(ui(*o.Form2).Wydruk);
     EXPECT_EQ(o.printers.asked, 2);
     EXPECT_EQ(o.Form2->Prn, nullptr);
 }
 
 TEST_F(Wydruk, TablePrintsOneLandscapeSheetWithEveryEntry)
 {
-    AppWindows::click(o.Form2->TabPrint);
+    AppWindows::click(ui(*o.Form2).TabPrint);
     EXPECT_EQ(device.of(Kind::Begin).size(), 1u);
     EXPECT_EQ(device.of(Kind::End).size(), 1u);
     EXPECT_TRUE(device.of(Kind::NewPage).empty());
@@ -59,7 +59,7 @@ TEST_F(Wydruk, TablePrintsOneLandscapeSheetWithEveryEntry)
 
 TEST_F(Wydruk, TextPrintWritesTheNotepadThroughTheChannel)
 {
-    AppWindows::click(o.Form2->Wydruk);
+    AppWindows::click(ui(*o.Form2).Wydruk);
     EXPECT_EQ(device.of(Kind::End).size(), 1u);
     const QString everything = device.texts().join(QString());
     EXPECT_TRUE(everything.contains("Strelvik Polska S.A. - projektowanie instalacji ciśnieniowych"));
@@ -74,7 +74,7 @@ TEST_F(Wydruk, PrinterFailureShowsTheFailureBoxAndTheWindowGoesOn)
 {
     const QStringList before = o.notepadLines();
     for (QAbstractButton *button :
-         {static_cast<QAbstractButton *>(o.Form2->TabPrint), static_cast<QAbstractButton *>(o.Form2->Wydruk)}) {
+         {static_cast<QAbstractButton *>(ui(*o.Form2).TabPrint), static_cast<QAbstractButton *>(ui(*o.Form2).Wydruk)}) {
         o.boxes.shown.clear();
         device.operations.clear();
         device.failAtOperation = 12;

@@ -30,10 +30,10 @@ TEST(ScrollBars, FlowBarNeedsAValidFlowFirst)
     AppWindows o;
     o.show();
     TForm1 &f = *o.Form1;
-    f.ScrollBar1->setValue(10);
+    ui(f).ScrollBar1->setValue(10);
     EXPECT_EQ(o.boxes.texts(), QStringList({"Pole przepływu nie może zostać puste !"}));
-    EXPECT_TRUE(f.E_Q->text().isEmpty());
-    EXPECT_EQ(f.ScrollBar1->value(), 10);
+    EXPECT_TRUE(ui(f).E_Q->text().isEmpty());
+    EXPECT_EQ(ui(f).ScrollBar1->value(), 10);
 }
 
 TEST(ScrollBars, OneStepWritesThePositionAndCalculatesForIt)
@@ -41,11 +41,11 @@ TEST(ScrollBars, OneStepWritesThePositionAndCalculatesForIt)
     AppWindows o;
     o.show();
     TForm1 &f = *o.Form1;
-    f.E_Q->setText("50");
-    AppWindows::choose(f.Combo_Sred, 4);
-    f.ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(f.ScrollBar1->value(), 2);
-    EXPECT_EQ(f.E_Q->text(), "2");
+    ui(f).E_Q->setText("50");
+    AppWindows::choose(ui(f).Combo_Sred, 4);
+    ui(f).ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(ui(f).ScrollBar1->value(), 2);
+    EXPECT_EQ(ui(f).E_Q->text(), "2");
     EXPECT_EQ(o.shared.Q, 0.002);
     EXPECT_EQ(o.shared.obliczone, 1);
 }
@@ -66,13 +66,13 @@ TEST(ScrollBars, FlowBarStepsDownSilentlyToTheHighestFittingFlow)
             limit = text;
     }
     ASSERT_FALSE(limit.isEmpty()) << h37 << " " << h38;
-    f.E_Q->setText("10");
-    f.E_Smax->setText(limit);
-    f.ScrollBar1->setValue(40);
+    ui(f).E_Q->setText("10");
+    ui(f).E_Smax->setText(limit);
+    ui(f).ScrollBar1->setValue(40);
     EXPECT_EQ(o.boxes.texts(), QStringList({texts::kNoPipeFits}));
-    EXPECT_EQ(f.ScrollBar1->value(), 37);
-    EXPECT_EQ(f.E_Q->text(), "37");
-    EXPECT_EQ(f.E_Nrkat->text(), "PE-200");
+    EXPECT_EQ(ui(f).ScrollBar1->value(), 37);
+    EXPECT_EQ(ui(f).E_Q->text(), "37");
+    EXPECT_EQ(ui(f).E_Nrkat->text(), "PE-200");
     EXPECT_EQ(o.shared.obliczone, 1);
     EXPECT_EQ(o.shared.petla, 0);
 }
@@ -82,13 +82,13 @@ TEST(ScrollBars, DeepestDescentFrom2000EndsAt1WithEmptyResults)
     AppWindows o;
     o.show();
     TForm1 &f = *o.Form1;
-    f.E_Q->setText("5");
-    f.E_Smax->setText("0");  // nothing is ever strictly below 0
-    f.ScrollBar1->setValue(2000);
+    ui(f).E_Q->setText("5");
+    ui(f).E_Smax->setText("0");  // nothing is ever strictly below 0
+    ui(f).ScrollBar1->setValue(2000);
     EXPECT_EQ(o.boxes.texts(), QStringList({texts::kNoPipeFits, texts::kSlopeOver300}));
-    EXPECT_EQ(f.ScrollBar1->value(), 1);
-    EXPECT_EQ(f.E_Q->text(), "1");
-    EXPECT_TRUE(f.E_Sred->text().isEmpty());
+    EXPECT_EQ(ui(f).ScrollBar1->value(), 1);
+    EXPECT_EQ(ui(f).E_Q->text(), "1");
+    EXPECT_TRUE(ui(f).E_Sred->text().isEmpty());
     EXPECT_EQ(o.shared.obliczone, 0);
     EXPECT_EQ(o.shared.petla, 0);
 }
@@ -106,34 +106,34 @@ TEST(ScrollBars, FailureDeepInTheDescentShowsOneBoxAndStopsIt)
     // mille; the run around the one that found it shows message 2 again and
     // steps on. That box empties the length field, so the run at 6 l/s
     // fails its validation, and the validation's box fails.
-    f.E_Q->setText("1");
-    f.E_Smax->setText("2000");
+    ui(f).E_Q->setText("1");
+    ui(f).E_Smax->setText("2000");
     o.boxes.whileOpen = [&](const BoxRequest &r) {
-        if (r.kind == BoxKind::Failure || f.ScrollBar1->value() == 2000)
+        if (r.kind == BoxKind::Failure || ui(f).ScrollBar1->value() == 2000)
             return;
         if (r.text == texts::kSlopeOver300)
-            f.E_long->clear();
+            ui(f).E_long->clear();
         else
             throw std::runtime_error("Brak pamięci");
     };
-    EXPECT_NO_THROW(f.ScrollBar1->setValue(2000));
+    EXPECT_NO_THROW(ui(f).ScrollBar1->setValue(2000));
     ASSERT_EQ(o.boxes.texts(),
               QStringList({texts::kNoPipeFits, texts::kSlopeOver300, texts::kSlopeOver300,
                            texts::kLengthField + texts::kSuffixEmpty, "Brak pamięci"}));
     EXPECT_EQ(o.boxes.shown.back().kind, BoxKind::Failure);
-    EXPECT_EQ(f.ScrollBar1->value(), 6);
-    EXPECT_EQ(f.E_Q->text(), "7");
+    EXPECT_EQ(ui(f).ScrollBar1->value(), 6);
+    EXPECT_EQ(ui(f).E_Q->text(), "7");
     EXPECT_EQ(o.shared.petla, 0);
 
     o.boxes.whileOpen = nullptr;
     o.boxes.shown.clear();
-    f.E_long->setText("1000");
-    f.E_Q->setText("1");
-    f.E_Smax->setText("100");
-    AppWindows::click(f.Oblicz);
+    ui(f).E_long->setText("1000");
+    ui(f).E_Q->setText("1");
+    ui(f).E_Smax->setText("100");
+    AppWindows::click(ui(f).Oblicz);
     EXPECT_TRUE(o.boxes.shown.empty()) << o.boxes.texts().join('|').toStdString();
     EXPECT_EQ(o.shared.obliczone, 1);
-    EXPECT_EQ(f.E_Nrkat->text(), "PE-040");
+    EXPECT_EQ(ui(f).E_Nrkat->text(), "PE-040");
 }
 
 // The deepest descent fits the stack a program gets by default, 8 MiB (it
@@ -151,16 +151,16 @@ TEST(ScrollBars, FlowBarAtOneWithoutAFitDoesNotStep)
     AppWindows o;
     o.show();
     TForm1 &f = *o.Form1;
-    f.E_Q->setText("2");
-    f.E_Smax->setText("300");
-    f.ScrollBar1->setValue(2);
+    ui(f).E_Q->setText("2");
+    ui(f).E_Smax->setText("300");
+    ui(f).ScrollBar1->setValue(2);
     ASSERT_EQ(o.shared.obliczone, 1);
     ASSERT_TRUE(o.boxes.shown.empty());
-    f.E_Smax->setText("0");
-    f.ScrollBar1->setValue(1);
+    ui(f).E_Smax->setText("0");
+    ui(f).ScrollBar1->setValue(1);
     EXPECT_EQ(o.boxes.texts(), QStringList({texts::kNoPipeFits}));
-    EXPECT_EQ(f.ScrollBar1->value(), 1);
-    EXPECT_TRUE(f.E_Sred->text().isEmpty());
+    EXPECT_EQ(ui(f).ScrollBar1->value(), 1);
+    EXPECT_TRUE(ui(f).E_Sred->text().isEmpty());
 }
 
 TEST(ScrollBars, LossBarRisesUntilAPipeFits)
@@ -168,18 +168,18 @@ TEST(ScrollBars, LossBarRisesUntilAPipeFits)
     AppWindows o;
     o.show();
     TForm1 &f = *o.Form1;
-    f.E_Q->setText("1");
-    f.E_Smax->setText("5");
+    ui(f).E_Q->setText("1");
+    ui(f).E_Smax->setText("5");
     double smallest = 1e300;
     for (int n = 0; n <= 3; ++n)
         smallest = std::min(smallest, sectionLoss(o.shared.rtab[static_cast<size_t>(n)], 1, 1000));
     const int expectedPosition = static_cast<int>(smallest) + 1;
     ASSERT_GT(expectedPosition, 3);
-    f.ScrollBar2->setValue(3);
+    ui(f).ScrollBar2->setValue(3);
     EXPECT_EQ(o.boxes.texts(), QStringList({texts::kNoPipeFits}));
-    EXPECT_EQ(f.ScrollBar2->value(), expectedPosition);
-    EXPECT_EQ(f.E_Smax->text(), QString::number(expectedPosition));
-    EXPECT_EQ(f.E_Nrkat->text(), "PE-040");
+    EXPECT_EQ(ui(f).ScrollBar2->value(), expectedPosition);
+    EXPECT_EQ(ui(f).E_Smax->text(), QString::number(expectedPosition));
+    EXPECT_EQ(ui(f).E_Nrkat->text(), "PE-040");
     EXPECT_EQ(o.shared.obliczone, 1);
 }
 
@@ -188,12 +188,12 @@ TEST(ScrollBars, LossBarStopsAt300WithoutAFit)
     AppWindows o;
     o.show();
     TForm1 &f = *o.Form1;
-    f.E_Q->setText("100");
-    f.E_Smax->setText("5");
-    f.ScrollBar2->setValue(200);
-    EXPECT_EQ(f.ScrollBar2->value(), 300);
-    EXPECT_EQ(f.E_Smax->text(), "300");
-    EXPECT_TRUE(f.E_Nrkat->text().isEmpty());
+    ui(f).E_Q->setText("100");
+    ui(f).E_Smax->setText("5");
+    ui(f).ScrollBar2->setValue(200);
+    EXPECT_EQ(ui(f).ScrollBar2->value(), 300);
+    EXPECT_EQ(ui(f).E_Smax->text(), "300");
+    EXPECT_TRUE(ui(f).E_Nrkat->text().isEmpty());
     EXPECT_EQ(o.shared.obliczone, 0);
 }
 
@@ -202,13 +202,13 @@ TEST(ScrollBars, ChosenDiameterAbove300BecomesStorableOneStepFurther)
     AppWindows o;
     o.show();
     TForm1 &f = *o.Form1;
-    f.E_Q->setText("1");
-    AppWindows::choose(f.Combo_Sred, 2);
-    f.ScrollBar2->setValue(10);
+    ui(f).E_Q->setText("1");
+    AppWindows::choose(ui(f).Combo_Sred, 2);
+    ui(f).ScrollBar2->setValue(10);
     EXPECT_EQ(o.boxes.texts(), QStringList({texts::kSlopeOver300}));
-    EXPECT_EQ(f.ScrollBar2->value(), 11);
-    EXPECT_EQ(f.E_Smax->text(), "11");
-    EXPECT_EQ(f.E_sjedn->text(), "527.34");
+    EXPECT_EQ(ui(f).ScrollBar2->value(), 11);
+    EXPECT_EQ(ui(f).E_Smax->text(), "11");
+    EXPECT_EQ(ui(f).E_sjedn->text(), "527.34");
     EXPECT_EQ(o.shared.obliczone, 1);
     EXPECT_EQ(o.shared.petla, 0);
 }
@@ -235,12 +235,12 @@ TEST_P(ScrollBarKeys, MoveTheFocusedBarOnePositionOrToAnEnd)
     AppWindows o(kOnePipe);
     o.show();
     TForm1 &f = *o.Form1;
-    AppWindows::choose(f.Combo_Sred, 1);
-    f.E_Q->setText("5");
-    f.ScrollBar2->setValue(c.from);
-    QTest::keyClick(f.ScrollBar2, c.key);
-    EXPECT_EQ(f.ScrollBar2->value(), c.to);
-    EXPECT_EQ(f.E_Smax->text(), QString::number(c.to));
+    AppWindows::choose(ui(f).Combo_Sred, 1);
+    ui(f).E_Q->setText("5");
+    ui(f).ScrollBar2->setValue(c.from);
+    QTest::keyClick(ui(f).ScrollBar2, c.key);
+    EXPECT_EQ(ui(f).ScrollBar2->value(), c.to);
+    EXPECT_EQ(ui(f).E_Smax->text(), QString::number(c.to));
     EXPECT_TRUE(o.boxes.shown.empty());
 }
 
@@ -255,24 +255,24 @@ TEST(ScrollBars, AWheelNotchMovesAtMostOnePosition)
     AppWindows o(kOnePipe);
     o.show();
     TForm1 &f = *o.Form1;
-    AppWindows::choose(f.Combo_Sred, 1);
-    f.E_Q->setText("5");
-    f.ScrollBar1->setValue(10);
+    AppWindows::choose(ui(f).Combo_Sred, 1);
+    ui(f).E_Q->setText("5");
+    ui(f).ScrollBar1->setValue(10);
     auto turn = [&](int delta) {
-        QWheelEvent wheel(QPointF(5, 5), f.ScrollBar1->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+        QWheelEvent wheel(QPointF(5, 5), ui(f).ScrollBar1->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(f.ScrollBar1, &wheel);
+        QApplication::sendEvent(ui(f).ScrollBar1, &wheel);
     };
     turn(-120);  // towards the user
-    EXPECT_EQ(f.ScrollBar1->value(), 11);
+    EXPECT_EQ(ui(f).ScrollBar1->value(), 11);
     turn(120);
-    EXPECT_EQ(f.ScrollBar1->value(), 10);
+    EXPECT_EQ(ui(f).ScrollBar1->value(), 10);
     turn(-360);  // a fast spin reported as one event
-    EXPECT_EQ(f.ScrollBar1->value(), 11);
+    EXPECT_EQ(ui(f).ScrollBar1->value(), 11);
     turn(-60);  // half a notch of a fine wheel: not yet
-    EXPECT_EQ(f.ScrollBar1->value(), 11);
+    EXPECT_EQ(ui(f).ScrollBar1->value(), 11);
     turn(-60);
-    EXPECT_EQ(f.ScrollBar1->value(), 12);
+    EXPECT_EQ(ui(f).ScrollBar1->value(), 12);
 }
 
 /// The real box's modal loop tells every window it blocks; the recorded box
@@ -300,7 +300,7 @@ TEST(ScrollBars, AModalWindowEndsThePressOnAnArrow)
     AppWindows o;
     o.show();
     TForm1 &f = *o.Form1;
-    TScrollBar *bar = f.ScrollBar1;
+    TScrollBar *bar = ui(f).ScrollBar1;
     blockWindowWhileABoxIsOpen(o);
     const QRect addLine = bar->partRect(QStyle::SC_ScrollBarAddLine);
     ASSERT_TRUE(addLine.isValid());
@@ -320,7 +320,7 @@ TEST(ScrollBars, AModalWindowEndsAThumbDrag)
     AppWindows o;
     o.show();
     TForm1 &f = *o.Form1;
-    TScrollBar *bar = f.ScrollBar1;
+    TScrollBar *bar = ui(f).ScrollBar1;
     blockWindowWhileABoxIsOpen(o);
     const QPoint thumb = bar->partRect(QStyle::SC_ScrollBarSlider).center();
     QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, thumb);
@@ -340,14 +340,14 @@ TEST(ScrollBars, TheFocusedBarShowsItsFocus)
     TForm1 &f = *o.Form1;
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    const QImage before = f.ScrollBar2->grab().toImage();
-    f.ScrollBar2->setFocus();
+    const QImage before = ui(f).ScrollBar2->grab().toImage();
+    ui(f).ScrollBar2->setFocus();
     // The thumb shows the focus at once, then blinks.
-    EXPECT_TRUE(f.ScrollBar2->thumbHighlighted());
-    EXPECT_NE(f.ScrollBar2->grab().toImage(), before);
-    f.E_long->setFocus();
-    EXPECT_FALSE(f.ScrollBar2->thumbHighlighted());
-    EXPECT_EQ(f.ScrollBar2->grab().toImage(), before);
+    EXPECT_TRUE(ui(f).ScrollBar2->thumbHighlighted());
+    EXPECT_NE(ui(f).ScrollBar2->grab().toImage(), before);
+    ui(f).E_long->setFocus();
+    EXPECT_FALSE(ui(f).ScrollBar2->thumbHighlighted());
+    EXPECT_EQ(ui(f).ScrollBar2->grab().toImage(), before);
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ protected:
     void SetUp() override
     {
         o.show();
-        f.E_long->setText(QStringLiteral("100"));
-        f.E_Q->setText(QStringLiteral("0,5"));
-        f.E_Smax->setText(QStringLiteral("5"));
+        ui(f).E_long->setText(QStringLiteral("100"));
+        ui(f).E_Q->setText(QStringLiteral("0,5"));
+        ui(f).E_Smax->setText(QStringLiteral("5"));
         ShowSeriesOverview(f);
         w = FindSeriesOverview(f);
         ASSERT_NE(w, nullptr);
@@ -72,8 +72,8 @@ TEST_F(SeriesOverview, OpensWithTheMainWindowsSeriesAndInputs)
 {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), t::kTitle);
-    EXPECT_EQ(w->seriesBox->count(), f.Combo_Typ->count());
-    EXPECT_EQ(w->seriesBox->currentIndex(), f.Combo_Typ->ItemIndex());
+    EXPECT_EQ(w->seriesBox->count(), ui(f).Combo_Typ->count());
+    EXPECT_EQ(w->seriesBox->currentIndex(), ui(f).Combo_Typ->ItemIndex());
     EXPECT_EQ(w->lengthField->text(), QStringLiteral("100"));
     EXPECT_EQ(w->flowField->text(), QStringLiteral("0,5"));
     EXPECT_EQ(w->lossLimitField->text(), QStringLiteral("5"));
@@ -105,7 +105,7 @@ TEST_F(SeriesOverview, OpensWithTheMainWindowsSeriesAndInputs)
         t::kSmallestFitting.arg(QStringLiteral("32 / 26"), QStringLiteral("PE-032"), number("44.97"), number("0.93")));
 
     // Opened again: the same window, with what the main window holds now.
-    f.E_Q->setText(QStringLiteral("0,2"));
+    ui(f).E_Q->setText(QStringLiteral("0,2"));
     ShowSeriesOverview(f);
     EXPECT_EQ(FindSeriesOverview(f), w);
     EXPECT_EQ(f.findChildren<QWidget *>(w->objectName()).size(), 1);
@@ -275,7 +275,7 @@ TEST(SeriesOverviewLongName, ChartAndPrintShowTheNameCut)
     const QString name = QStringLiteral("SDR ") + QString(1000, u'a');
     AppWindows o("\"RURTYP\",\"" + name.toLatin1() + "\"\r\n20,1.9,0.01,\"A\"\r\n\"END\"\r\n");
     o.show();
-    o.Form1->E_Q->setText(QStringLiteral("1"));
+    ui(*o.Form1).E_Q->setText(QStringLiteral("1"));
     ShowSeriesOverview(*o.Form1);
     SeriesOverviewWindow *w = FindSeriesOverview(*o.Form1);
     ASSERT_NE(w, nullptr);

@@ -19,18 +19,19 @@ TEST(Start, DefaultsAfterANormalStart)
     AppWindows o;
     o.show();
     TForm1 &f = *o.Form1;
-    EXPECT_EQ(f.E_long->text(), "1000");
-    for (QLineEdit *e : {f.E_Q, f.E_Smax, f.E_Sred, f.E_Nrkat, f.E_sjedn, f.E_scalk, f.E_v, f.E_k})
+    EXPECT_EQ(ui(f).E_long->text(), "1000");
+    for (QLineEdit *e :
+         {ui(f).E_Q, ui(f).E_Smax, ui(f).E_Sred, ui(f).E_Nrkat, ui(f).E_sjedn, ui(f).E_scalk, ui(f).E_v, ui(f).E_k})
         EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
-    EXPECT_EQ(f.E_nazod->text(), "Odcinek nr 1");
-    EXPECT_EQ(AppWindows::entries(f.Combo_Typ),
+    EXPECT_EQ(ui(f).E_nazod->text(), "Odcinek nr 1");
+    EXPECT_EQ(AppWindows::entries(ui(f).Combo_Typ),
               QStringList({"PE   - PE 100 SDR 11 ", "PVC - PVC SPN 10  (uszcz. trójw.) "}));
-    EXPECT_EQ(f.Combo_Typ->ItemIndex(), 0);
-    EXPECT_EQ(AppWindows::entries(f.Combo_Sred), QStringList({"dowolna", "20", "25", "32", "40"}));
-    EXPECT_EQ(f.Combo_Sred->ItemIndex(), 0);
-    EXPECT_EQ(f.ScrollBar1->value(), 1);
-    EXPECT_EQ(f.ScrollBar2->value(), 300);
-    EXPECT_EQ(f.Label_Typ->text(), "  Typ rury  (PE)    ");
+    EXPECT_EQ(ui(f).Combo_Typ->ItemIndex(), 0);
+    EXPECT_EQ(AppWindows::entries(ui(f).Combo_Sred), QStringList({"dowolna", "20", "25", "32", "40"}));
+    EXPECT_EQ(ui(f).Combo_Sred->ItemIndex(), 0);
+    EXPECT_EQ(ui(f).ScrollBar1->value(), 1);
+    EXPECT_EQ(ui(f).ScrollBar2->value(), 300);
+    EXPECT_EQ(ui(f).Label_Typ->text(), "  Typ rury  (PE)    ");
     EXPECT_EQ(o.shared.start, 0);
     EXPECT_EQ(o.shared.stop, 3);
     EXPECT_EQ(o.shared.twind, 1);
@@ -44,9 +45,9 @@ TEST(Start, LabelStaysPeUntilTheUserPicksASeries)
 {
     AppWindows o("\"RURTYP\",\"PVC PN 10\"\r\n110,3.2,0.01,\"X\"\r\n\"END\"\r\n");
     o.show();
-    EXPECT_EQ(o.Form1->Label_Typ->text(), "  Typ rury  (PE)    ");
-    AppWindows::choose(o.Form1->Combo_Typ, 0);
-    EXPECT_EQ(o.Form1->Label_Typ->text(), "  Typ rury  (PVC)  ");
+    EXPECT_EQ(ui(*o.Form1).Label_Typ->text(), "  Typ rury  (PE)    ");
+    AppWindows::choose(ui(*o.Form1).Combo_Typ, 0);
+    EXPECT_EQ(ui(*o.Form1).Label_Typ->text(), "  Typ rury  (PVC)  ");
 }
 
 TEST(Start, MissingCatalogueShowsTheErrorAndEndsTheProgram)
@@ -58,7 +59,7 @@ TEST(Start, MissingCatalogueShowsTheErrorAndEndsTheProgram)
     EXPECT_FALSE(o.boxes.shown[0].topLeft.has_value());
     EXPECT_TRUE(o.Form1->endAtStart());
     // The rest of the defaults are set all the same.
-    EXPECT_EQ(o.Form1->E_long->text(), "1000");
+    EXPECT_EQ(ui(*o.Form1).E_long->text(), "1000");
 }
 
 TEST(Start, CatalogueFromTheDataFolderIsReadAndNamedByItsPath)
@@ -90,7 +91,7 @@ TEST(Start, CatalogueFaultIsReportedAndTheWindowStaysUsable)
     EXPECT_TRUE(o.boxes.shown[0].text.contains("3")) << o.boxes.shown[0].text.toStdString();
     EXPECT_TRUE(o.boxes.shown[0].text.contains("2.3.1")) << o.boxes.shown[0].text.toStdString();
     EXPECT_EQ(o.shared.rtab_max, 0);
-    EXPECT_EQ(AppWindows::entries(o.Form1->Combo_Sred), QStringList({"dowolna", "20"}));
+    EXPECT_EQ(AppWindows::entries(ui(*o.Form1).Combo_Sred), QStringList({"dowolna", "20"}));
     EXPECT_FALSE(o.Form1->endAtStart());
 }
 
@@ -130,15 +131,15 @@ TEST(Lists, PickingAnotherSeriesRebuildsDiametersRangeAndLabel)
     AppWindows o;
     o.show();
     TForm1 &f = *o.Form1;
-    AppWindows::choose(f.Combo_Sred, 2);
-    AppWindows::choose(f.Combo_Typ, 1);
-    EXPECT_EQ(f.Label_Typ->text(), "  Typ rury  (PVC)  ");
-    EXPECT_EQ(AppWindows::entries(f.Combo_Sred), QStringList({"dowolna", "110"}));
-    EXPECT_EQ(f.Combo_Sred->ItemIndex(), 0);
+    AppWindows::choose(ui(f).Combo_Sred, 2);
+    AppWindows::choose(ui(f).Combo_Typ, 1);
+    EXPECT_EQ(ui(f).Label_Typ->text(), "  Typ rury  (PVC)  ");
+    EXPECT_EQ(AppWindows::entries(ui(f).Combo_Sred), QStringList({"dowolna", "110"}));
+    EXPECT_EQ(ui(f).Combo_Sred->ItemIndex(), 0);
     EXPECT_EQ(o.shared.start, 4);
     EXPECT_EQ(o.shared.stop, 4);
-    AppWindows::choose(f.Combo_Typ, 0);
-    EXPECT_EQ(f.Label_Typ->text(), "  Typ rury  (PE)    ");
+    AppWindows::choose(ui(f).Combo_Typ, 0);
+    EXPECT_EQ(ui(f).Label_Typ->text(), "  Typ rury  (PE)    ");
 }
 
 TEST(Lists, PickingADiameterEmptiesTheLossLimitAndAnyDiameterDoesNotRefillIt)
@@ -146,13 +147,13 @@ TEST(Lists, PickingADiameterEmptiesTheLossLimitAndAnyDiameterDoesNotRefillIt)
     AppWindows o;
     o.show();
     TForm1 &f = *o.Form1;
-    f.E_Smax->setText("5");
-    AppWindows::choose(f.Combo_Sred, 0);
-    EXPECT_EQ(f.E_Smax->text(), "5");
-    AppWindows::choose(f.Combo_Sred, 3);
-    EXPECT_TRUE(f.E_Smax->text().isEmpty());
-    AppWindows::choose(f.Combo_Sred, 0);
-    EXPECT_TRUE(f.E_Smax->text().isEmpty());
+    ui(f).E_Smax->setText("5");
+    AppWindows::choose(ui(f).Combo_Sred, 0);
+    EXPECT_EQ(ui(f).E_Smax->text(), "5");
+    AppWindows::choose(ui(f).Combo_Sred, 3);
+    EXPECT_TRUE(ui(f).E_Smax->text().isEmpty());
+    AppWindows::choose(ui(f).Combo_Sred, 0);
+    EXPECT_TRUE(ui(f).E_Smax->text().isEmpty());
 }
 
 TEST(Lists, DiametersUseTheLocaleDecimalSeparator)
@@ -160,7 +161,7 @@ TEST(Lists, DiametersUseTheLocaleDecimalSeparator)
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     AppWindows o("\"RURTYP\",\"PE SDR 11\"\r\n12.5,1.0,0.01,\"A\"\r\n110,10,0.01,\"B\"\r\n\"END\"\r\n");
     QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(AppWindows::entries(o.Form1->Combo_Sred), QStringList({"dowolna", "12,5", "110"}));
+    EXPECT_EQ(AppWindows::entries(ui(*o.Form1).Combo_Sred), QStringList({"dowolna", "12,5", "110"}));
 }
 
 TEST(Lists, SeriesWithoutRecordsNeverReachesAnotherSeries)
@@ -168,13 +169,13 @@ TEST(Lists, SeriesWithoutRecordsNeverReachesAnotherSeries)
     AppWindows o("\"RURTYP\",\"PE SDR 11\"\r\n20,1.9,0.01,\"A\"\r\n\"RURTYP\",\"PUSTA SDR 17\"\r\n\"END\"\r\n");
     o.show();
     TForm1 &f = *o.Form1;
-    AppWindows::choose(f.Combo_Typ, 1);
-    EXPECT_EQ(AppWindows::entries(f.Combo_Sred), QStringList({"dowolna"}));
-    f.E_Q->setText("1");
-    f.E_Smax->setText("1000");
-    AppWindows::click(f.Oblicz);
+    AppWindows::choose(ui(f).Combo_Typ, 1);
+    EXPECT_EQ(AppWindows::entries(ui(f).Combo_Sred), QStringList({"dowolna"}));
+    ui(f).E_Q->setText("1");
+    ui(f).E_Smax->setText("1000");
+    AppWindows::click(ui(f).Oblicz);
     EXPECT_EQ(o.shared.obliczone, 0);
-    EXPECT_TRUE(f.E_Nrkat->text().isEmpty());
+    EXPECT_TRUE(ui(f).E_Nrkat->text().isEmpty());
     EXPECT_EQ(o.boxes.texts().last(), texts::kNoPipeFits);
 }
 
@@ -185,11 +186,11 @@ TEST(Lists, SameSeriesNameTwiceKeepsEntriesOnTheirOwnRecords)
                  "\"RURTYP\",\"PE SDR 11\"\r\n25,2.3,0.01,\"B\"\r\n\"END\"\r\n");
     o.show();
     TForm1 &f = *o.Form1;
-    EXPECT_EQ(AppWindows::entries(f.Combo_Sred), QStringList({"dowolna", "20", "25"}));
-    f.E_Q->setText("1");
-    AppWindows::choose(f.Combo_Sred, 2);
-    AppWindows::click(f.Oblicz);
-    EXPECT_EQ(f.E_Nrkat->text(), "B");
+    EXPECT_EQ(AppWindows::entries(ui(f).Combo_Sred), QStringList({"dowolna", "20", "25"}));
+    ui(f).E_Q->setText("1");
+    AppWindows::choose(ui(f).Combo_Sred, 2);
+    AppWindows::click(ui(f).Oblicz);
+    EXPECT_EQ(ui(f).E_Nrkat->text(), "B");
 }
 
 }  // namespace

@@ -45,13 +45,13 @@ protected:
     {
         TForm1 &f = *o.Form1;
         for (int i = 0; i < n; ++i) {
-            f.E_long->setText(QString::number(100 + 10 * i));
-            f.E_Q->setText(QStringLiteral("2"));
-            f.E_Smax->setText(QStringLiteral("5"));
-            AppWindows::click(f.Oblicz);
+            ui(f).E_long->setText(QString::number(100 + 10 * i));
+            ui(f).E_Q->setText(QStringLiteral("2"));
+            ui(f).E_Smax->setText(QStringLiteral("5"));
+            AppWindows::click(ui(f).Oblicz);
             ASSERT_EQ(o.shared.obliczone, 1) << "section " << i + 1 << ": " << o.boxes.texts().join('|').toStdString();
-            AppWindows::click(f.Zapis);
-            AppWindows::click(o.Form2->Powrot);
+            AppWindows::click(ui(f).Zapis);
+            AppWindows::click(ui(*o.Form2).Powrot);
         }
         ASSERT_EQ(o.shared.twind, n + 1);
     }
@@ -111,7 +111,7 @@ private:
 TEST_F(PrintOnServer, ResultsTableOfThreeSectionsIsOneLandscapeSheet)
 {
     ASSERT_NO_FATAL_FAILURE(storeSections(3));
-    ASSERT_NO_FATAL_FAILURE(print(o.Form2->TabPrint));
+    ASSERT_NO_FATAL_FAILURE(print(ui(*o.Form2).TabPrint));
 
     EXPECT_EQ(pageCount(), 1);
     EXPECT_EQ(ReadsHorizontally(pdf, 1, QStringLiteral("Projektowanie")), std::optional<bool>(true));
@@ -131,7 +131,7 @@ TEST_F(PrintOnServer, ResultsTableOfThreeSectionsIsOneLandscapeSheet)
 TEST_F(PrintOnServer, NotepadTextOfSevenSectionsTakesThreePages)
 {
     ASSERT_NO_FATAL_FAILURE(storeSections(7));
-    ASSERT_NO_FATAL_FAILURE(print(o.Form2->Wydruk));
+    ASSERT_NO_FATAL_FAILURE(print(ui(*o.Form2).Wydruk));
 
     ASSERT_EQ(pageCount(), 3);
     EXPECT_EQ(ReadsHorizontally(pdf, 1, QStringLiteral("Strelvik")), std::optional<bool>(false));

@@ -59,6 +59,47 @@ std::optional<QString> CheckOverviewInputs(const OverviewInputs &inputs)
     return std::nullopt;
 }
 
+ParsedOverviewInputs ParseOverviewInputs(const OverviewInputTexts &texts)
+{
+    ParsedOverviewInputs out;
+    OverviewInputs in;
+    // Each input in turn; the first that is not a number stops the reading.
+    const auto read = [&](const QString &text, OverviewInput which, double &into) {
+        if (out.malformed)
+            return;
+        if (const auto value = ParseInput(text))
+            into = *value;
+        else
+            out.malformed = which;
+    };
+    double hmax = 0;
+    read(texts.L, OverviewInput::Length, in.L);
+    read(texts.Q, OverviewInput::Flow, in.Q);
+    if (texts.hmax)
+        read(*texts.hmax, OverviewInput::LossLimit, hmax);
+    if (texts.temperature)
+        read(*texts.temperature, OverviewInput::Temperature, in.temperature);
+    if (texts.band) {
+        read(texts.band->first, OverviewInput::Band, in.band.min);
+        read(texts.band->second, OverviewInput::Band, in.band.max);
+    }
+    if (out.malformed) {
+        namespace t = texts::overview;
+        static const QString *const kMessages[] = {&t::kBadLength, &t::kBadFlow, &t::kBadLossLimit, &t::kBadTemperature,
+                                                   &t::kBadBand};
+        out.refusal = *kMessages[static_cast<int>(*out.malformed)];
+        return out;
+    }
+    if (texts.hmax)
+        in.hmax = hmax;
+    if (const auto refused = CheckOverviewInputs(in)) {
+        out.refusal = *refused;
+        return out;
+    }
+    out.inputs = in;
+    return out;
+}
+
 double OverviewViscosity(double celsius)
 {
     return celsius == kReferenceTemperature ? kReferenceViscosity : WaterViscosity(celsius);

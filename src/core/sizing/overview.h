@@ -15,6 +15,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace korvena {
@@ -70,6 +71,34 @@ struct Overview {
 
 /// Why the inputs cannot be computed, or nothing when they can.
 std::optional<QString> CheckOverviewInputs(const OverviewInputs &inputs);
+
+/// The overview's inputs as the user typed them, numbers by the input
+/// grammar (ParseInput). An input not given is nothing: no loss limit means
+/// no pipe is chosen; the temperature and the band then have their defaults.
+struct OverviewInputTexts {
+    QString L;
+    QString Q;
+    std::optional<QString> hmax;
+    std::optional<QString> temperature;
+    std::optional<std::pair<QString, QString>> band;  ///< lowest and highest velocity
+};
+
+/// An input of the overview, in the order they are read.
+enum class OverviewInput { Length, Flow, LossLimit, Temperature, Band };
+
+/// The inputs read from their texts, or why they cannot be.
+struct ParsedOverviewInputs {
+    /// Set when every text given is a number and the values can be computed.
+    std::optional<OverviewInputs> inputs;
+    /// The first input whose text is not a number.
+    std::optional<OverviewInput> malformed;
+    /// Why there are no inputs: the malformed input's message, or why the
+    /// numbers cannot be computed (CheckOverviewInputs).
+    QString refusal;
+};
+
+/// Reads the overview's inputs from their texts and checks them.
+ParsedOverviewInputs ParseOverviewInputs(const OverviewInputTexts &texts);
 
 /// Unit loss, total loss and velocity of one pipe at flow Q [m3/s] over L [m]
 /// in water of kinematic viscosity nu [m2/s] (the exact Colebrook-White

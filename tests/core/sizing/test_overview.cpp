@@ -322,5 +322,59 @@ TEST(Nomogram, Content)
     }
 }
 
+// The inputs read from their texts, as the window and the command line give
+// them: the first text that is not a number is named, numbers that cannot
+// be computed are refused with the reason, and inputs not given keep their
+// defaults.
+TEST(OverviewInputTextsTest, ReadsTheNumbersOrNamesTheFirstFault)
+{
+    using Band = std::pair<QString, QString>;
+    struct Case {
+        const char *name;
+        OverviewInputTexts texts;
+        std::optional<OverviewInput> malformed;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"length", {"x", "y", {}, {}, {}}, OverviewInput::Length, texts::overview::kBadLength},
+        {"flow", {"1", "", {}, {}, {}}, OverviewInput::Flow, texts::overview::kBadFlow},
+        {"blank limit", {"1", "1", QString(" "), {}, {}}, OverviewInput::LossLimit, texts::overview::kBadLossLimit},
+        {"temperature",
+         {"1", "1", {}, QString("ciepła"), {}},
+         OverviewInput::Temperature,
+         texts::overview::kBadTemperature},
+        {"band end",
+         {"1", "1", {}, QString("10"), Band("0,5", "1..5")},
+         OverviewInput::Band,
+         texts::overview::kBadBand},
+        {"zero length", {"0", "1", {}, {}, {}}, std::nullopt, texts::overview::kBadLength},
+        {"cold water", {"1", "1", {}, QString("0,5"), {}}, std::nullopt, texts::overview::kBadTemperature},
+        {"band reversed", {"1", "1", {}, {}, Band("2", "1")}, std::nullopt, texts::overview::kBadBand},
+    };
+    for (const Case &c : cases) {
+        const ParsedOverviewInputs read = ParseOverviewInputs(c.texts);
+        EXPECT_FALSE(read.inputs) << c.name;
+        EXPECT_EQ(read.malformed, c.malformed) << c.name;
+        EXPECT_EQ(read.refusal, c.refusal) << c.name;
+    }
+
+    const ParsedOverviewInputs read =
+        ParseOverviewInputs({" 120", "2,5", QString("4.5"), QString("20"), Band("0,4", "1,6")});
+    ASSERT_TRUE(read.inputs);
+    EXPECT_EQ(read.inputs->L, 120);
+    EXPECT_EQ(read.inputs->Q, 2.5);
+    EXPECT_EQ(read.inputs->hmax, 4.5);
+    EXPECT_EQ(read.inputs->temperature, 20);
+    EXPECT_EQ(read.inputs->band.min, 0.4);
+    EXPECT_EQ(read.inputs->band.max, 1.6);
+
+    const ParsedOverviewInputs defaults = ParseOverviewInputs({"1", "1", {}, {}, {}});
+    ASSERT_TRUE(defaults.inputs);
+    EXPECT_FALSE(defaults.inputs->hmax);
+    EXPECT_EQ(defaults.inputs->temperature, kReferenceTemperature);
+    EXPECT_EQ(defaults.inputs->band.min, kVelocityBandMin);
+    EXPECT_EQ(defaults.inputs->band.max, kVelocityBandMax);
+}
+
 }  // namespace
 }  // namespace korvena
