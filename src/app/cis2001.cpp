@@ -347,15 +347,16 @@ void TForm1::openTable()
         {texts::menu::kOpenTableTitle, texts::menu::kOpenTableFilter, folderOf(Form2->SaveDialog1Path)}, this);
     if (!path)
         return;
-    const UserFileBytes read = ReadUserFile(*path, kTableFileMax);
-    if (!read.bytes) {
-        platform.boxes.show({BoxKind::Error, read.missing ? texts::kNoSuchFile.arg(*path) : read.error, {}});
+    const Result<QByteArray> read = ReadUserFile(*path, kTableFileMax);
+    if (!read) {
+        platform.boxes.show({BoxKind::Error, read.error(), {}});
         return;
     }
-    const TableRead table = ParseTable(*read.bytes);
-    if (table.refused()) {
-        platform.boxes.show(
-            {BoxKind::Error, texts::kTableRefused.arg(*path, QString::number(table.line), table.reason), {}});
+    const TableRead table = ParseTable(*read);
+    if (!table) {
+        platform.boxes.show({BoxKind::Error,
+                             texts::kTableRefused.arg(*path, QString::number(table.failure().line), table.error()),
+                             {}});
         return;
     }
     if (shared.twind > 1 &&
@@ -363,7 +364,7 @@ void TForm1::openTable()
             {BoxKind::Confirmation, texts::kConfirmReplaceNotepad.arg(QString::number(shared.twind - 1), *path), {}}) !=
             BoxAnswer::Yes)
         return;
-    RestoreNotepad(*this, table.entries);
+    RestoreNotepad(*this, *table);
     // Shown like after a store (a table read back is never empty).
     Form2->show();
     Form2->raise();

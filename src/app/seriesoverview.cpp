@@ -234,8 +234,8 @@ std::optional<OverviewInputs> SeriesOverviewWindow::readFields(QString &error) c
         in.hmax = number(lossLimitField);
     in.temperature = *T;
     in.band = {*vMin, *vMax};
-    if (const auto refused = CheckOverviewInputs(in)) {
-        error = *refused;
+    if (const Status accepted = CheckOverviewInputs(in); !accepted) {
+        error = accepted.error();
         return std::nullopt;
     }
     return in;
@@ -352,7 +352,8 @@ void SeriesOverviewWindow::rebuildChart()
         if (row >= 0 && row < table->rowCount())
             table->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     };
-    chartView->setChart(MakeNomogramChart(m_nomogram, ChartTitle(report(), DecimalSeparator()), callbacks));
+    // The view owns the chart it shows; the one it showed is the window's to delete.
+    chartView->setChart(MakeNomogramChart(m_nomogram, ChartTitle(report(), DecimalSeparator()), callbacks).release());
     delete old;
     selectionChanged();
 }
@@ -404,8 +405,9 @@ void SeriesOverviewWindow::exportCsv()
     const auto path = askForPath(t::kSaveCsvTitle, QStringLiteral("csv"));
     if (!path)
         return;
-    if (const auto error = WriteUserFile(*path, OverviewCsvBytes(shared.rtab, m_overview, DecimalSeparator())))
-        platform.boxes.show({BoxKind::Error, *error, {}});
+    if (const Status saved = WriteUserFile(*path, OverviewCsvBytes(shared.rtab, m_overview, DecimalSeparator()));
+        !saved)
+        platform.boxes.show({BoxKind::Error, saved.error(), {}});
 }
 
 void SeriesOverviewWindow::print()
@@ -426,10 +428,10 @@ void SeriesOverviewWindow::savePdf()
     if (!path)
         return;
     const OverviewReport r = report();
-    const auto error = SavePrintAsPdf(
+    const Status saved = SavePrintAsPdf(
         *path, [&](PrinterDevice &device) { PrintOverview(device, shared.rtab, r, m_overview, DecimalSeparator()); });
-    if (error)
-        platform.boxes.show({BoxKind::Error, *error, {}});
+    if (!saved)
+        platform.boxes.show({BoxKind::Error, saved.error(), {}});
 }
 
 void SeriesOverviewWindow::saveChart(const QString &suffix)
@@ -439,8 +441,8 @@ void SeriesOverviewWindow::saveChart(const QString &suffix)
     const auto path = askForPath(t::kSaveChartTitle.arg(suffix), suffix);
     if (!path)
         return;
-    if (const auto error = SaveNomogram(m_nomogram, ChartTitle(report(), DecimalSeparator()), *path))
-        platform.boxes.show({BoxKind::Error, *error, {}});
+    if (const Status saved = SaveNomogram(m_nomogram, ChartTitle(report(), DecimalSeparator()), *path); !saved)
+        platform.boxes.show({BoxKind::Error, saved.error(), {}});
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <functional>
 
 namespace korvena::cli {
 namespace {
@@ -28,39 +29,25 @@ namespace o = texts::overview;
 /// What both commands compute before they write.
 struct SeriesRun {
     CatalogueLoad catalogue;
+    QString catalogueNotes;  ///< for standard error; empty when none
     OverviewReport report;
     Overview overview;
 };
 
-/// A usage error on standard error, with the hint.
-int Usage(const QString &description)
+/// The options' numbers and velocity band; a failure is a usage error.
+Result<OverviewInputs> readInputs(const Arguments &a)
 {
-    WriteError(t::kProgram + QStringLiteral(": ") + description + t::kHelpHint + u'\n');
-    return kExitUsage;
-}
-
-/// Reads the options and computes the overview; an exit status when that
-/// fails (the reason is already written).
-std::variant<SeriesRun, int> Compute(const Arguments &a)
-{
-    OverviewInputs in;
-    const auto number = [](const QString &option, const QString &text) -> std::variant<double, int> {
-        const auto value = ParseInput(text);
-        if (!value)
-            return Usage(t::kBadNumber.arg(option, text));
-        return *value;
-    };
     const std::pair<const char *, const std::optional<QString> *> given[] = {
         {"--length", &a.length}, {"--flow", &a.flow}, {"--max-loss", &a.lossLimit}, {"--temperature", &a.temperature}};
     std::array<std::optional<double>, 4> values;
     for (size_t n = 0; n < std::size(given); ++n) {
         if (!*given[n].second)
             continue;
-        const auto v = number(QLatin1String(given[n].first), **given[n].second);
-        if (const int *status = std::get_if<int>(&v))
-            return *status;
-        values[n] = std::get<double>(v);
+        values[n] = ParseInput(**given[n].second);
+        if (!values[n])
+            return Fail(t::kBadNumber.arg(QLatin1String(given[n].first), **given[n].second));
     }
+    OverviewInputs in;
     in.L = *values[0];
     in.Q = *values[1];
     in.hmax = values[2];
@@ -70,23 +57,28 @@ std::variant<SeriesRun, int> Compute(const Arguments &a)
         const auto vMin = ends.size() == 2 ? ParseInput(ends[0]) : std::nullopt;
         const auto vMax = ends.size() == 2 ? ParseInput(ends[1]) : std::nullopt;
         if (!vMin || !vMax)
-            return Usage(t::kBadVelocity.arg(*a.velocity));
+            return Fail(t::kBadVelocity.arg(*a.velocity));
         in.band = {*vMin, *vMax};
     }
-    if (const auto refused = CheckOverviewInputs(in)) {
-        WriteError(*refused + u'\n');
-        return kExitRefused;
-    }
+    return in;
+}
 
+/// Computes the overview of inputs that parsed; a failure is a refusal,
+/// with the catalogue's notes before its reason.
+Result<SeriesRun> compute(const Arguments &a, const OverviewInputs &in)
+{
+    if (const Status accepted = CheckOverviewInputs(in); !accepted)
+        return accepted.failure();
+    Result<CatalogueForSizing> loaded = LoadCatalogueForSizing(a.catalogue);
+    if (!loaded)
+        return loaded.failure();
     SeriesRun run;
-    auto catalogue = LoadCatalogueForSizing(a.catalogue);
-    if (!catalogue)
-        return kExitRefused;
-    run.catalogue = *std::move(catalogue);
+    run.catalogue = std::move(loaded->catalogue);
+    run.catalogueNotes = std::move(loaded->notes);
     const int entry = FindSeriesEntry(run.catalogue.entries, *a.series);
     if (entry < 0) {
-        WriteError(texts::kUnknownSeries.arg(Excerpt(*a.series)) + u'\n');
-        return kExitRefused;
+        const QString unknown = texts::kUnknownSeries.arg(Excerpt(*a.series));
+        return Fail(run.catalogueNotes.isEmpty() ? unknown : run.catalogueNotes + u'\n' + unknown);
     }
     const QString entryText = run.catalogue.entries[entry];
     const QChar separator = DecimalSeparator();
@@ -180,17 +172,9 @@ QByteArray Json(const SeriesRun &run)
     return QJsonDocument(top).toJson(QJsonDocument::Indented);
 }
 
-}  // namespace
-
-int Series(const Arguments &a)
+/// The overview as the format asks, to -o or standard output; the exit status.
+int writeSeries(const Arguments &a, const QString &format, const SeriesRun &run)
 {
-    const QString format = a.format.value_or(QStringLiteral("text"));
-    if (format != QLatin1String("text") && format != QLatin1String("csv") && format != QLatin1String("json"))
-        return Usage(t::kBadFormat.arg(format));
-    const auto computed = Compute(a);
-    if (const int *status = std::get_if<int>(&computed))
-        return *status;
-    const SeriesRun &run = std::get<SeriesRun>(computed);
     QByteArray bytes;
     if (format == QLatin1String("csv"))
         bytes = OverviewCsvBytes(run.catalogue.rtab, run.overview, DecimalSeparator());
@@ -199,30 +183,48 @@ int Series(const Arguments &a)
     else
         bytes = ForTerminal(Text(run));  // a text for the terminal, in its encoding
     if (a.output && *a.output != QLatin1String("-")) {
-        if (const auto error = WriteUserFile(*a.output, bytes)) {
-            WriteError(AsLines(*error) + u'\n');
-            return kExitRefused;
-        }
+        if (const Status saved = WriteUserFile(*a.output, bytes); !saved)
+            return ReportRefusal(AsLines(saved.error()));
     } else if (!WriteBytes(bytes)) {
-        WriteError(t::kCannotWrite + u'\n');
-        return kExitRefused;
+        return ReportRefusal(t::kCannotWrite);
     }
     return kExitOk;
 }
 
+/// Computes the overview the options ask for and hands it to `write`; the
+/// exit status. A failure's reason and the catalogue's notes are written
+/// to standard error.
+int withOverview(const Arguments &a, const std::function<int(const SeriesRun &)> &write)
+{
+    const Result<OverviewInputs> in = readInputs(a);
+    if (!in)
+        return ReportUsage(in.error());
+    const Result<SeriesRun> computed = compute(a, *in);
+    if (!computed)
+        return ReportRefusal(computed.error());
+    WriteNotes(computed->catalogueNotes);
+    return write(*computed);
+}
+
+}  // namespace
+
+int Series(const Arguments &a)
+{
+    const QString format = a.format.value_or(QStringLiteral("text"));
+    if (format != QLatin1String("text") && format != QLatin1String("csv") && format != QLatin1String("json"))
+        return ReportUsage(t::kBadFormat.arg(format));
+    return withOverview(a, [&](const SeriesRun &run) { return writeSeries(a, format, run); });
+}
+
 int Chart(const Arguments &a)
 {
-    const auto computed = Compute(a);
-    if (const int *status = std::get_if<int>(&computed))
-        return *status;
-    const SeriesRun &run = std::get<SeriesRun>(computed);
-    const QChar separator = DecimalSeparator();
-    const Nomogram model = MakeNomogram(run.catalogue.rtab, run.overview, run.report.inputs, -1, separator);
-    if (const auto error = SaveNomogram(model, ChartTitle(run.report, separator), *a.output)) {
-        WriteError(AsLines(*error) + u'\n');
-        return kExitRefused;
-    }
-    return kExitOk;
+    return withOverview(a, [&](const SeriesRun &run) {
+        const QChar separator = DecimalSeparator();
+        const Nomogram model = MakeNomogram(run.catalogue.rtab, run.overview, run.report.inputs, -1, separator);
+        if (const Status saved = SaveNomogram(model, ChartTitle(run.report, separator), *a.output); !saved)
+            return ReportRefusal(AsLines(saved.error()));
+        return kExitOk;
+    });
 }
 
 }  // namespace korvena::cli

@@ -30,11 +30,6 @@ Regime RegimeOf(double reynolds)
     return Regime::Turbulent;
 }
 
-bool Finite(const PipeEvaluation &e)
-{
-    return std::isfinite(e.x) && std::isfinite(e.i) && std::isfinite(e.h) && std::isfinite(e.v);
-}
-
 double Decade(double value)
 {
     return std::floor(std::log10(value));
@@ -42,20 +37,20 @@ double Decade(double value)
 
 }  // namespace
 
-std::optional<QString> CheckOverviewInputs(const OverviewInputs &inputs)
+Status CheckOverviewInputs(const OverviewInputs &inputs)
 {
     namespace t = texts::overview;
     if (!(inputs.L > 0) || !std::isfinite(inputs.L))
-        return t::kBadLength;
+        return Fail(t::kBadLength);
     if (!(inputs.Q > 0) || !std::isfinite(inputs.Q))
-        return t::kBadFlow;
+        return Fail(t::kBadFlow);
     if (inputs.hmax && (!(*inputs.hmax > 0) || !std::isfinite(*inputs.hmax)))
-        return t::kBadLossLimit;
+        return Fail(t::kBadLossLimit);
     if (!(inputs.temperature >= kTemperatureMin && inputs.temperature <= kTemperatureMax))
-        return t::kBadTemperature;
+        return Fail(t::kBadTemperature);
     if (!(inputs.band.min >= 0) || !(inputs.band.max >= inputs.band.min) || !std::isfinite(inputs.band.max))
-        return t::kBadBand;
-    return std::nullopt;
+        return Fail(t::kBadBand);
+    return {};
 }
 
 double OverviewViscosity(double celsius)
@@ -103,12 +98,12 @@ Overview MakeOverview(const std::array<Rura, kRtabSize> &rtab, std::span<const i
         const Rura &pipe = rtab[static_cast<size_t>(n)];
         OverviewRow row;
         row.record = n;
-        if (pipe.Dw > 0 && std::isfinite(pipe.Dw)) {
+        if (HasValidBore(pipe)) {
             const PipeFlow flow = EvaluateAtViscosity(pipe, Q, inputs.L, out.viscosity);
             row.evaluation = flow.evaluation;
             row.reynolds = flow.reynolds;
             row.regime = flow.regime;
-            row.valid = Finite(flow.evaluation) && std::isfinite(flow.reynolds);
+            row.valid = IsFinite(flow.evaluation) && std::isfinite(flow.reynolds);
         }
         if (row.valid) {
             row.texts = FormatResults(pipe, row.evaluation, decimalSeparator);

@@ -5,6 +5,7 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/limits.h"
+#include "core/result.h"
 #include "core/sizing/hydraulics.h"
 #include "core/sizing/search.h"
 
@@ -68,8 +69,8 @@ struct Overview {
     std::optional<double> allowedUnitLoss;
 };
 
-/// Why the inputs cannot be computed, or nothing when they can.
-std::optional<QString> CheckOverviewInputs(const OverviewInputs &inputs);
+/// Whether the inputs can be computed; why not, when they cannot.
+Status CheckOverviewInputs(const OverviewInputs &inputs);
 
 /// Unit loss, total loss and velocity of one pipe at flow Q [m3/s] over L [m]
 /// in water of kinematic viscosity nu [m2/s] (the exact Colebrook-White

@@ -241,7 +241,7 @@ TEST(Overview, InputsRefused)
         {Inputs(std::nan(""), 10, 1), false},
     };
     for (size_t n = 0; n < cases.size(); ++n)
-        EXPECT_EQ(!CheckOverviewInputs(cases[n].in), cases[n].accepted) << "case " << n;
+        EXPECT_EQ(CheckOverviewInputs(cases[n].in).ok(), cases[n].accepted) << "case " << n;
 }
 
 // The export's conventions: Windows-1250, semicolons, CR LF; the numbers
