@@ -127,9 +127,9 @@ void SizingLoop(benchmark::State &state, bool longSeries)
             continue;
         const int item = index.findDiameter(series, f[2]);
         const FieldCheck check = CheckFields({f[3], f[4], f[5], f[0], item == 0});
-        if (!check.ok || (item != 0 && (item < 0 || item > int(index.series(series).records.records.size()))))
+        if (!check || (item != 0 && (item < 0 || item > int(index.series(series).records.records.size()))))
             continue;
-        rows.push_back({series, item, {*check.L, *check.Q, check.iter ? check.hmax : std::nullopt}});
+        rows.push_back({series, item, *check});
     }
     for (auto _ : state) {
         for (const Prepared &p : rows) {

@@ -23,26 +23,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const TableRead read = ParseTable(bytes);
-    if (read.refused()) {
-        Require(read.entries.empty());
-        Require(read.line >= 1 && read.line <= bytes.count('\n') + 1);
-        Require(read.reason.size() < 200);
+    if (!read) {
+        Require(read.failure().line >= 1 && read.failure().line <= bytes.count('\n') + 1);
+        Require(read.error().size() < 200);
         return 0;
     }
-    Require(read.line == 0);
-    Require(read.entries.size() <= static_cast<std::size_t>(kTcSize));
+    const std::vector<Fcis> &entries = *read;
+    Require(entries.size() <= static_cast<std::size_t>(kTcSize));
 
-    const QByteArray exported = TableBytes(read.entries);
+    const QByteArray exported = TableBytes(entries);
     // A table as the export writes it (CR LF after every line, nothing
     // after the last) comes back byte for byte.
     const bool asExported = bytes.endsWith("\r\n") && !bytes.endsWith("\r\n\r\n") &&
         bytes.count('\n') == bytes.count(QByteArrayView("\r\n"));
     Require(!asExported || exported == bytes);
     const TableRead again = ParseTable(exported);
-    Require(!again.refused() && again.entries.size() == read.entries.size());
-    for (std::size_t n = 0; n < read.entries.size(); ++n)
-        Require(EntryFields(again.entries[n]) == EntryFields(read.entries[n]));
-    Require(TableBytes(again.entries) == exported);
-    Require(NotepadText(read.entries).size() >= 2 + 16 * static_cast<qsizetype>(read.entries.size()));
+    Require(again && again->size() == entries.size());
+    for (std::size_t n = 0; n < entries.size(); ++n)
+        Require(EntryFields((*again)[n]) == EntryFields(entries[n]));
+    Require(TableBytes(*again) == exported);
+    Require(NotepadText(entries).size() >= 2 + 16 * static_cast<qsizetype>(entries.size()));
     return 0;
 }

@@ -131,7 +131,7 @@ void TForm1::FormCreate(QObject *)
 {
     ui.Combo_Typ->setItemIndex(0);
     ui.Combo_Sred->setItemIndex(0);
-    ui.Label_Typ->setCaption(texts::kTypeCaptionStart);
+    ui.Label_Typ->setCaption(texts::kTypeCaptionPE);
     if (!DataLoad(parts()))
         m_endAtStart = true;
     for (QLineEdit *e : {ui.E_Q, ui.E_Smax, ui.E_Sred, ui.E_Nrkat, ui.E_sjedn, ui.E_scalk, ui.E_v, ui.E_k})
@@ -383,15 +383,16 @@ void TForm1::openTable()
         {texts::menu::kOpenTableTitle, texts::menu::kOpenTableFilter, folderOf(Form2->SaveDialog1Path)}, this);
     if (!path)
         return;
-    const UserFileBytes read = ReadUserFile(*path, kTableFileMax);
-    if (!read.bytes) {
-        platform.boxes.show({BoxKind::Error, read.missing ? texts::kNoSuchFile.arg(*path) : read.error, {}});
+    const Result<QByteArray> read = ReadUserFile(*path, kTableFileMax);
+    if (!read) {
+        platform.boxes.show({BoxKind::Error, read.error(), {}});
         return;
     }
-    const TableRead table = ParseTable(*read.bytes);
-    if (table.refused()) {
-        platform.boxes.show(
-            {BoxKind::Error, texts::kTableRefused.arg(*path, QString::number(table.line), table.reason), {}});
+    const TableRead table = ParseTable(*read);
+    if (!table) {
+        platform.boxes.show({BoxKind::Error,
+                             texts::kTableRefused.arg(*path, QString::number(table.failure().line), table.error()),
+                             {}});
         return;
     }
     if (shared.twind > 1 &&
@@ -399,7 +400,7 @@ void TForm1::openTable()
             {BoxKind::Confirmation, texts::kConfirmReplaceNotepad.arg(QString::number(shared.twind - 1), *path), {}}) !=
             BoxAnswer::Yes)
         return;
-    RestoreNotepad(parts(), table.entries);
+    RestoreNotepad(parts(), *table);
     // Shown like after a store (a table read back is never empty).
     Form2->show();
     Form2->raise();

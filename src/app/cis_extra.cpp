@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTimer>
+#include <cerrno>
 
 namespace korvena {
 
@@ -47,10 +48,8 @@ bool DataLoad(const MainWindowParts &form)
     // The working directory's file first, then the user's and the system's
     // data folders; messages name the file as found.
     const std::optional<QString> path = FindCatalogue();
-    UserFileBytes read;
-    if (path)
-        read = ReadUserFile(*path, kCatalogueFileMax);
-    if (!path || read.missing) {
+    const Result<QByteArray> read = path ? ReadUserFile(*path, kCatalogueFileMax) : Fail({}, ENOENT);
+    if (!read && read.failure().missing()) {
         form.boxes.show({BoxKind::Error, texts::kMissingFile, {}});
         return false;
     }
@@ -60,9 +59,9 @@ bool DataLoad(const MainWindowParts &form)
     shared.rtab = {};
     shared.rtab_max = -1;
     shared.catalogueFile = QDir::current().absoluteFilePath(*path);
-    QString error = read.error;
-    if (read.bytes) {
-        const CatalogueLoad loaded = ParseCatalogue(*read.bytes);
+    QString error = read ? QString() : read.error();
+    if (read) {
+        const CatalogueLoad loaded = ParseCatalogue(*read);
         useCatalogue(form, loaded, shared.catalogueFile);
         error = loaded.userMessage(*path);
     }
@@ -75,18 +74,16 @@ bool DataLoad(const MainWindowParts &form)
 
 bool OpenCatalogue(const MainWindowParts &form, const QString &path, const std::function<void()> &seriesChanged)
 {
-    const UserFileBytes read = ReadUserFile(path, kCatalogueFileMax);
-    if (read.missing) {
-        form.boxes.show({BoxKind::Error, texts::kNoSuchFile.arg(path), {}});
+    const Result<QByteArray> read = ReadUserFile(path, kCatalogueFileMax);
+    if (!read) {
+        // A file that is not there is the user's slip; one that cannot be
+        // read, a fault.
+        form.boxes.show({read.failure().missing() ? BoxKind::Error : BoxKind::Failure, read.error(), {}});
         return false;
     }
-    if (!read.bytes) {
-        form.boxes.show({BoxKind::Failure, read.error, {}});
-        return false;
-    }
-    const CatalogueLoad loaded = ParseCatalogue(*read.bytes);
-    if (loaded.refusedAsReplacement()) {
-        form.boxes.show({BoxKind::Failure, loaded.refusalMessage(path, form.shared.catalogueFile), {}});
+    const CatalogueLoad loaded = ParseCatalogue(*read);
+    if (const Status accepted = loaded.asReplacement(path, form.shared.catalogueFile); !accepted) {
+        form.boxes.show({BoxKind::Failure, accepted.error(), {}});
         return false;
     }
     useCatalogue(form, loaded, QFileInfo(path).absoluteFilePath());
@@ -182,27 +179,34 @@ bool Kontrola_Pol(const MainWindowParts &form)
     SharedState &shared = form.shared;
     const FieldCheck k = CheckFields({form.E_long.text(), form.E_Q.text(), form.E_Smax.text(), form.E_nazod.text(),
                                       form.Combo_Sred.ItemIndex() == 0});
-    if (k.L)
-        shared.L = *k.L;
-    if (k.Q)
-        shared.Q = *k.Q;
-    if (k.hmax)
-        shared.hmax = *k.hmax;
-    if (k.iter)
+    // The values read are kept also when a later field fails.
+    const FieldValues read = k ? FieldValues{k->L, k->Q, k->hmax, k->hmax.has_value()} : k.failure().parsed;
+    if (read.L)
+        shared.L = *read.L;
+    if (read.Q)
+        shared.Q = *read.Q;
+    if (read.hmax)
+        shared.hmax = *read.hmax;
+    if (read.iter)
         shared.iter = 1;
-    form.ex = formField(form, k.ex);
-    switch (k.error) {
+    if (k) {
+        form.ex = &form.E_nazod;
+        return true;
+    }
+    const FieldFailure &f = k.failure();
+    form.ex = formField(form, f.ex);
+    switch (f.error) {
     case FieldFault::None:
         return true;
     case FieldFault::Empty:
-        Puste_Pole_Error(form, k.name, form.ex);
+        Puste_Pole_Error(form, f.name, form.ex);
         return false;
     case FieldFault::Malformed:
-        Numeric_Error(form, k.name, form.ex);
+        Numeric_Error(form, f.name, form.ex);
         return false;
     case FieldFault::TooLong:
     case FieldFault::OutOfRange:
-        report(form, k.message, form.ex, true);
+        report(form, f.message, form.ex, true);
         return false;
     }
     return false;

@@ -84,8 +84,8 @@ namespace {
 
 void saveFile(TForm2 &form, const QString &path, const QByteArray &bytes)
 {
-    if (const auto error = WriteUserFile(path, bytes)) {
-        form.platform.boxes.show({BoxKind::Error, *error, {}});
+    if (const Status saved = WriteUserFile(path, bytes); !saved) {
+        form.platform.boxes.show({BoxKind::Error, saved.error(), {}});
         return;
     }
     form.shared.unsaved.kept();
@@ -135,10 +135,9 @@ void TForm2::TabPrintClick(QObject *)
     const auto device = platform.printers.choose(this);
     if (!device)
         return;
-    TPrintObject prn(*device);
-    Prn = &prn;
-    const auto clearPrn = qScopeGuard([this] { Prn = nullptr; });
-    PrintTable(prn, [this] { Do_Table(); });
+    Prn = std::make_unique<TPrintObject>(*device);
+    const auto clearPrn = qScopeGuard([this] { Prn.reset(); });
+    PrintTable(*Prn, [this] { Do_Table(); });
     shared.unsaved.kept();
 }
 

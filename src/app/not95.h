@@ -6,6 +6,7 @@
 #include "app/sharedstate.h"
 
 #include <QWidget>
+#include <memory>
 #include <span>
 
 class QPlainTextEdit;
@@ -53,8 +54,8 @@ public:
     DesktopServices &platform;
     TForm1 &Form1;
 
-    /// The print object of a table print; set only while one runs.
-    TPrintObject *Prn = nullptr;
+    /// The print object of a table print; there only while one runs.
+    std::unique_ptr<TPrintObject> Prn;
 
     /// Full path of the save dialog's last confirmed use (either command).
     QString SaveDialog1Path;

@@ -212,12 +212,15 @@ std::optional<OverviewInputs> SeriesOverviewWindow::readFields(QString &error) c
 {
     // A blank loss limit is none: no pipe is chosen.
     const QString lossLimit = lossLimitField->text();
-    const ParsedOverviewInputs read =
+    const auto read =
         ParseOverviewInputs({lengthField->text(), flowField->text(),
                              lossLimit.trimmed().isEmpty() ? std::nullopt : std::optional(lossLimit),
                              temperatureField->text(), std::pair(bandMinField->text(), bandMaxField->text())});
-    error = read.refusal;
-    return read.inputs;
+    if (!read) {
+        error = read.error();
+        return std::nullopt;
+    }
+    return *read;
 }
 
 std::vector<int> SeriesOverviewWindow::seriesRecords() const
@@ -331,7 +334,8 @@ void SeriesOverviewWindow::rebuildChart()
         if (row >= 0 && row < table->rowCount())
             table->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     };
-    chartView->setChart(MakeNomogramChart(m_nomogram, ChartTitle(report(), DecimalSeparator()), callbacks));
+    // The view owns the chart it shows; the one it showed is the window's to delete.
+    chartView->setChart(MakeNomogramChart(m_nomogram, ChartTitle(report(), DecimalSeparator()), callbacks).release());
     delete old;
     selectionChanged();
 }
@@ -373,8 +377,9 @@ void SeriesOverviewWindow::exportCsv()
     const auto path = AskForSavePath(platform.files, m_lastPath, t::kSaveCsvTitle, QStringLiteral("csv"), this);
     if (!path)
         return;
-    if (const auto error = WriteUserFile(*path, OverviewCsvBytes(shared.rtab, m_overview, DecimalSeparator())))
-        platform.boxes.show({BoxKind::Error, *error, {}});
+    if (const Status saved = WriteUserFile(*path, OverviewCsvBytes(shared.rtab, m_overview, DecimalSeparator()));
+        !saved)
+        platform.boxes.show({BoxKind::Error, saved.error(), {}});
 }
 
 void SeriesOverviewWindow::print()
@@ -395,10 +400,10 @@ void SeriesOverviewWindow::savePdf()
     if (!path)
         return;
     const OverviewReport r = report();
-    const auto error = SavePrintAsPdf(
+    const Status saved = SavePrintAsPdf(
         *path, [&](PrinterDevice &device) { PrintOverview(device, shared.rtab, r, m_overview, DecimalSeparator()); });
-    if (error)
-        platform.boxes.show({BoxKind::Error, *error, {}});
+    if (!saved)
+        platform.boxes.show({BoxKind::Error, saved.error(), {}});
 }
 
 void SeriesOverviewWindow::saveChart(const QString &suffix)
@@ -408,8 +413,8 @@ void SeriesOverviewWindow::saveChart(const QString &suffix)
     const auto path = AskForSavePath(platform.files, m_lastPath, t::kSaveChartTitle.arg(suffix), suffix, this);
     if (!path)
         return;
-    if (const auto error = SaveNomogram(m_nomogram, ChartTitle(report(), DecimalSeparator()), *path))
-        platform.boxes.show({BoxKind::Error, *error, {}});
+    if (const Status saved = SaveNomogram(m_nomogram, ChartTitle(report(), DecimalSeparator()), *path); !saved)
+        platform.boxes.show({BoxKind::Error, saved.error(), {}});
 }
 
 namespace {

@@ -66,10 +66,12 @@ std::vector<QPointF> Inside(const NomogramLine &line, const Nomogram &model)
 
 }  // namespace
 
-QChart *MakeNomogramChart(const Nomogram &model, const QString &title, const NomogramCallbacks &callbacks)
+std::unique_ptr<QChart> MakeNomogramChart(const Nomogram &model, const QString &title,
+                                          const NomogramCallbacks &callbacks)
 {
     namespace t = texts::overview;
-    auto *chart = new QChart;
+    auto owned = std::make_unique<QChart>();
+    QChart *chart = owned.get();
     chart->setTitle(title);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
@@ -170,7 +172,7 @@ QChart *MakeNomogramChart(const Nomogram &model, const QString &title, const Nom
     };
     QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
     place();
-    return chart;
+    return owned;
 }
 
 QLineSeries *PipeSeries(QChart &chart, int row)
@@ -183,14 +185,14 @@ QLineSeries *PipeSeries(QChart &chart, int row)
     return nullptr;
 }
 
-std::optional<QString> SaveNomogram(const Nomogram &model, const QString &title, const QString &path)
+Status SaveNomogram(const Nomogram &model, const QString &title, const QString &path)
 {
     namespace t = texts::overview;
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("pdf"))
-        return t::kUnknownChartFormat.arg(path);
+        return Fail(t::kUnknownChartFormat.arg(path));
 
-    QChartView view(MakeNomogramChart(model, title));
+    QChartView view(MakeNomogramChart(model, title).release());  // the view owns it
     view.setRenderHint(QPainter::Antialiasing);
     view.resize(kNomogramExportSize);
     view.chart()->resize(kNomogramExportSize);
@@ -238,7 +240,7 @@ std::optional<QString> SaveNomogram(const Nomogram &model, const QString &title,
         }
     }
     if (!drawn)
-        return t::kCannotRenderChart.arg(path);
+        return Fail(t::kCannotRenderChart.arg(path));
     return WriteUserFile(path, buffer.data());
 }
 

@@ -3,12 +3,13 @@
 // allowed unit loss and the operating point; and its export as a picture.
 #pragma once
 
+#include "core/result.h"
 #include "core/sizing/overview.h"
 
 #include <QSize>
 #include <QString>
 #include <functional>
-#include <optional>
+#include <memory>
 
 QT_BEGIN_NAMESPACE
 class QChart;
@@ -30,8 +31,9 @@ struct NomogramCallbacks {
 };
 
 /// A chart of the model. The pipes' lines carry their overview row; their Dz
-/// labels follow the plot area when it moves. The caller owns the chart.
-QChart *MakeNomogramChart(const Nomogram &model, const QString &title, const NomogramCallbacks &callbacks = {});
+/// labels follow the plot area when it moves.
+std::unique_ptr<QChart> MakeNomogramChart(const Nomogram &model, const QString &title,
+                                          const NomogramCallbacks &callbacks = {});
 
 /// The line series of a pipe's row in a chart made above, or nullptr.
 QLineSeries *PipeSeries(QChart &chart, int row);
@@ -40,6 +42,6 @@ QLineSeries *PipeSeries(QChart &chart, int row);
 /// file's suffix, in any case); the file is replaced only once the whole
 /// picture is made. Needs a QApplication. Returns the reason in Polish when
 /// it failed.
-std::optional<QString> SaveNomogram(const Nomogram &model, const QString &title, const QString &path);
+Status SaveNomogram(const Nomogram &model, const QString &title, const QString &path);
 
 }  // namespace korvena

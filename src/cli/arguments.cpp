@@ -7,7 +7,6 @@
 #include <array>
 #include <span>
 #include <utility>
-#include <variant>
 
 namespace korvena::cli {
 namespace {
@@ -80,7 +79,7 @@ std::optional<Command> helpOrVersion(const QStringList &args, std::span<const Op
 
 /// The command a first argument names, with the options it takes; a usage
 /// error for anything else. Help and version need nothing further.
-std::variant<std::pair<Command, std::span<const Option>>, UsageError> readCommand(const QString &name)
+Result<std::pair<Command, std::span<const Option>>> readCommand(const QString &name)
 {
     namespace t = texts::cli;
     if (name == QLatin1String("size"))
@@ -98,15 +97,15 @@ std::variant<std::pair<Command, std::span<const Option>>, UsageError> readComman
     if (name == QLatin1String("--version"))
         return std::pair{Command::Version, std::span<const Option>()};
     if (name.startsWith(u'-'))
-        return UsageError{t::kUnknownOption.arg(name, t::kProgram)};
-    return UsageError{t::kUnknownCommand.arg(name)};
+        return Fail(t::kUnknownOption.arg(name, t::kProgram));
+    return Fail(t::kUnknownCommand.arg(name));
 }
 
 /// Stores each option's value in `out` ("--name value" or "--name=value")
 /// and collects the rest, in order, into `positional`; after "--" every
 /// argument is positional.
-std::optional<UsageError> readOptions(const QStringList &rest, std::span<const Option> options,
-                                      const QString &commandName, Arguments &out, QStringList &positional)
+Status readOptions(const QStringList &rest, std::span<const Option> options, const QString &commandName, Arguments &out,
+                   QStringList &positional)
 {
     namespace t = texts::cli;
     bool onlyPositional = false;
@@ -124,57 +123,57 @@ std::optional<UsageError> readOptions(const QStringList &rest, std::span<const O
         const QString name = equals < 0 ? a : a.left(equals);
         const Option *option = findOption(options, name);
         if (!option)
-            return UsageError{t::kUnknownOption.arg(name, commandName)};
+            return Fail(t::kUnknownOption.arg(name, commandName));
         if (option->flag) {
             if (equals >= 0)
-                return UsageError{t::kOptionTakesNoValue.arg(name)};
+                return Fail(t::kOptionTakesNoValue.arg(name));
             if (out.*(option->flag))
-                return UsageError{t::kOptionRepeated.arg(name)};
+                return Fail(t::kOptionRepeated.arg(name));
             out.*(option->flag) = true;
             continue;
         }
         if (equals < 0 && i + 1 >= rest.size())
-            return UsageError{t::kOptionWithoutValue.arg(name)};
+            return Fail(t::kOptionWithoutValue.arg(name));
         std::optional<QString> &field = out.*(option->field);
         if (field)
-            return UsageError{t::kOptionRepeated.arg(QLatin1String(option->name))};
+            return Fail(t::kOptionRepeated.arg(QLatin1String(option->name)));
         field = equals >= 0 ? a.mid(equals + 1) : rest[++i];
     }
-    return std::nullopt;
+    return {};
 }
 
 /// What each command asks of its options and positional arguments.
-std::optional<UsageError> checkArguments(Arguments &out, const QStringList &positional, const QString &commandName)
+Status checkArguments(Arguments &out, const QStringList &positional, const QString &commandName)
 {
     namespace t = texts::cli;
     switch (out.command) {
     case Command::Chart:
         if (out.format)
-            return UsageError{t::kUnknownOption.arg(QStringLiteral("--format"), commandName)};
+            return Fail(t::kUnknownOption.arg(QStringLiteral("--format"), commandName));
         if (!out.output)
-            return UsageError{t::kMissingOption.arg(commandName, QStringLiteral("-o"))};
+            return Fail(t::kMissingOption.arg(commandName, QStringLiteral("-o")));
         [[fallthrough]];
     case Command::Series:
     case Command::Size:
         if (!positional.isEmpty())
-            return UsageError{t::kExtraArgument.arg(positional.front())};
+            return Fail(t::kExtraArgument.arg(positional.front()));
         for (const auto &[field, name] :
              {std::pair{&Arguments::series, "--series"}, std::pair{&Arguments::length, "--length"},
               std::pair{&Arguments::flow, "--flow"}}) {
             if (!(out.*field))
-                return UsageError{t::kMissingOption.arg(commandName, QLatin1String(name))};
+                return Fail(t::kMissingOption.arg(commandName, QLatin1String(name)));
         }
         break;
     case Command::Batch:
         if (positional.isEmpty())
-            return UsageError{t::kMissingInput};
+            return Fail(t::kMissingInput);
         if (positional.size() > 1)
-            return UsageError{t::kExtraArgument.arg(positional[1])};
+            return Fail(t::kExtraArgument.arg(positional[1]));
         out.input = positional.front();
         break;
     case Command::Catalogue:
         if (positional.size() > 1)
-            return UsageError{t::kExtraArgument.arg(positional[1])};
+            return Fail(t::kExtraArgument.arg(positional[1]));
         if (!positional.isEmpty())
             out.catalogue = positional.front();
         break;
@@ -182,22 +181,22 @@ std::optional<UsageError> checkArguments(Arguments &out, const QStringList &posi
     case Command::Version:
         break;
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
 
-std::variant<Arguments, UsageError> ParseArguments(const QStringList &args)
+Result<Arguments> ParseArguments(const QStringList &args)
 {
     Arguments out;
     if (args.isEmpty())
-        return UsageError{texts::cli::kMissingCommand};
+        return Fail(texts::cli::kMissingCommand);
 
     const QString &commandName = args.front();
     const auto command = readCommand(commandName);
-    if (const auto *error = std::get_if<UsageError>(&command))
-        return *error;
-    const auto [kind, options] = std::get<std::pair<Command, std::span<const Option>>>(command);
+    if (!command)
+        return command.failure();
+    const auto [kind, options] = *command;
     out.command = kind;
     if (kind == Command::Help || kind == Command::Version)
         return out;
@@ -208,10 +207,10 @@ std::variant<Arguments, UsageError> ParseArguments(const QStringList &args)
         return out;
     }
     QStringList positional;
-    if (auto error = readOptions(rest, options, commandName, out, positional))
-        return *std::move(error);
-    if (auto error = checkArguments(out, positional, commandName))
-        return *std::move(error);
+    if (const Status read = readOptions(rest, options, commandName, out, positional); !read)
+        return read.failure();
+    if (const Status checked = checkArguments(out, positional, commandName); !checked)
+        return checked.failure();
     return out;
 }
 

@@ -1,10 +1,11 @@
 // The command line of korvena-cli, read into what each subcommand needs.
 #pragma once
 
+#include "core/result.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <variant>
 
 namespace korvena::cli {
 
@@ -36,14 +37,10 @@ struct Arguments {
     std::optional<QString> format;       ///< --format text|csv|json
 };
 
-/// A command line that cannot be run; `description` is one line without the hint.
-struct UsageError {
-    QString description;
-};
-
 /// Reads the arguments after the program name. --help and --version win
 /// wherever they stand as options. An option's value is the next argument
 /// whatever it looks like (a negative length is a value), or follows "=".
-std::variant<Arguments, UsageError> ParseArguments(const QStringList &args);
+/// A command line that cannot be run fails with one line, without the hint.
+Result<Arguments> ParseArguments(const QStringList &args);
 
 }  // namespace korvena::cli

@@ -17,13 +17,13 @@
 #include "core/print/sheets.h"
 #include "core/sizing/batchrow.h"
 #include "core/sizing/seriesindex.h"
+#include "core/text/bytekinds.h"
 #include "core/text/codepage.h"
 #include "core/text/excerpt.h"
 #include "core/text/numbers.h"
 #include "core/texts.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <cerrno>
 #include <memory>
 #include <optional>
@@ -44,24 +44,21 @@ class InputFile {
 public:
     /// Opens `path` ("-": standard input); a failure is the reason, as the
     /// other commands word it.
-    std::optional<QString> open(const QString &path)
+    Status open(const QString &path)
     {
         m_name = path;
         if (path == QLatin1String("-")) {
             if (!m_file.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered))
-                return texts::kCannotRead.arg(path, FileErrorReason(errno));
-            return std::nullopt;
+                return Fail(texts::kCannotRead.arg(path, FileErrorReason(errno)));
+            return {};
         }
-        const OpenedUserFile opened = OpenUserFile(path);
-        if (opened.missing)
-            return t::kMissingFile.arg(path);
-        if (opened.fd < 0)
-            return opened.error;
-        if (!m_file.open(opened.fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-            ::close(opened.fd);
-            return texts::kCannotRead.arg(path, FileErrorReason(EIO));
-        }
-        return std::nullopt;
+        Result<FileHandle> opened = OpenUserFile(path);
+        if (!opened)
+            return Fail(ReadFailureText(opened.failure(), path));
+        if (!m_file.open(opened->get(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+            return Fail(texts::kCannotRead.arg(path, FileErrorReason(EIO)));
+        opened->release();  // the QFile closes it now
+        return {};
     }
 
     QFile &device() { return m_file; }
@@ -104,17 +101,17 @@ public:
     void abandon() { m_file.reset(); }
 
     /// Writes out what is left; the reason of a failure, for standard error.
-    std::optional<QString> finish()
+    Status finish()
     {
         flush();
         if (m_file) {
-            if (const auto error = m_file->commit())
-                return AsLines(*error);
-            return std::nullopt;
+            if (const Status committed = m_file->commit(); !committed)
+                return Fail(AsLines(committed.error()));
+            return {};
         }
         if (m_stdoutFailed)
-            return t::kCannotWrite;
-        return std::nullopt;
+            return Fail(t::kCannotWrite);
+        return {};
     }
 
 private:
@@ -135,15 +132,8 @@ private:
 /// What the first line says when it is not the export's header.
 QString HeaderFault(QByteArrayView line, const QString &name)
 {
-    bool nonAscii = false;
-    for (const char c : line)
-        nonAscii = nonAscii || static_cast<unsigned char>(c) >= 0x80;
-    if (nonAscii) {
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QString decoded = utf8.decode(line);
-        if (!utf8.hasError())
-            return t::kTableUtf8.arg(name);
-    }
+    if (IsUtf8BeyondAscii(line))
+        return t::kTableUtf8.arg(name);
     if (CrOnlyLines(line))
         return t::kTableCrOnly.arg(name);
     if (line.contains(',') && !line.contains(';'))
@@ -220,34 +210,28 @@ private:
 int SizeTable(const CatalogueLoad &catalogue, const Arguments &a)
 {
     InputFile input;
-    if (const auto error = input.open(*a.input)) {
-        WriteError(*error + u'\n');
-        return kExitRefused;
-    }
+    if (const Status opened = input.open(*a.input); !opened)
+        return ReportRefusal(opened.error());
     // A row and its CR.
     StreamLineReader lines(input.device(), TableLineMax() + 1);
     // Line 1 must be the export's header.
     static const QByteArray header = cp1250::encode(TableHeader());
     const auto first = lines.next();
-    if (!first) {
-        WriteError(*input.error(lines) + u'\n');
-        return kExitRefused;
-    }
+    if (!first)
+        return ReportRefusal(*input.error(lines));
     QByteArrayView firstLine = first->text;
     if (firstLine.endsWith('\r'))
         firstLine.chop(1);
-    if (firstLine != header) {
-        WriteError(AsLines(HeaderFault(firstLine, *a.input)) + u'\n');
-        return kExitRefused;
-    }
+    if (firstLine != header)
+        return ReportRefusal(AsLines(HeaderFault(firstLine, *a.input)));
 
     TableOutput output(a.output);
     output.bytes() += header;
     output.bytes() += "\r\n";
     Rows rows(catalogue, lines, output);
-    std::optional<QString> pdfError;
+    Status printed;
     if (a.pdf) {
-        pdfError = SaveTablePdf(*a.pdf, [&](std::vector<Fcis> &sheet) {
+        printed = SaveTablePdf(*a.pdf, [&](std::vector<Fcis> &sheet) {
             Fcis entry;
             while (sheet.size() < static_cast<size_t>(kRowsPerSheet) && rows.next(&entry))
                 sheet.push_back(entry);
@@ -265,14 +249,10 @@ int SizeTable(const CatalogueLoad &catalogue, const Arguments &a)
         output.abandon();
         code = kExitRefused;
     }
-    if (const auto error = output.finish()) {
-        WriteError(*error + u'\n');
-        code = kExitRefused;
-    }
-    if (pdfError) {
-        WriteError(AsLines(*pdfError) + u'\n');
-        code = kExitRefused;
-    }
+    if (const Status written = output.finish(); !written)
+        code = ReportRefusal(written.error());
+    if (!printed)
+        code = ReportRefusal(AsLines(printed.error()));
     return code;
 }
 

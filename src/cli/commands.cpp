@@ -25,26 +25,41 @@ namespace {
 
 namespace t = texts::cli;
 
-/// The catalogue file's bytes. On a failure the reason is written to
-/// standard error.
-std::optional<QByteArray> readCatalogue(const QString &path)
+/// The catalogue file's bytes.
+Result<QByteArray> readCatalogue(const QString &path)
 {
-    UserFileBytes read = ReadUserFile(path, kCatalogueFileMax);
-    if (!read.bytes)
-        WriteError((read.missing ? t::kMissingFile.arg(path) : read.error) + u'\n');
-    return std::move(read.bytes);
+    Result<QByteArray> read = ReadUserFile(path, kCatalogueFileMax);
+    if (!read)
+        return Fail(ReadFailureText(read.failure(), path));
+    return read;
 }
 
 /// The catalogue file to read: the one named, else pipe_wod.dat where the
-/// window looks for it. Nothing (and the window's message) when there is none.
-std::optional<QString> catalogueToRead(const std::optional<QString> &named)
+/// window looks for it; the window's message when there is none.
+Result<QString> catalogueToRead(const std::optional<QString> &named)
 {
     if (named)
-        return named;
+        return *named;
     if (auto found = FindCatalogue())
-        return found;
-    WriteError(t::kMissingFile.arg(kCatalogueFileName) + u'\n');
-    return std::nullopt;
+        return *found;
+    return Fail(t::kMissingFile.arg(kCatalogueFileName));
+}
+
+/// The catalogue's path and bytes.
+struct CatalogueFile {
+    QString path;
+    QByteArray bytes;
+};
+
+Result<CatalogueFile> readCatalogueFile(const std::optional<QString> &named)
+{
+    const Result<QString> path = catalogueToRead(named);
+    if (!path)
+        return path.failure();
+    Result<QByteArray> bytes = readCatalogue(*path);
+    if (!bytes)
+        return bytes.failure();
+    return CatalogueFile{*path, *std::move(bytes)};
 }
 
 /// The window's messages, one line each.
@@ -72,26 +87,62 @@ QString optionFault(const SectionOutcome &result, const Arguments &a)
 
 }  // namespace
 
-std::optional<CatalogueLoad> LoadCatalogueForSizing(const std::optional<QString> &named)
+int ReportUsage(const QString &description)
 {
-    const auto path = catalogueToRead(named);
-    if (!path)
-        return std::nullopt;
-    const auto bytes = readCatalogue(*path);
-    if (!bytes)
-        return std::nullopt;
-    CatalogueLoad catalogue = ParseCatalogue(*bytes);
-    const QString notes = catalogue.userMessage(*path);
-    if (!notes.isEmpty())
-        WriteError(AsLines(notes) + u'\n');
-    if (catalogue.error || catalogue.droppedRecords > 0)
-        return std::nullopt;
-    return catalogue;
+    WriteError(t::kProgram + QStringLiteral(": ") + description + t::kHelpHint + u'\n');
+    return kExitUsage;
 }
+
+int ReportRefusal(const QString &reason)
+{
+    WriteError(reason + u'\n');
+    return kExitRefused;
+}
+
+void WriteNotes(const QString &notes)
+{
+    if (!notes.isEmpty())
+        WriteError(notes + u'\n');
+}
+
+QString ReadFailureText(const Failure &failure, const QString &path)
+{
+    return failure.missing() ? t::kMissingFile.arg(path) : failure.message;
+}
+
+Result<CatalogueForSizing> LoadCatalogueForSizing(const std::optional<QString> &named)
+{
+    const Result<CatalogueFile> file = readCatalogueFile(named);
+    if (!file)
+        return file.failure();
+    CatalogueForSizing out{ParseCatalogue(file->bytes), {}};
+    const QString notes = out.catalogue.userMessage(file->path);
+    if (!notes.isEmpty())
+        out.notes = AsLines(notes);
+    if (out.catalogue.error || out.catalogue.droppedRecords > 0)
+        return Fail(out.notes);
+    return out;
+}
+
+namespace {
+
+/// The catalogue for sizing, its notes written to standard error.
+std::optional<CatalogueLoad> catalogueForSizing(const std::optional<QString> &named)
+{
+    Result<CatalogueForSizing> loaded = LoadCatalogueForSizing(named);
+    if (!loaded) {
+        WriteError(loaded.error() + u'\n');
+        return std::nullopt;
+    }
+    WriteNotes(loaded->notes);
+    return std::move(loaded->catalogue);
+}
+
+}  // namespace
 
 int Size(const Arguments &a)
 {
-    const auto catalogue = LoadCatalogueForSizing(a.catalogue);
+    const auto catalogue = catalogueForSizing(a.catalogue);
     if (!catalogue)
         return kExitRefused;
     // Without --name the field holds the name the window proposes first.
@@ -103,10 +154,8 @@ int Size(const Arguments &a)
         // them out of the notepad.
         const Fcis entry = NewEntry(result.entryInputs, *result.results);
         const QStringList block = EntryBlock(entry, result.anyDiameter, !inputs.lossLimit.isEmpty());
-        if (!WriteOut(block.join(u'\n') + u'\n')) {
-            WriteError(t::kCannotWrite + u'\n');
-            return kExitRefused;
-        }
+        if (!WriteOut(block.join(u'\n') + u'\n'))
+            return ReportRefusal(t::kCannotWrite);
     }
     if (const QString fault = optionFault(result, a); !fault.isEmpty())
         WriteError(t::kProgram + QStringLiteral(": ") + fault + u'\n');
@@ -117,7 +166,7 @@ int Size(const Arguments &a)
 
 int Batch(const Arguments &a)
 {
-    const auto catalogue = LoadCatalogueForSizing(a.catalogue);
+    const auto catalogue = catalogueForSizing(a.catalogue);
     if (!catalogue)
         return kExitRefused;
     return SizeTable(*catalogue, a);
@@ -142,10 +191,8 @@ int checkCatalogue(const QString &path, const QByteArray &bytes)
     report << t::kCheckSummary.arg(QString::number(check.problems()), QString::number(check.warnings()),
                                    QString::number(check.lines), QString::number(check.series),
                                    QString::number(check.pipes));
-    if (!WriteOut(report.join(u'\n') + u'\n')) {
-        WriteError(t::kCannotWrite + u'\n');
-        return kExitRefused;
-    }
+    if (!WriteOut(report.join(u'\n') + u'\n'))
+        return ReportRefusal(t::kCannotWrite);
     return check.problems() > 0 ? kExitRefused : kExitOk;
 }
 
@@ -153,15 +200,13 @@ int checkCatalogue(const QString &path, const QByteArray &bytes)
 
 int Catalogue(const Arguments &a)
 {
-    const auto path = catalogueToRead(a.catalogue);
-    if (!path)
-        return kExitRefused;
-    const auto bytes = readCatalogue(*path);
-    if (!bytes)
-        return kExitRefused;
+    const Result<CatalogueFile> file = readCatalogueFile(a.catalogue);
+    if (!file)
+        return ReportRefusal(file.error());
+    const QString *path = &file->path;
     if (a.check)
-        return checkCatalogue(*path, *bytes);
-    const CatalogueLoad catalogue = ParseCatalogue(*bytes);
+        return checkCatalogue(*path, file->bytes);
+    const CatalogueLoad catalogue = ParseCatalogue(file->bytes);
     const QChar separator = DecimalSeparator();
 
     QStringList report;
@@ -222,10 +267,8 @@ int Catalogue(const Arguments &a)
         report << t::kReportNoNotes;
     else
         report << t::kReportNotes << notes;
-    if (!WriteOut(report.join(u'\n') + u'\n')) {
-        WriteError(t::kCannotWrite + u'\n');
-        return kExitRefused;
-    }
+    if (!WriteOut(report.join(u'\n') + u'\n'))
+        return ReportRefusal(t::kCannotWrite);
     return notes.isEmpty() ? kExitOk : kExitRefused;
 }
 

@@ -3,6 +3,7 @@
 
 #include "cli/arguments.h"
 #include "core/catalogue/catalogue.h"
+#include "core/result.h"
 
 #include <optional>
 
@@ -13,11 +14,30 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitRefused = 1;  ///< a refusal, a rejected row, a faulty or unreadable file
 inline constexpr int kExitUsage = 2;    ///< the command line cannot be run
 
+/// A usage error on standard error, with the hint; kExitUsage.
+int ReportUsage(const QString &description);
+/// A refusal's reason on standard error, as a line; kExitRefused.
+int ReportRefusal(const QString &reason);
+/// Notes that do not stop the command on standard error, as a line; none
+/// when `notes` is empty.
+void WriteNotes(const QString &notes);
+
+/// A file that could not be opened or read, as the command line words it:
+/// one that is not there is named with the program's name.
+QString ReadFailureText(const Failure &failure, const QString &path);
+
+/// The catalogue for sizing, with the notes on it for standard error (as
+/// terminal lines; empty when there are none).
+struct CatalogueForSizing {
+    CatalogueLoad catalogue;
+    QString notes;
+};
+
 /// The catalogue for sizing. A file the loader stopped in, or one with more
 /// pipes than the table holds, is refused: a search over part of a series
 /// could report another pipe than the whole series gives. A missing end line
-/// (the whole file was read) is only reported. Reasons go to standard error.
-std::optional<CatalogueLoad> LoadCatalogueForSizing(const std::optional<QString> &path);
+/// (the whole file was read) is only noted.
+Result<CatalogueForSizing> LoadCatalogueForSizing(const std::optional<QString> &path);
 
 int Size(const Arguments &a);
 int Batch(const Arguments &a);

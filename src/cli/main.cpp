@@ -35,16 +35,12 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         args << FromTerminal(argv[i]);
     const auto parsed = ParseArguments(args);
-    const auto usage = [](const UsageError &error) {
-        WriteError(texts::cli::kProgram + QStringLiteral(": ") + error.description + texts::cli::kHelpHint + u'\n');
-        return kExitUsage;
-    };
-    if (const auto *error = std::get_if<UsageError>(&parsed))
-        return usage(*error);
-    const Arguments &a = std::get<Arguments>(parsed);
+    if (!parsed)
+        return ReportUsage(parsed.error());
+    const Arguments &a = *parsed;
     if (a.command == Command::Batch || a.command == Command::Series || a.command == Command::Chart) {
-        if (const auto error = CheckOutputsApart(a))
-            return usage(*error);
+        if (const Status apart = CheckOutputsApart(a); !apart)
+            return ReportUsage(apart.error());
     }
     // Ended by Ctrl+C or a kill half-way through a file: no temporary file
     // of the save or the print stays behind.

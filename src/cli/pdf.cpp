@@ -8,7 +8,7 @@
 
 namespace korvena::cli {
 
-std::optional<QString> SaveTablePdf(const QString &path, std::span<const Fcis> entries)
+Status SaveTablePdf(const QString &path, std::span<const Fcis> entries)
 {
     return SaveTablePdf(path, [&entries](std::vector<Fcis> &sheet) {
         const size_t count = std::min<size_t>(entries.size(), kRowsPerSheet);
@@ -17,7 +17,7 @@ std::optional<QString> SaveTablePdf(const QString &path, std::span<const Fcis> e
     });
 }
 
-std::optional<QString> SaveTablePdf(const QString &path, const std::function<void(std::vector<Fcis> &)> &nextSheet)
+Status SaveTablePdf(const QString &path, const std::function<void(std::vector<Fcis> &)> &nextSheet)
 {
     return SavePrintAsPdf(path, [&](PrinterDevice &device) { PrintTableSheets(device, nextSheet); });
 }

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "core/notepad/notepad.h"
+#include "core/result.h"
 
 #include <QString>
 #include <functional>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -15,10 +15,10 @@ namespace korvena::cli {
 /// PDF file (A4 landscape). Needs a QGuiApplication. The file at `path` is
 /// replaced only once the whole document is written. Returns the reason in
 /// Polish when it failed.
-std::optional<QString> SaveTablePdf(const QString &path, std::span<const Fcis> entries);
+Status SaveTablePdf(const QString &path, std::span<const Fcis> entries);
 
 /// The same for entries that come a sheet at a time (PrintTableSheets):
 /// only the current sheet's entries are held.
-std::optional<QString> SaveTablePdf(const QString &path, const std::function<void(std::vector<Fcis> &)> &nextSheet);
+Status SaveTablePdf(const QString &path, const std::function<void(std::vector<Fcis> &)> &nextSheet);
 
 }  // namespace korvena::cli

@@ -66,7 +66,7 @@ bool same(const Named &x, const Named &y)
 
 }  // namespace
 
-std::optional<UsageError> CheckOutputsApart(const Arguments &a)
+Status CheckOutputsApart(const Arguments &a)
 {
     std::vector<Named> inputs;
     std::vector<Named> outputs;
@@ -90,17 +90,18 @@ std::optional<UsageError> CheckOutputsApart(const Arguments &a)
         outputs.push_back(file(*a.pdf, t::kRolePdf));
 
     for (size_t n = 0; n < outputs.size(); ++n) {
-        // A file not there yet is no input, so only existing ones are compared.
+        // A file not there yet is no input: an input is compared only when it
+        // exists (and same() then matches only an output that exists too).
         for (const Named &in : inputs) {
-            if (outputs[n].exists && in.exists && same(outputs[n], in))
-                return UsageError{t::kSameFile.arg(outputs[n].role, in.role)};
+            if (in.exists && same(outputs[n], in))
+                return Fail(t::kSameFile.arg(outputs[n].role, in.role));
         }
         for (size_t m = n + 1; m < outputs.size(); ++m) {
             if (same(outputs[n], outputs[m]))
-                return UsageError{t::kSameFile.arg(outputs[n].role, outputs[m].role)};
+                return Fail(t::kSameFile.arg(outputs[n].role, outputs[m].role));
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace korvena::cli

@@ -3,8 +3,6 @@
 
 #include "cli/arguments.h"
 
-#include <optional>
-
 namespace korvena::cli {
 
 /// Refuses, before anything is read or written, an output of `a` (-o,
@@ -13,6 +11,7 @@ namespace korvena::cli {
 /// found) or as another output. Files that exist are compared by device and
 /// inode, so links and other spellings of a path count; an output not yet
 /// there can only be another output named by a path to the same place.
-std::optional<UsageError> CheckOutputsApart(const Arguments &a);
+/// The refusal is a usage error.
+Status CheckOutputsApart(const Arguments &a);
 
 }  // namespace korvena::cli

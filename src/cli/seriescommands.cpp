@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <functional>
 
 namespace korvena::cli {
 namespace {
@@ -30,58 +31,56 @@ namespace o = texts::overview;
 /// What both commands compute before they write.
 struct SeriesRun {
     CatalogueLoad catalogue;
+    QString catalogueNotes;  ///< for standard error; empty when none
     OverviewReport report;
     Overview overview;
 };
 
-/// A usage error on standard error, with the hint.
-int Usage(const QString &description)
-{
-    WriteError(t::kProgram + QStringLiteral(": ") + description + t::kHelpHint + u'\n');
-    return kExitUsage;
-}
-
-/// Reads the options and computes the overview; an exit status when that
-/// fails (the reason is already written).
-std::variant<SeriesRun, int> Compute(const Arguments &a)
+/// The options' numbers and velocity band; a failure is a usage error.
+Result<OverviewInputs> readInputs(const Arguments &a)
 {
     OverviewInputTexts given{*a.length, *a.flow, a.lossLimit, a.temperature, std::nullopt};
     if (a.velocity) {
         const QStringList ends = a.velocity->split(u':');
         if (ends.size() != 2)
-            return Usage(t::kBadVelocity.arg(*a.velocity));
+            return Fail(t::kBadVelocity.arg(*a.velocity));
         given.band = std::pair(ends[0], ends[1]);
     }
-    const ParsedOverviewInputs read = ParseOverviewInputs(given);
-    if (read.malformed) {
-        switch (*read.malformed) {
-        case OverviewInput::Length:
-            return Usage(t::kBadNumber.arg(QLatin1String("--length"), given.L));
-        case OverviewInput::Flow:
-            return Usage(t::kBadNumber.arg(QLatin1String("--flow"), given.Q));
-        case OverviewInput::LossLimit:
-            return Usage(t::kBadNumber.arg(QLatin1String("--max-loss"), *given.hmax));
-        case OverviewInput::Temperature:
-            return Usage(t::kBadNumber.arg(QLatin1String("--temperature"), *given.temperature));
-        case OverviewInput::Band:
-            return Usage(t::kBadVelocity.arg(*a.velocity));
-        }
+    const auto read = ReadOverviewInputs(given);
+    if (read)
+        return *read;
+    // The option whose value is not a number, named as it was given.
+    switch (*read.failure().malformed) {
+    case OverviewInput::Length:
+        return Fail(t::kBadNumber.arg(QLatin1String("--length"), given.L));
+    case OverviewInput::Flow:
+        return Fail(t::kBadNumber.arg(QLatin1String("--flow"), given.Q));
+    case OverviewInput::LossLimit:
+        return Fail(t::kBadNumber.arg(QLatin1String("--max-loss"), *given.hmax));
+    case OverviewInput::Temperature:
+        return Fail(t::kBadNumber.arg(QLatin1String("--temperature"), *given.temperature));
+    case OverviewInput::Band:
+        break;
     }
-    if (!read.inputs) {
-        WriteError(read.refusal + u'\n');
-        return kExitRefused;
-    }
-    const OverviewInputs &in = *read.inputs;
+    return Fail(t::kBadVelocity.arg(*a.velocity));
+}
 
+/// Computes the overview of inputs that parsed; a failure is a refusal,
+/// with the catalogue's notes before its reason.
+Result<SeriesRun> compute(const Arguments &a, const OverviewInputs &in)
+{
+    if (const Status accepted = CheckOverviewInputs(in); !accepted)
+        return accepted.failure();
+    Result<CatalogueForSizing> loaded = LoadCatalogueForSizing(a.catalogue);
+    if (!loaded)
+        return loaded.failure();
     SeriesRun run;
-    auto catalogue = LoadCatalogueForSizing(a.catalogue);
-    if (!catalogue)
-        return kExitRefused;
-    run.catalogue = *std::move(catalogue);
+    run.catalogue = std::move(loaded->catalogue);
+    run.catalogueNotes = std::move(loaded->notes);
     const int entry = FindSeriesEntry(run.catalogue.entries, *a.series);
     if (entry < 0) {
-        WriteError(texts::kUnknownSeries.arg(Excerpt(*a.series)) + u'\n');
-        return kExitRefused;
+        const QString unknown = texts::kUnknownSeries.arg(Excerpt(*a.series));
+        return Fail(run.catalogueNotes.isEmpty() ? unknown : run.catalogueNotes + u'\n' + unknown);
     }
     const QString entryText = run.catalogue.entries[entry];
     const QChar separator = DecimalSeparator();
@@ -175,17 +174,9 @@ QByteArray Json(const SeriesRun &run)
     return QJsonDocument(top).toJson(QJsonDocument::Indented);
 }
 
-}  // namespace
-
-int Series(const Arguments &a)
+/// The overview as the format asks, to -o or standard output; the exit status.
+int writeSeries(const Arguments &a, const QString &format, const SeriesRun &run)
 {
-    const QString format = a.format.value_or(QStringLiteral("text"));
-    if (format != QLatin1String("text") && format != QLatin1String("csv") && format != QLatin1String("json"))
-        return Usage(t::kBadFormat.arg(format));
-    const auto computed = Compute(a);
-    if (const int *status = std::get_if<int>(&computed))
-        return *status;
-    const SeriesRun &run = std::get<SeriesRun>(computed);
     QByteArray bytes;
     if (format == QLatin1String("csv"))
         bytes = OverviewCsvBytes(run.catalogue.rtab, run.overview, DecimalSeparator());
@@ -194,30 +185,48 @@ int Series(const Arguments &a)
     else
         bytes = ForTerminal(Text(run));  // a text for the terminal, in its encoding
     if (a.output && *a.output != QLatin1String("-")) {
-        if (const auto error = WriteUserFile(*a.output, bytes)) {
-            WriteError(AsLines(*error) + u'\n');
-            return kExitRefused;
-        }
+        if (const Status saved = WriteUserFile(*a.output, bytes); !saved)
+            return ReportRefusal(AsLines(saved.error()));
     } else if (!WriteBytes(bytes)) {
-        WriteError(t::kCannotWrite + u'\n');
-        return kExitRefused;
+        return ReportRefusal(t::kCannotWrite);
     }
     return kExitOk;
 }
 
+/// Computes the overview the options ask for and hands it to `write`; the
+/// exit status. A failure's reason and the catalogue's notes are written
+/// to standard error.
+int withOverview(const Arguments &a, const std::function<int(const SeriesRun &)> &write)
+{
+    const Result<OverviewInputs> in = readInputs(a);
+    if (!in)
+        return ReportUsage(in.error());
+    const Result<SeriesRun> computed = compute(a, *in);
+    if (!computed)
+        return ReportRefusal(computed.error());
+    WriteNotes(computed->catalogueNotes);
+    return write(*computed);
+}
+
+}  // namespace
+
+int Series(const Arguments &a)
+{
+    const QString format = a.format.value_or(QStringLiteral("text"));
+    if (format != QLatin1String("text") && format != QLatin1String("csv") && format != QLatin1String("json"))
+        return ReportUsage(t::kBadFormat.arg(format));
+    return withOverview(a, [&](const SeriesRun &run) { return writeSeries(a, format, run); });
+}
+
 int Chart(const Arguments &a)
 {
-    const auto computed = Compute(a);
-    if (const int *status = std::get_if<int>(&computed))
-        return *status;
-    const SeriesRun &run = std::get<SeriesRun>(computed);
-    const QChar separator = DecimalSeparator();
-    const Nomogram model = MakeNomogram(run.catalogue.rtab, run.overview, run.report.inputs, -1, separator);
-    if (const auto error = SaveNomogram(model, ChartTitle(run.report, separator), *a.output)) {
-        WriteError(AsLines(*error) + u'\n');
-        return kExitRefused;
-    }
-    return kExitOk;
+    return withOverview(a, [&](const SeriesRun &run) {
+        const QChar separator = DecimalSeparator();
+        const Nomogram model = MakeNomogram(run.catalogue.rtab, run.overview, run.report.inputs, -1, separator);
+        if (const Status saved = SaveNomogram(model, ChartTitle(run.report, separator), *a.output); !saved)
+            return ReportRefusal(AsLines(saved.error()));
+        return kExitOk;
+    });
 }
 
 }  // namespace korvena::cli

@@ -25,14 +25,14 @@ namespace {
 class PrintFolder {
 public:
     /// The reason in Polish when the folder could not be made.
-    std::optional<QString> make()
+    Status make()
     {
         const QString pattern =
             QDir(QDir::tempPath()).filePath(QCoreApplication::applicationName() + QStringLiteral("-XXXXXX"));
         if (!m_folder.createFolder(QFile::encodeName(pattern)))
-            return texts::kCannotMakeTempDir.arg(FileErrorReason(errno));
+            return Fail(texts::kCannotMakeTempDir.arg(FileErrorReason(errno)));
         m_file.expectFile(m_folder.path() + "/wydruk.pdf");
-        return std::nullopt;
+        return {};
     }
 
     QString file() const { return QFile::decodeName(m_file.path()); }
@@ -52,13 +52,13 @@ private:
 
 }  // namespace
 
-std::optional<QString> SavePrintAsPdf(const QString &path, const std::function<void(PrinterDevice &)> &print)
+Status SavePrintAsPdf(const QString &path, const std::function<void(PrinterDevice &)> &print)
 {
     // The printer writes its file as it goes; a failure half-way must not
     // leave a broken file where the user's was.
     PrintFolder workDir;
-    if (auto error = workDir.make())
-        return error;
+    if (Status made = workDir.make(); !made)
+        return made;
     const QString temporary = workDir.file();
 
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -70,19 +70,20 @@ std::optional<QString> SavePrintAsPdf(const QString &path, const std::function<v
         QtPrinterDevice device(std::move(printer));
         print(device);
     } catch (const PrintError &e) {
-        return e.message();
+        // A print job the printer gave up half-way ends here, as a result.
+        return Fail(e.message());
     }
 
     // Copied a piece at a time: a long table makes a large document.
     QFile file(temporary);
     if (!file.open(QIODevice::ReadOnly))
-        return texts::kCannotReadPrint.arg(FileErrorReason(errno));
+        return Fail(texts::kCannotReadPrint.arg(FileErrorReason(errno)));
     UserFileWriter out(path);
     QByteArray piece(1 << 16, Qt::Uninitialized);
     for (;;) {
         const qint64 n = file.read(piece.data(), piece.size());
         if (n < 0)
-            return texts::kCannotReadPrint.arg(FileErrorReason(errno));
+            return Fail(texts::kCannotReadPrint.arg(FileErrorReason(errno)));
         if (n == 0 || !out.write(QByteArrayView(piece.constData(), n)))
             break;
     }

@@ -3,16 +3,16 @@
 #pragma once
 
 #include "core/print/printerdevice.h"
+#include "core/result.h"
 
 #include <QString>
 #include <functional>
-#include <optional>
 
 namespace korvena {
 
 /// Runs `print` on an A4 PDF printer and puts the document at `path`,
 /// replacing a file there only once the whole document is written. Needs a
 /// QGuiApplication. Returns the reason in Polish when it failed.
-std::optional<QString> SavePrintAsPdf(const QString &path, const std::function<void(PrinterDevice &)> &print);
+Status SavePrintAsPdf(const QString &path, const std::function<void(PrinterDevice &)> &print);
 
 }  // namespace korvena

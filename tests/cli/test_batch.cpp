@@ -40,7 +40,10 @@ std::vector<Fcis> notepadLines(const std::vector<SectionCase> &sections)
         const SeriesRecords series =
             FindSeries(catalogue.rtab, catalogue.rtab_max, SeriesNameFromEntry(seriesEntry), QLatin1Char('.'));
         const FieldCheck k = CheckFields({s.length, s.flow, s.lossLimit, s.name, s.diameter == 0});
-        const Calculation o = CalculateSection(catalogue.rtab, series.records, s.diameter, k, false, QLatin1Char('.'));
+        EXPECT_TRUE(k) << s.name.toStdString();
+        if (!k)
+            continue;
+        const Calculation o = CalculateSection(catalogue.rtab, series.records, s.diameter, *k, false, QLatin1Char('.'));
         EXPECT_TRUE(o.obliczone) << s.name.toStdString();
         if (!o.obliczone)
             continue;

@@ -4,6 +4,7 @@
 #include "core/catalogue/catalogue.h"
 
 #include "core/io/lines.h"
+#include "core/text/bytekinds.h"
 #include "core/text/codepage.h"
 #include "core/text/numbers.h"
 #include "core/texts.h"
@@ -46,18 +47,6 @@ bool IsBlank(std::string_view line)
             return false;
     }
     return true;
-}
-
-/// A control byte (other than a tab) in the line, or -1. Such a byte cannot
-/// be part of a hand-written catalogue and would end up in a record's text.
-int ControlByte(std::string_view line)
-{
-    for (char ch : line) {
-        const auto c = static_cast<unsigned char>(ch);
-        if ((c < 0x20 && c != '\t') || c == 0x7F)
-            return c;
-    }
-    return -1;
 }
 
 bool Contains(std::string_view line, std::string_view what)
@@ -169,7 +158,9 @@ LineRead ReadLine(std::string_view line)
         return r;
     }
     r.kind = LineKind::Fault;
-    if (const int c = ControlByte(line); c >= 0) {
+    // Such a byte cannot be part of a hand-written catalogue and would end up
+    // in a record's text.
+    if (const int c = FirstControlByte(QByteArrayView(line.data(), static_cast<qsizetype>(line.size()))); c >= 0) {
         r.text = texts::kCatControlChar.arg(c);
         return r;
     }
@@ -280,13 +271,10 @@ QString CatalogueLoad::userMessage(const QString &fileName) const
     return parts.join(u'\n');
 }
 
-bool CatalogueLoad::refusedAsReplacement() const
+Status CatalogueLoad::asReplacement(const QString &fileName, const QString &fileInUse) const
 {
-    return error.has_value() || lastLine == 0;
-}
-
-QString CatalogueLoad::refusalMessage(const QString &fileName, const QString &fileInUse) const
-{
+    if (!error && lastLine > 0)
+        return {};
     QStringList parts;
     if (error) {
         parts << texts::kCatLineError.arg(fileName, QString::number(error->line), error->reason);
@@ -295,7 +283,7 @@ QString CatalogueLoad::refusalMessage(const QString &fileName, const QString &fi
         parts << texts::kCatEmpty.arg(fileName);
     }
     parts << texts::kCatUnchanged.arg(fileInUse);
-    return parts.join(u'\n');
+    return Fail(parts.join(u'\n'));
 }
 
 QString CatalogueLoad::endNote(const QString &fileName) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/limits.h"
+#include "core/result.h"
 #include "core/text/shortstring.h"
 
 #include <QByteArrayView>
@@ -56,12 +57,12 @@ struct CatalogueLoad {
     QString endNote(const QString &fileName) const;
     /// The note of the data lines beyond the table's capacity.
     QString tooManyPipesNote(const QString &fileName) const;
-    /// Whether a file opened in place of the catalogue in use is refused, so
-    /// that the one in use stays: a line stopped the loading, or the file is
-    /// empty. A missing end line or pipes beyond the table are noted only.
-    bool refusedAsReplacement() const;
-    /// Why it is refused, naming `fileName`, and that `fileInUse` stays.
-    QString refusalMessage(const QString &fileName, const QString &fileInUse) const;
+    /// Whether a file opened in place of the catalogue in use may replace it.
+    /// Refused, so that the one in use stays, when a line stopped the loading
+    /// or the file is empty: the reason names `fileName` and says that
+    /// `fileInUse` stays. A missing end line or pipes beyond the table are
+    /// noted only.
+    Status asReplacement(const QString &fileName, const QString &fileInUse) const;
 };
 
 /// Reads the catalogue from the file's bytes (Windows-1250, LF or CR LF).

@@ -3,13 +3,13 @@
 #include "core/catalogue/catalogue.h"
 #include "core/io/lines.h"
 #include "core/limits.h"
+#include "core/text/bytekinds.h"
 #include "core/text/codepage.h"
 #include "core/text/excerpt.h"
 #include "core/text/numbers.h"
 #include "core/texts.h"
 
 #include <QHash>
-#include <QStringDecoder>
 #include <algorithm>
 #include <map>
 
@@ -27,13 +27,9 @@ struct SeriesSeen {
 /// UTF-8 and has such bytes (Polish letters saved in UTF-8); else 0.
 qint64 firstUtf8Line(QByteArrayView bytes)
 {
+    if (!IsUtf8BeyondAscii(bytes))
+        return 0;
     const auto first = std::find_if(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
-    if (first == bytes.end())
-        return 0;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8(bytes);
-    if (utf8.hasError())
-        return 0;
     return static_cast<qint64>(std::count(bytes.begin(), first, '\n')) + 1;
 }
 

@@ -35,7 +35,7 @@ UserFileWriter::UserFileWriter(const QString &path) : m_path(path)
 {
     const QFileInfo info(path);
     if (info.isDir()) {
-        m_error = withReason(path, texts::kIsDirectory);
+        m_error = withReason(path, FileErrorReason(EISDIR));
         return;
     }
 
@@ -126,15 +126,23 @@ bool UserFileWriter::write(QByteArrayView bytes)
     return true;
 }
 
-std::optional<QString> UserFileWriter::commit()
+Status UserFileWriter::commit()
+{
+    finish();
+    if (m_error)
+        return Fail(*m_error);
+    return {};
+}
+
+void UserFileWriter::finish()
 {
     if (m_error)
-        return m_error;
+        return;
     if (m_temporary.path().isEmpty()) {
         const int fd = std::exchange(m_fd, -1);
         if (close(fd) != 0 && errno != EINTR)
             fail(errno);
-        return m_error;
+        return;
     }
 
     // The file system may accept the bytes and fail only when it stores
@@ -142,25 +150,25 @@ std::optional<QString> UserFileWriter::commit()
     // all of them.
     if (fsync(m_fd) != 0) {
         fail(errno);
-        return m_error;
+        return;
     }
     struct stat written {};
     if (fstat(m_fd, &written) != 0) {
         fail(errno);
-        return m_error;
+        return;
     }
     if (written.st_size != m_written) {
         fail(0, texts::kWrittenShort.arg(written.st_size).arg(m_written));
-        return m_error;
+        return;
     }
     const int fd = std::exchange(m_fd, -1);
     if (close(fd) != 0 && errno != EINTR) {
         fail(errno);
-        return m_error;
+        return;
     }
     if (rename(m_temporary.path().constData(), m_target.constData()) != 0) {
         fail(errno);
-        return m_error;
+        return;
     }
     m_temporary.release();
     // The new name on the disk too (where the folder can be opened at all).
@@ -171,10 +179,9 @@ std::optional<QString> UserFileWriter::commit()
         }
         close(dir);
     }
-    return m_error;
 }
 
-std::optional<QString> WriteUserFile(const QString &path, const QByteArray &bytes)
+Status WriteUserFile(const QString &path, const QByteArray &bytes)
 {
     UserFileWriter file(path);
     file.write(bytes);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/io/temporaries.h"
+#include "core/result.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -12,9 +13,9 @@
 namespace korvena {
 
 /// Writes `bytes` to `path`, replacing the file only once the whole content
-/// is safely written. Returns the reason in Polish when the write failed; the
-/// file that was there is then left exactly as it was.
-std::optional<QString> WriteUserFile(const QString &path, const QByteArray &bytes);
+/// is safely written. On a failure the reason in Polish; the file that was
+/// there is then left exactly as it was.
+Status WriteUserFile(const QString &path, const QByteArray &bytes);
 
 /// WriteUserFile a piece at a time, by the same rules and with the same
 /// reasons: the pieces go into a temporary file beside the user's, which
@@ -33,9 +34,11 @@ public:
     /// dropped, the reason kept for commit()).
     bool write(QByteArrayView bytes);
     /// Finishes the file; the reason in Polish when anything failed.
-    std::optional<QString> commit();
+    Status commit();
 
 private:
+    /// Writes out and puts the file in place; a failure is kept in m_error.
+    void finish();
     /// Keeps the first failure: the system's reason for `err` unless given.
     void fail(int err, const QString &reason = {});
     void dropTemporary();

@@ -24,7 +24,7 @@ QString tooBig(const QString &name, long long maxBytes)
 }
 
 /// Reads `fd` to its end, at most `maxBytes`.
-std::optional<QByteArray> readAll(int fd, const QString &name, long long maxBytes, QString *error)
+Result<QByteArray> readAll(int fd, const QString &name, long long maxBytes)
 {
     // A file that grows while it is read is cut off one byte past the
     // bound: that byte tells it is too big.
@@ -33,10 +33,8 @@ std::optional<QByteArray> readAll(int fd, const QString &name, long long maxByte
     for (;;) {
         const qsizetype have = bytes.size();
         const qsizetype want = static_cast<qsizetype>(std::min<long long>(kPiece, maxBytes + 1 - have));
-        if (want <= 0) {
-            *error = tooBig(name, maxBytes);
-            return std::nullopt;
-        }
+        if (want <= 0)
+            return Fail(tooBig(name, maxBytes));
         bytes.resize(have + want);
         const ssize_t n = ::read(fd, bytes.data() + have, static_cast<size_t>(want));
         if (n < 0 && errno == EINTR) {
@@ -44,8 +42,8 @@ std::optional<QByteArray> readAll(int fd, const QString &name, long long maxByte
             continue;
         }
         if (n < 0) {
-            *error = cannotRead(name, FileErrorReason(errno));
-            return std::nullopt;
+            const int err = errno;
+            return Fail(cannotRead(name, FileErrorReason(err)), err);
         }
         bytes.resize(have + n);
         if (n == 0)
@@ -55,56 +53,41 @@ std::optional<QByteArray> readAll(int fd, const QString &name, long long maxByte
 
 }  // namespace
 
-OpenedUserFile OpenUserFile(const QString &path)
+Result<FileHandle> OpenUserFile(const QString &path)
 {
-    OpenedUserFile out;
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        out.missing = errno == ENOENT;
-        out.error = cannotRead(path, FileErrorReason(errno));
-        return out;
+    FileHandle file(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file.isOpen()) {
+        const int err = errno;
+        return Fail(err == ENOENT ? texts::kNoSuchFile.arg(path) : cannotRead(path, FileErrorReason(err)), err);
     }
+    const int fd = file.get();
     struct stat st {};
     // Reads of a regular file wait for the disk as usual.
     const auto blocking = [fd] {
         const int flags = ::fcntl(fd, F_GETFL);
         return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
     };
-    QString reason;
-    if (::fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && !blocking()))
-        reason = FileErrorReason(errno);
-    else if (S_ISDIR(st.st_mode))
-        reason = texts::kIsDirectory;
-    else if (!S_ISREG(st.st_mode))
-        reason = texts::kNotRegularFile;
-    if (!reason.isEmpty()) {
-        ::close(fd);
-        out.error = cannotRead(path, reason);
-        return out;
+    if (::fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && !blocking())) {
+        const int err = errno;
+        return Fail(cannotRead(path, FileErrorReason(err)), err);
     }
-    out.fd = fd;
-    return out;
+    if (S_ISDIR(st.st_mode))
+        return Fail(cannotRead(path, FileErrorReason(EISDIR)), EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return Fail(cannotRead(path, texts::kNotRegularFile));
+    return file;
 }
 
-UserFileBytes ReadUserFile(const QString &path, long long maxBytes)
+Result<QByteArray> ReadUserFile(const QString &path, long long maxBytes)
 {
-    UserFileBytes out;
-    const OpenedUserFile opened = OpenUserFile(path);
-    if (opened.fd < 0) {
-        out.missing = opened.missing;
-        out.error = opened.error;
-        return out;
-    }
+    const Result<FileHandle> opened = OpenUserFile(path);
+    if (!opened)
+        return opened.failure();
     struct stat st {};
-    if (::fstat(opened.fd, &st) == 0 && st.st_size > maxBytes) {
-        ::close(opened.fd);
-        out.error = tooBig(path, maxBytes);
-        return out;
-    }
-    out.bytes = readAll(opened.fd, path, maxBytes, &out.error);
-    ::close(opened.fd);
-    return out;
+    if (::fstat(opened->get(), &st) == 0 && st.st_size > maxBytes)
+        return Fail(tooBig(path, maxBytes));
+    return readAll(opened->get(), path, maxBytes);
 }
 
 }  // namespace korvena

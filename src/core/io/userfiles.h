@@ -3,32 +3,24 @@
 // the largest file of their kind: a pipe or a device never holds the program.
 #pragma once
 
+#include "core/io/filehandle.h"
+#include "core/result.h"
+
 #include <QByteArray>
 #include <QString>
-#include <optional>
 
 namespace korvena {
 
-/// A file opened for reading, or why it could not be.
-struct OpenedUserFile {
-    int fd = -1;           ///< open, close-on-exec; -1 on a failure
-    bool missing = false;  ///< there is no such file (each caller words that its own way)
-    QString error;         ///< "Nie można odczytać zbioru "<path>": <reason>" on another failure
-};
-
 /// Opens `path` for reading without waiting (a FIFO does not block the
-/// open) and keeps it only when the open handle is a regular file. The
-/// caller owns `fd`.
-OpenedUserFile OpenUserFile(const QString &path);
+/// open) and keeps it only when the open handle is a regular file. A name
+/// that leads to nothing fails with "Brak zbioru "<path>"" (Failure::missing(),
+/// for callers that word it their own way); any other failure with
+/// "Nie można odczytać zbioru "<path>": <reason>".
+Result<FileHandle> OpenUserFile(const QString &path);
 
-/// A whole file's bytes, or why they are not given.
-struct UserFileBytes {
-    std::optional<QByteArray> bytes;
-    bool missing = false;  ///< as in OpenedUserFile
-    QString error;         ///< set when there are no bytes and the file is not missing
-};
-
-/// Reads the regular file at `path` whole when it has at most `maxBytes`.
-UserFileBytes ReadUserFile(const QString &path, long long maxBytes);
+/// Reads the regular file at `path` whole when it has at most `maxBytes`;
+/// failures as OpenUserFile's, and the same text with the reason of a read
+/// that failed or a file too big.
+Result<QByteArray> ReadUserFile(const QString &path, long long maxBytes);
 
 }  // namespace korvena

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <array>
 
 namespace korvena {
 
@@ -82,19 +83,20 @@ void AppendTableLineBytes(QByteArray &out, const Fcis &w)
 {
     // TableLine's fields, each encoded on its own: the code page has one byte
     // a character, so the joined line encodes to the same bytes.
-    const QString *fields[] = {&w.odcinek.str(),     &w.typ_rury.str(),    &w.srednica.str(), &w.dlugosc.str(),
-                               &w.przeplyw.str(),    &w.strata_max.str(),  &w.nr_kat.str(),   &w.srednice.str(),
-                               &w.strata_jedn.str(), &w.strata_calk.str(), &w.predkosc.str(), &w.chropowatosc.str()};
+    std::array<const QString *, kFcisFields> fields{};
     qsizetype size = kFcisFields - 1 + 2;  // the semicolons and CR LF
-    for (const QString *f : fields)
-        size += f->size();
+    std::size_t n = 0;
+    ForEachField(w, [&](const auto &field) {
+        fields[n++] = &field.str();
+        size += field.str().size();
+    });
     const qsizetype start = out.size();
     out.resize(start + size);
     char *p = out.data() + start;
     for (int i = 0; i < kFcisFields; ++i) {
         if (i > 0)
             *p++ = ';';
-        p = cp1250::encodeInto(p, *fields[i]);
+        p = cp1250::encodeInto(p, *fields[static_cast<std::size_t>(i)]);
     }
     *p++ = '\r';
     *p++ = '\n';

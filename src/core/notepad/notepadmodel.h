@@ -3,6 +3,7 @@
 // the .csv from the entries; a window only shows the text.
 #pragma once
 
+#include "core/io/textbytes.h"
 #include "core/notepad/notepad.h"
 
 #include <QByteArray>

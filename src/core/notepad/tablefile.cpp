@@ -2,6 +2,7 @@
 #include "core/notepad/tablefile.h"
 
 #include "core/io/lines.h"
+#include "core/text/bytekinds.h"
 #include "core/text/codepage.h"
 #include "core/text/excerpt.h"
 #include "core/texts.h"
@@ -41,7 +42,7 @@ QString ByteFault(QByteArrayView line, const QString &text)
 {
     for (qsizetype i = 0; i < line.size(); ++i) {
         const auto b = static_cast<unsigned char>(line[i]);
-        if ((b < 0x20 && b != '\t') || b == 0x7F)
+        if (IsControlByte(b))
             return texts::kCatControlChar.arg(int(b));
         if (text[i] == QChar::ReplacementCharacter)
             return texts::kTableNotCodePage.arg(QStringLiteral("0x") +
@@ -57,7 +58,7 @@ TableRead ParseTable(QByteArrayView bytes)
     const std::vector<QByteArrayView> lines = SplitLines(bytes);
     const QStringList titles = TableHeader().split(QLatin1Char(';'));
     static const std::array<int, kFcisFields> kCapacity = FieldCapacities();
-    auto refuse = [](qint64 line, const QString &reason) { return TableRead{{}, line, reason}; };
+    auto refuse = [](qint64 line, const QString &reason) { return TableRead(TableFault{line, reason}); };
 
     if (!lines.empty() && CrOnlyLines(lines[0]))
         return refuse(1, texts::kTableCrOnly);
@@ -66,7 +67,7 @@ TableRead ParseTable(QByteArrayView bytes)
     if (lines.size() == 1)
         return refuse(1, texts::kTableNoRows);
 
-    TableRead read;
+    std::vector<Fcis> entries;
     for (std::size_t n = 1; n < lines.size(); ++n) {
         const qint64 line = static_cast<qint64>(n) + 1;
         if (n > static_cast<std::size_t>(kTcSize))
@@ -91,9 +92,9 @@ TableRead ParseTable(QByteArrayView bytes)
                               texts::kTableFieldTooLong.arg(titles[f], QString::number(fields[f].size()),
                                                             QString::number(capacity), Excerpt(fields[f])));
         }
-        read.entries.push_back(EntryFromFields(fields));
+        entries.push_back(EntryFromFields(fields));
     }
-    return read;
+    return entries;
 }
 
 bool CrOnlyLines(QByteArrayView line)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/notepad/notepad.h"
+#include "core/result.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -10,14 +11,15 @@
 
 namespace korvena {
 
-/// A table file read back: its rows as entries, or why it is refused.
-struct TableRead {
-    std::vector<Fcis> entries;  ///< the rows in file order
-    qint64 line = 0;            ///< 1-based line a refusal names; 0 when read
-    QString reason;             ///< why it is refused (Polish); empty when read
-
-    bool refused() const { return !reason.isEmpty(); }
+/// Why a table file is refused, and the line that tells.
+struct TableFault {
+    qint64 line = 0;  ///< 1-based
+    QString message;  ///< the reason (Polish)
 };
+
+/// A table file read back: its rows as entries in file order, or why it is
+/// refused.
+using TableRead = Result<std::vector<Fcis>, TableFault>;
 
 /// Reads the bytes the export writes (TableBytes): Windows-1250, the header
 /// line, then one line of twelve ';'-separated fields per entry, each line

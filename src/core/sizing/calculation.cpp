@@ -7,17 +7,6 @@
 namespace korvena {
 
 Calculation CalculateSection(const std::array<Rura, kRtabSize> &rtab, std::span<const int> diameterRecords,
-                             int itemIndex, const FieldCheck &input, bool petla, QChar decimalSeparator,
-                             const CalculationAids &aids)
-{
-    if (!input.ok || !input.L || !input.Q || (input.iter && !input.hmax))
-        return {};
-    return CalculateSection(rtab, diameterRecords, itemIndex,
-                            {*input.L, *input.Q, input.iter ? input.hmax : std::nullopt}, petla, decimalSeparator,
-                            aids);
-}
-
-Calculation CalculateSection(const std::array<Rura, kRtabSize> &rtab, std::span<const int> diameterRecords,
                              int itemIndex, const CalculationInputs &inputs, bool petla, QChar decimalSeparator,
                              const CalculationAids &aids)
 {

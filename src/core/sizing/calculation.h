@@ -54,25 +54,12 @@ struct CalculationAids {
 /// The calculation after a passed validation. `diameterRecords` are the records behind
 /// the diameter list's entries 1..n; `itemIndex` is the list's selection (0
 /// "dowolna", -1 when its text was typed over). The search runs when the
-/// validation set `iter`; otherwise the selected entry's pipe is evaluated,
+/// inputs have a loss limit; otherwise the selected entry's pipe is evaluated,
 /// and a selection that stands for no pipe computes nothing and says so.
 /// Q is converted from l/s to m3/s here. A result that is not a finite
 /// number is never shown. A unit loss above 300 per mille withdraws the
 /// result with a warning, except while `petla` is set, which also holds back
-/// every message. `input` must have passed (ok); otherwise nothing is
-/// computed and the result is empty.
-Calculation CalculateSection(const std::array<Rura, kRtabSize> &rtab, std::span<const int> diameterRecords,
-                             int itemIndex, const FieldCheck &input, bool petla, QChar decimalSeparator,
-                             const CalculationAids &aids = {});
-
-/// The inputs a passed validation parsed.
-struct CalculationInputs {
-    double L = 0;                ///< length [m]
-    double Q = 0;                ///< flow [l/s]
-    std::optional<double> hmax;  ///< loss limit [m]; set exactly in search mode
-};
-
-/// The same calculation from the parsed values themselves.
+/// every message.
 Calculation CalculateSection(const std::array<Rura, kRtabSize> &rtab, std::span<const int> diameterRecords,
                              int itemIndex, const CalculationInputs &inputs, bool petla, QChar decimalSeparator,
                              const CalculationAids &aids = {});

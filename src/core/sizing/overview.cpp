@@ -31,11 +31,6 @@ Regime RegimeOf(double reynolds)
     return Regime::Turbulent;
 }
 
-bool Finite(const PipeEvaluation &e)
-{
-    return std::isfinite(e.x) && std::isfinite(e.i) && std::isfinite(e.h) && std::isfinite(e.v);
-}
-
 double Decade(double value)
 {
     return std::floor(std::log10(value));
@@ -43,34 +38,34 @@ double Decade(double value)
 
 }  // namespace
 
-std::optional<QString> CheckOverviewInputs(const OverviewInputs &inputs)
+Status CheckOverviewInputs(const OverviewInputs &inputs)
 {
     namespace t = texts::overview;
     if (!(inputs.L > 0) || !std::isfinite(inputs.L))
-        return t::kBadLength;
+        return Fail(t::kBadLength);
     if (!(inputs.Q > 0) || !std::isfinite(inputs.Q))
-        return t::kBadFlow;
+        return Fail(t::kBadFlow);
     if (inputs.hmax && (!(*inputs.hmax > 0) || !std::isfinite(*inputs.hmax)))
-        return t::kBadLossLimit;
+        return Fail(t::kBadLossLimit);
     if (!(inputs.temperature >= kTemperatureMin && inputs.temperature <= kTemperatureMax))
-        return t::kBadTemperature;
+        return Fail(t::kBadTemperature);
     if (!(inputs.band.min >= 0) || !(inputs.band.max >= inputs.band.min) || !std::isfinite(inputs.band.max))
-        return t::kBadBand;
-    return std::nullopt;
+        return Fail(t::kBadBand);
+    return {};
 }
 
-ParsedOverviewInputs ParseOverviewInputs(const OverviewInputTexts &texts)
+Result<OverviewInputs, OverviewInputsRefusal> ReadOverviewInputs(const OverviewInputTexts &texts)
 {
-    ParsedOverviewInputs out;
     OverviewInputs in;
+    std::optional<OverviewInput> malformed;
     // Each input in turn; the first that is not a number stops the reading.
     const auto read = [&](const QString &text, OverviewInput which, double &into) {
-        if (out.malformed)
+        if (malformed)
             return;
         if (const auto value = ParseInput(text))
             into = *value;
         else
-            out.malformed = which;
+            malformed = which;
     };
     double hmax = 0;
     read(texts.L, OverviewInput::Length, in.L);
@@ -83,21 +78,25 @@ ParsedOverviewInputs ParseOverviewInputs(const OverviewInputTexts &texts)
         read(texts.band->first, OverviewInput::Band, in.band.min);
         read(texts.band->second, OverviewInput::Band, in.band.max);
     }
-    if (out.malformed) {
+    if (malformed) {
         namespace t = texts::overview;
         static const QString *const kMessages[] = {&t::kBadLength, &t::kBadFlow, &t::kBadLossLimit, &t::kBadTemperature,
                                                    &t::kBadBand};
-        out.refusal = *kMessages[static_cast<int>(*out.malformed)];
-        return out;
+        return OverviewInputsRefusal{malformed, *kMessages[static_cast<int>(*malformed)]};
     }
     if (texts.hmax)
         in.hmax = hmax;
-    if (const auto refused = CheckOverviewInputs(in)) {
-        out.refusal = *refused;
-        return out;
-    }
-    out.inputs = in;
-    return out;
+    return in;
+}
+
+Result<OverviewInputs, OverviewInputsRefusal> ParseOverviewInputs(const OverviewInputTexts &texts)
+{
+    auto read = ReadOverviewInputs(texts);
+    if (!read)
+        return read;
+    if (const Status accepted = CheckOverviewInputs(*read); !accepted)
+        return OverviewInputsRefusal{std::nullopt, accepted.error()};
+    return read;
 }
 
 double OverviewViscosity(double celsius)
@@ -145,12 +144,12 @@ Overview MakeOverview(const std::array<Rura, kRtabSize> &rtab, std::span<const i
         const Rura &pipe = rtab[static_cast<size_t>(n)];
         OverviewRow row;
         row.record = n;
-        if (pipe.Dw > 0 && std::isfinite(pipe.Dw)) {
+        if (HasValidBore(pipe)) {
             const PipeFlow flow = EvaluateAtViscosity(pipe, Q, inputs.L, out.viscosity);
             row.evaluation = flow.evaluation;
             row.reynolds = flow.reynolds;
             row.regime = flow.regime;
-            row.valid = Finite(flow.evaluation) && std::isfinite(flow.reynolds);
+            row.valid = IsFinite(flow.evaluation) && std::isfinite(flow.reynolds);
         }
         if (row.valid) {
             row.texts = FormatResults(pipe, row.evaluation, decimalSeparator);

@@ -5,6 +5,7 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/limits.h"
+#include "core/result.h"
 #include "core/sizing/hydraulics.h"
 #include "core/sizing/search.h"
 
@@ -69,8 +70,8 @@ struct Overview {
     std::optional<double> allowedUnitLoss;
 };
 
-/// Why the inputs cannot be computed, or nothing when they can.
-std::optional<QString> CheckOverviewInputs(const OverviewInputs &inputs);
+/// Whether the inputs can be computed; why not, when they cannot.
+Status CheckOverviewInputs(const OverviewInputs &inputs);
 
 /// The overview's inputs as the user typed them, numbers by the input
 /// grammar (ParseInput). An input not given is nothing: no loss limit means
@@ -86,19 +87,21 @@ struct OverviewInputTexts {
 /// An input of the overview, in the order they are read.
 enum class OverviewInput { Length, Flow, LossLimit, Temperature, Band };
 
-/// The inputs read from their texts, or why they cannot be.
-struct ParsedOverviewInputs {
-    /// Set when every text given is a number and the values can be computed.
-    std::optional<OverviewInputs> inputs;
-    /// The first input whose text is not a number.
+/// Why the overview's inputs were not taken: the first input whose text is
+/// not a number (none when the numbers cannot be computed), and the message.
+struct OverviewInputsRefusal {
     std::optional<OverviewInput> malformed;
-    /// Why there are no inputs: the malformed input's message, or why the
-    /// numbers cannot be computed (CheckOverviewInputs).
-    QString refusal;
+    QString message;
 };
 
-/// Reads the overview's inputs from their texts and checks them.
-ParsedOverviewInputs ParseOverviewInputs(const OverviewInputTexts &texts);
+/// Reads the overview's inputs from their texts, numbers only: a failure
+/// names the first text that is not a number. Inputs not given keep their
+/// defaults.
+Result<OverviewInputs, OverviewInputsRefusal> ReadOverviewInputs(const OverviewInputTexts &texts);
+
+/// Reads the overview's inputs from their texts and checks them
+/// (CheckOverviewInputs).
+Result<OverviewInputs, OverviewInputsRefusal> ParseOverviewInputs(const OverviewInputTexts &texts);
 
 /// Unit loss, total loss and velocity of one pipe at flow Q [m3/s] over L [m]
 /// in water of kinematic viscosity nu [m2/s] (the exact Colebrook-White

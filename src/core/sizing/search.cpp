@@ -13,14 +13,24 @@
 #include <numbers>
 
 namespace korvena {
+
+bool HasValidBore(const Rura &pipe)
+{
+    return pipe.Dw > 0 && std::isfinite(pipe.Dw);
+}
+
+bool IsFinite(const PipeEvaluation &e)
+{
+    return std::isfinite(e.x) && std::isfinite(e.i) && std::isfinite(e.h) && std::isfinite(e.v);
+}
+
 namespace {
 
 /// A pipe whose inner diameter makes the formulas meaningless (zero,
 /// negative, not finite), or whose results are not all finite numbers.
 bool IsInvalid(const Rura &pipe, const PipeEvaluation &o)
 {
-    return !(pipe.Dw > 0) || !std::isfinite(pipe.Dw) || !std::isfinite(o.x) || !std::isfinite(o.i) ||
-        !std::isfinite(o.h) || !std::isfinite(o.v);
+    return !HasValidBore(pipe) || !IsFinite(o);
 }
 
 bool InTable(int n)
@@ -41,7 +51,7 @@ struct SearchSteps {
     template <class Evaluate> bool take(const Rura &pipe, int n, double hmax, const Evaluate &evaluate)
     {
         PipeEvaluation o;
-        bool invalid = !(pipe.Dw > 0) || !std::isfinite(pipe.Dw);
+        bool invalid = !HasValidBore(pipe);
         if (!invalid) {
             o = evaluate();
             invalid = IsInvalid(pipe, o);
@@ -202,7 +212,7 @@ PipeChoice EvaluateChosen(const std::array<Rura, kRtabSize> &rtab, int record, d
         return out;
     }
     const Rura &pipe = rtab[record];
-    if (!(pipe.Dw > 0) || !std::isfinite(pipe.Dw)) {
+    if (!HasValidBore(pipe)) {
         out.evaluation.x = out.evaluation.i = out.evaluation.h = out.evaluation.v =
             std::numeric_limits<double>::quiet_NaN();
         out.invalid = true;

@@ -13,6 +13,14 @@
 
 namespace korvena {
 
+/// Whether the formulas apply to a pipe at all: its inner diameter is a
+/// positive finite number. With a negative one they give a negative,
+/// "passing" loss; such a pipe is not evaluated.
+bool HasValidBore(const Rura &pipe);
+
+/// Whether all of x, i, h, v are finite numbers.
+bool IsFinite(const PipeEvaluation &e);
+
 /// What the calculation found.
 ///
 /// A pipe is "invalid" when its Dw is not a positive finite number or any of

@@ -89,13 +89,13 @@ SectionOutcome SizeWith(const CatalogueLoad &catalogue, const SectionInputs &inp
     out.anyDiameter = itemIndex == 0;
 
     const FieldCheck check = CheckFields({inputs.length, inputs.flow, inputs.lossLimit, inputs.name, out.anyDiameter});
-    if (!check.ok) {
-        out.field = check.ex;
-        out.fault = check.error;
-        return refuse(check.message);
+    if (!check) {
+        out.field = check.failure().ex;
+        out.fault = check.failure().error;
+        return refuse(check.error());
     }
 
-    const Calculation result = calculate(series, itemIndex, check);
+    const Calculation result = calculate(series, itemIndex, *check);
     for (const Message &k : result.messages)
         out.messages << k.text;
     out.results = result.results;
@@ -113,7 +113,7 @@ SectionOutcome SizeSection(const SeriesIndex &index, const SectionInputs &inputs
         [&](int series, const QString &, const QString &diameter) {
             return std::pair{&index.series(series).records.diameters, index.findDiameter(series, diameter)};
         },
-        [&](int series, int itemIndex, const FieldCheck &check) {
+        [&](int series, int itemIndex, const CalculationInputs &check) {
             const IndexedSeries &s = index.series(series);
             return CalculateSection(catalogue.rtab, s.records.records, itemIndex, check, false,
                                     index.decimalSeparator(), CalculationAids{&s.plan, index.pipeTexts()});
@@ -129,7 +129,7 @@ SectionOutcome SizeSection(const CatalogueLoad &catalogue, const SectionInputs &
             records = FindSeries(catalogue.rtab, catalogue.rtab_max, SeriesNameFromEntry(entry), decimalSeparator);
             return std::pair{&records.diameters, FindDiameterEntry(records.diameters, diameter)};
         },
-        [&](int, int itemIndex, const FieldCheck &check) {
+        [&](int, int itemIndex, const CalculationInputs &check) {
             return CalculateSection(catalogue.rtab, records.records, itemIndex, check, false, decimalSeparator);
         });
 }

@@ -8,20 +8,15 @@
 namespace korvena {
 namespace {
 
-FieldCheck Fails(FieldCheck k, Field ex, FieldFault error, const QString &message)
+FieldFailure Fails(const FieldValues &k, Field ex, FieldFault error, const QString &message)
 {
-    k.ok = false;
-    k.ex = ex;
-    k.error = error;
-    k.message = message;
-    return k;
+    return FieldFailure{ex, error, {}, message, k};
 }
 
-/// An empty or malformed field: the box names the field.
-FieldCheck Fails(FieldCheck k, Field ex, FieldFault error, const QString &name, const QString &suffix)
+/// An empty, malformed or too long field: the box names the field.
+FieldFailure Fails(const FieldValues &k, Field ex, FieldFault error, const QString &name, const QString &suffix)
 {
-    k.name = name;
-    return Fails(std::move(k), ex, error, name + suffix);
+    return FieldFailure{ex, error, name, name + suffix, k};
 }
 
 /// A number whose text the notepad would cut: the calculation must not use
@@ -38,7 +33,7 @@ bool tooLong(const QString &text, std::optional<double> &value)
 
 FieldCheck CheckFields(const FieldTexts &in)
 {
-    FieldCheck k;
+    FieldValues k;
 
     // 1. Length: no range check, zero and negative pass.
     if (in.length.isEmpty())
@@ -78,10 +73,7 @@ FieldCheck CheckFields(const FieldTexts &in)
     if (in.name.isEmpty())
         return Fails(k, Field::E_nazod, FieldFault::Empty, texts::kNameField, texts::kSuffixEmpty);
 
-    k.ok = true;
-    k.ex = Field::E_nazod;
-    k.error = FieldFault::None;
-    return k;
+    return CalculationInputs{*k.L, *k.Q, k.hmax};
 }
 
 }  // namespace korvena

@@ -24,16 +24,17 @@ TEST_P(SaveOnFullDisk, FailsWithTheReasonAndKeepsTheOldFile)
     const QByteArray old = "Notatnik sprzed zapisu\r\n";
     FullDisk disk(old);
     const QByteArray bytes(c.size, 'n');
-    std::optional<QString> error;
+    Status saved;
     if (c.piece == 0) {
-        error = WriteUserFile(disk.oldFile(), bytes);
+        saved = WriteUserFile(disk.oldFile(), bytes);
     } else {
         UserFileWriter writer(disk.oldFile());
         for (qsizetype at = 0; at < bytes.size(); at += c.piece)
             writer.write(QByteArrayView(bytes).sliced(at, std::min(c.piece, bytes.size() - at)));
-        error = writer.commit();
+        saved = writer.commit();
     }
-    EXPECT_EQ(error, texts::kCannotSave.arg(disk.oldFile(), disk.reason()));
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error(), texts::kCannotSave.arg(disk.oldFile(), disk.reason()));
     EXPECT_EQ(disk.oldFileNow(), old);
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(disk.path({})).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("stary.txt")),

@@ -71,7 +71,9 @@ TEST_F(NotepadModelTest, ATableReadBackGivesTheSameNotepadFiles)
     std::array<Fcis, kTcSize> otherTc{};
     int32_t otherTwind = 0;
     NotepadModel other{otherTc, otherTwind};
-    other.restore(ParseTable(table).entries);
+    const TableRead read = ParseTable(table);
+    ASSERT_TRUE(read);
+    other.restore(*read);
     EXPECT_EQ(otherTwind, 3);
     EXPECT_EQ(other.textBytes(), text);
     EXPECT_EQ(other.tableBytes(), table);

@@ -49,16 +49,16 @@ TEST_P(TableRoundTrip, ReadsBackWhatTheExportWrote)
     const std::vector<Fcis> &entries = GetParam().entries;
     const QByteArray bytes = TableBytes(entries);
     const TableRead read = ParseTable(bytes);
-    ASSERT_FALSE(read.refused()) << read.line << ": " << read.reason.toStdString();
-    ASSERT_EQ(read.entries.size(), entries.size());
+    ASSERT_TRUE(read) << read.failure().line << ": " << read.error().toStdString();
+    ASSERT_EQ(read->size(), entries.size());
     for (std::size_t n = 0; n < entries.size(); ++n)
-        EXPECT_EQ(EntryFields(read.entries[n]), EntryFields(entries[n])) << "entry " << n + 1;
-    EXPECT_EQ(TableBytes(read.entries), bytes);
+        EXPECT_EQ(EntryFields((*read)[n]), EntryFields(entries[n])) << "entry " << n + 1;
+    EXPECT_EQ(TableBytes(*read), bytes);
 
     QStringList stored = NotepadHeader();
     for (const Fcis &w : entries)
         stored << EntryBlock(w, w.srednica.str() == texts::kAnyDiameter, !w.strata_max.isEmpty());
-    EXPECT_EQ(NotepadText(read.entries), stored);
+    EXPECT_EQ(NotepadText(*read), stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,8 +93,8 @@ TEST(TableRead, TakesOtherLineEndsAndTrailingEmptyLines)
     lf.replace("\r\n", "\n");
     for (const QByteArray &bytes : {lf, crlf.chopped(2), crlf + "\r\n\r\n", lf + "\n"}) {
         const TableRead read = ParseTable(bytes);
-        ASSERT_FALSE(read.refused()) << read.reason.toStdString();
-        EXPECT_EQ(TableBytes(read.entries), crlf);
+        ASSERT_TRUE(read) << read.error().toStdString();
+        EXPECT_EQ(TableBytes(*read), crlf);
     }
 }
 
@@ -136,10 +136,9 @@ TEST_P(TableRefusal, NamesTheFirstFaultyLineAndReadsNothing)
 {
     const Refusal &r = GetParam();
     const TableRead read = ParseTable(r.bytes);
-    EXPECT_TRUE(read.refused());
-    EXPECT_EQ(read.line, r.line);
-    EXPECT_EQ(read.reason, r.reason);
-    EXPECT_TRUE(read.entries.empty());
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.failure().line, r.line);
+    EXPECT_EQ(read.error(), r.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -54,17 +54,5 @@ INSTANTIATE_TEST_SUITE_P(
                       DecisionCase{"EntryBeyondTheSeries", 5, 1000, 1, 0, false, false, false, {kNoChoice}}),
     [](const ::testing::TestParamInfo<DecisionCase> &info) { return std::string(info.param.name); });
 
-TEST(Decisions, AFailedCheckComputesNothing)
-{
-    const CatalogueLoad catalogue = ParseCatalogue(kCliCatalogue);
-    FieldCheck k;  // not ok
-    k.L = 100;
-    k.Q = 1;
-    const Calculation o = CalculateSection(catalogue.rtab, std::vector<int>{0, 1}, 1, k, false, u'.');
-    EXPECT_FALSE(o.results);
-    EXPECT_FALSE(o.obliczone);
-    EXPECT_TRUE(o.messages.empty());
-}
-
 }  // namespace
 }  // namespace korvena::test

@@ -7,6 +7,7 @@
 #include "core/sizing/section.h"
 #include "core/sizing/water.h"
 #include "core/text/codepage.h"
+#include "core/texts.h"
 
 #include "pipetable.h"
 #include <QFile>
@@ -241,7 +242,7 @@ TEST(Overview, InputsRefused)
         {Inputs(std::nan(""), 10, 1), false},
     };
     for (size_t n = 0; n < cases.size(); ++n)
-        EXPECT_EQ(!CheckOverviewInputs(cases[n].in), cases[n].accepted) << "case " << n;
+        EXPECT_EQ(CheckOverviewInputs(cases[n].in).ok(), cases[n].accepted) << "case " << n;
 }
 
 // The export's conventions: Windows-1250, semicolons, CR LF; the numbers
@@ -352,28 +353,29 @@ TEST(OverviewInputTextsTest, ReadsTheNumbersOrNamesTheFirstFault)
         {"band reversed", {"1", "1", {}, {}, Band("2", "1")}, std::nullopt, texts::overview::kBadBand},
     };
     for (const Case &c : cases) {
-        const ParsedOverviewInputs read = ParseOverviewInputs(c.texts);
-        EXPECT_FALSE(read.inputs) << c.name;
-        EXPECT_EQ(read.malformed, c.malformed) << c.name;
-        EXPECT_EQ(read.refusal, c.refusal) << c.name;
+        const auto read = ParseOverviewInputs(c.texts);
+        ASSERT_FALSE(read) << c.name;
+        EXPECT_EQ(read.failure().malformed, c.malformed) << c.name;
+        EXPECT_EQ(read.error(), c.refusal) << c.name;
+        // Reading alone refuses only what is not a number.
+        EXPECT_EQ(!ReadOverviewInputs(c.texts), c.malformed.has_value()) << c.name;
     }
 
-    const ParsedOverviewInputs read =
-        ParseOverviewInputs({" 120", "2,5", QString("4.5"), QString("20"), Band("0,4", "1,6")});
-    ASSERT_TRUE(read.inputs);
-    EXPECT_EQ(read.inputs->L, 120);
-    EXPECT_EQ(read.inputs->Q, 2.5);
-    EXPECT_EQ(read.inputs->hmax, 4.5);
-    EXPECT_EQ(read.inputs->temperature, 20);
-    EXPECT_EQ(read.inputs->band.min, 0.4);
-    EXPECT_EQ(read.inputs->band.max, 1.6);
+    const auto read = ParseOverviewInputs({" 120", "2,5", QString("4.5"), QString("20"), Band("0,4", "1,6")});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->L, 120);
+    EXPECT_EQ(read->Q, 2.5);
+    EXPECT_EQ(read->hmax, 4.5);
+    EXPECT_EQ(read->temperature, 20);
+    EXPECT_EQ(read->band.min, 0.4);
+    EXPECT_EQ(read->band.max, 1.6);
 
-    const ParsedOverviewInputs defaults = ParseOverviewInputs({"1", "1", {}, {}, {}});
-    ASSERT_TRUE(defaults.inputs);
-    EXPECT_FALSE(defaults.inputs->hmax);
-    EXPECT_EQ(defaults.inputs->temperature, kReferenceTemperature);
-    EXPECT_EQ(defaults.inputs->band.min, kVelocityBandMin);
-    EXPECT_EQ(defaults.inputs->band.max, kVelocityBandMax);
+    const auto defaults = ParseOverviewInputs({"1", "1", {}, {}, {}});
+    ASSERT_TRUE(defaults);
+    EXPECT_FALSE(defaults->hmax);
+    EXPECT_EQ(defaults->temperature, kReferenceTemperature);
+    EXPECT_EQ(defaults->band.min, kVelocityBandMin);
+    EXPECT_EQ(defaults->band.max, kVelocityBandMax);
 }
 
 }  // namespace

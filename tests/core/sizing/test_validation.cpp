@@ -26,14 +26,22 @@ TEST_P(FieldCheckTest, ChecksInOrder)
 {
     const Case &c = GetParam();
     const FieldCheck k = CheckFields(c.in);
-    EXPECT_EQ(k.ok, c.ok);
-    EXPECT_EQ(k.ex, c.ex);
-    EXPECT_EQ(k.error, c.error);
-    EXPECT_EQ(k.message, c.message);
-    EXPECT_EQ(k.L, c.L);
-    EXPECT_EQ(k.Q, c.Q);
-    EXPECT_EQ(k.hmax, c.hmax);
-    EXPECT_EQ(k.iter, c.iter);
+    ASSERT_EQ(k.ok(), c.ok);
+    if (k) {
+        EXPECT_EQ(k->L, c.L);
+        EXPECT_EQ(k->Q, c.Q);
+        EXPECT_EQ(k->hmax, c.hmax);
+        EXPECT_EQ(k->hmax.has_value(), c.iter);
+        return;
+    }
+    const FieldFailure &f = k.failure();
+    EXPECT_EQ(f.ex, c.ex);
+    EXPECT_EQ(f.error, c.error);
+    EXPECT_EQ(f.message, c.message);
+    EXPECT_EQ(f.parsed.L, c.L);
+    EXPECT_EQ(f.parsed.Q, c.Q);
+    EXPECT_EQ(f.parsed.hmax, c.hmax);
+    EXPECT_EQ(f.parsed.iter, c.iter);
 }
 
 FieldTexts In(const char *l, const char *q, const char *lossLimit, const char *name, bool anyDiameter)
