@@ -30,7 +30,6 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
@@ -347,14 +346,9 @@ void SeriesOverviewWindow::selectionChanged()
     const int selected = selectedRow();
     // The operating point follows the selected pipe; its line is drawn bold.
     m_nomogram.operatingPoint = OperatingPoint(m_overview, *m_inputs, selected);
+    m_nomogram.operatingRow = OperatingRow(m_overview, selected);
     QChart *c = chart();
-    for (QAbstractSeries *s : c->series()) {
-        if (auto *point = qobject_cast<QScatterSeries *>(s)) {
-            point->clear();
-            if (m_nomogram.operatingPoint)
-                point->append(*m_nomogram.operatingPoint);
-        }
-    }
+    ShowOperatingPoint(*c, m_nomogram);
     for (const NomogramLine &line : m_nomogram.pipes) {
         if (QLineSeries *s = PipeSeries(*c, line.row)) {
             QPen pen = s->pen();

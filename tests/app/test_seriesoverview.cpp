@@ -179,6 +179,7 @@ TEST_F(SeriesOverview, ChartLinesNameAndSelectTheirPipes)
     ASSERT_NE(point, nullptr);
     ASSERT_EQ(point->count(), 1);
     EXPECT_DOUBLE_EQ(point->at(0).y(), w->overview().rows[3].evaluation.i);
+    EXPECT_EQ(point->name(), t::kOperatingPointOnPipe.arg(QStringLiteral("40")));
     EXPECT_GT(fourth->pen().widthF(), PipeSeries(*chart, 2)->pen().widthF());
 }
 

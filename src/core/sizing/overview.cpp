@@ -189,12 +189,17 @@ QString RegimeText(Regime regime)
     return texts::overview::kTurbulent;
 }
 
-std::optional<QPointF> OperatingPoint(const Overview &overview, const OverviewInputs &inputs, int selectedRow)
+int OperatingRow(const Overview &overview, int selectedRow)
 {
     const int selected =
         selectedRow >= 0 && selectedRow < static_cast<int>(overview.rows.size()) ? selectedRow : overview.chosen;
-    if (selected >= 0 && overview.rows[static_cast<size_t>(selected)].valid)
-        return QPointF(inputs.Q, overview.rows[static_cast<size_t>(selected)].evaluation.i);
+    return selected >= 0 && overview.rows[static_cast<size_t>(selected)].valid ? selected : -1;
+}
+
+std::optional<QPointF> OperatingPoint(const Overview &overview, const OverviewInputs &inputs, int selectedRow)
+{
+    if (const int row = OperatingRow(overview, selectedRow); row >= 0)
+        return QPointF(inputs.Q, overview.rows[static_cast<size_t>(row)].evaluation.i);
     if (overview.allowedUnitLoss)
         return QPointF(inputs.Q, *overview.allowedUnitLoss);
     return std::nullopt;
@@ -210,6 +215,7 @@ Nomogram MakeNomogram(const std::array<Rura, kRtabSize> &rtab, const Overview &o
     out.qMax = std::pow(10.0, qDecade + 2);
 
     out.operatingPoint = OperatingPoint(overview, inputs, selectedRow);
+    out.operatingRow = OperatingRow(overview, selectedRow);
 
     double reference = 10;
     if (overview.allowedUnitLoss)

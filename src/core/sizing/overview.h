@@ -143,6 +143,7 @@ struct Nomogram {
     std::vector<NomogramLine> velocities;   ///< lines of equal velocity
     std::optional<NomogramLine> allowed;    ///< the allowed unit loss, horizontal
     std::optional<QPointF> operatingPoint;  ///< the flow on the selected pipe
+    int operatingRow = -1;                  ///< the overview row of the point's pipe; -1: none
     double qMin = 0, qMax = 0;              ///< the flow axis [l/s], whole decades
     double iMin = 0, iMax = 0;              ///< the unit-loss axis [per mille], whole decades
 };
@@ -154,6 +155,10 @@ inline constexpr std::array kNomogramVelocities{0.5, 1.0, 1.5, 2.0, 3.0};
 /// row, or -1 for the chosen one); without such a pipe, the flow at the
 /// allowed unit loss; nothing without either.
 std::optional<QPointF> OperatingPoint(const Overview &overview, const OverviewInputs &inputs, int selectedRow);
+
+/// The overview row of the pipe that carries the operating point (the rule
+/// above), or -1 when no pipe does.
+int OperatingRow(const Overview &overview, int selectedRow);
 
 /// The nomogram of the overview's series at its temperature. `selectedRow`
 /// (an overview row, or -1 for the chosen one) carries the operating point.

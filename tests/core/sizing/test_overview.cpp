@@ -298,8 +298,15 @@ TEST(Nomogram, Content)
     ASSERT_TRUE(m.operatingPoint);
     EXPECT_DOUBLE_EQ(m.operatingPoint->x(), 0.5);
     EXPECT_DOUBLE_EQ(m.operatingPoint->y(), o.rows[2].evaluation.i);
+    EXPECT_EQ(m.operatingRow, 2);
     const Nomogram selected = MakeNomogram(kFour, o, in, 3, u'.');
     EXPECT_DOUBLE_EQ(selected.operatingPoint->y(), o.rows[3].evaluation.i);
+    EXPECT_EQ(selected.operatingRow, 3);
+    // Without a limit and a selected row, no pipe and no point.
+    const OverviewInputs free = Inputs(0.5, 100, std::nullopt);
+    const Nomogram none = MakeNomogram(kFour, MakeOverview(kFour, kAll, free, u'.'), free, -1, u'.');
+    EXPECT_EQ(none.operatingRow, -1);
+    EXPECT_FALSE(none.operatingPoint);
 
     // Each pipe's line rises with the flow and passes through its row.
     for (const NomogramLine &line : m.pipes) {
