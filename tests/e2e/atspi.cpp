@@ -2,6 +2,7 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
@@ -73,6 +74,10 @@ AccessibilityBus::AccessibilityBus()
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
+    // The launcher reads its settings' schemas from the system's data folders,
+    // which the tests' own environment hides.
+    env.remove(QStringLiteral("XDG_DATA_DIRS"));
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionAddress);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
     m_launcher = std::make_unique<BackgroundProgram>(kLauncher, QStringList{QStringLiteral("--launch-immediately")},
@@ -82,18 +87,22 @@ AccessibilityBus::AccessibilityBus()
         return;
     }
     QDBusConnection session = QDBusConnection::connectToBus(m_sessionAddress, QStringLiteral("korvena-test-session"));
+    QString error = session.lastError().message();
     WaitFor(
         [&] {
             const QDBusMessage reply = Call(session, {QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus")},
                                             QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
             if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
                 m_a11yAddress = reply.arguments().front().toString();
+            else
+                error = reply.errorMessage();
             return !m_a11yAddress.isEmpty();
         },
         20s, 100ms);
     QDBusConnection::disconnectFromBus(QStringLiteral("korvena-test-session"));
     if (m_a11yAddress.isEmpty())
-        m_problem = QStringLiteral("the accessibility bus gave no address");
+        m_problem = QStringLiteral("the accessibility bus gave no address: ") + error + u'\n' +
+            QString::fromLocal8Bit(m_launcher->output());
 }
 
 AccessibilityBus::~AccessibilityBus()

@@ -26,7 +26,6 @@ namespace atspirole {
 inline constexpr unsigned kComboBox = 11;
 inline constexpr unsigned kTable = 55;
 inline constexpr unsigned kText = 61;
-inline constexpr unsigned kEntry = 79;
 }  // namespace atspirole
 
 class AccessibilityBus {

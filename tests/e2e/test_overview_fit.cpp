@@ -2,8 +2,8 @@
 // and a large one at twice the scale. The window tests' fixture runs again in
 // a child that is a client of that server, so the window is laid out with
 // the screen's true size, fonts and scale.
-#include "app/seriesoverview.h"
 #include "app/appwindows.h"
+#include "app/seriesoverview.h"
 #include "xserver.h"
 
 #include "support/childrun.h"

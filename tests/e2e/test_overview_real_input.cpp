@@ -264,28 +264,43 @@ TEST(RealHandsOverview, ScreenReaderHearsTheOverviewsNames)
     ASSERT_TRUE(desk.server().waitForWindow(t::kTitle, 20s)) << "no overview window after Ctrl+R";
 
     std::vector<AccessibleObject> objects;
-    const auto named = [&](const QString &name) {
-        return std::find_if(objects.begin(), objects.end(), [&](const AccessibleObject &o) { return o.name == name; });
+    // The labels carry the same words: each control is looked for by its role too.
+    const auto find = [&](const QString &name, std::initializer_list<unsigned> roles) {
+        return std::find_if(objects.begin(), objects.end(), [&](const AccessibleObject &o) {
+            return o.name == name && std::find(roles.begin(), roles.end(), o.role) != roles.end();
+        });
+    };
+    // No label or button bears the nomogram's name.
+    const auto chart = [&] {
+        return std::find_if(objects.begin(), objects.end(),
+                            [&](const AccessibleObject &o) { return o.name == t::kChartName; });
     };
     ASSERT_TRUE(WaitFor(
         [&] {
             objects = a11y.objects();
-            return named(t::kChartName) != objects.end();
+            return chart() != objects.end();
         },
         60s, 500ms))
         << "the overview's objects never reached the accessibility bus (" << objects.size() << " objects)";
 
-    for (const QString &name :
-         {QStringLiteral("Seria rur"), QStringLiteral("Długość L [m]"), QStringLiteral("Przepływ Q [l/s]"),
-          QStringLiteral("Strata max. hm [m]"), QStringLiteral("Temperatura wody [°C]"),
-          QStringLiteral("Prędkość od [m/s]"), QStringLiteral("Prędkość do [m/s]"), t::kTableName})
-        EXPECT_NE(named(name), objects.end()) << name.toStdString();
-    const auto series = named(QStringLiteral("Seria rur"));
-    ASSERT_NE(series, objects.end());
-    EXPECT_EQ(series->role, atspirole::kComboBox);
-    const auto table = named(t::kTableName);
-    ASSERT_NE(table, objects.end());
-    EXPECT_EQ(table->role, atspirole::kTable);
+    const std::pair<QString, unsigned> controls[] = {
+        {QStringLiteral("Seria rur"), atspirole::kComboBox},
+        {QStringLiteral("Długość L [m]"), atspirole::kText},
+        {QStringLiteral("Przepływ Q [l/s]"), atspirole::kText},
+        {QStringLiteral("Strata max. hm [m]"), atspirole::kText},
+        {QStringLiteral("Temperatura wody [°C]"), atspirole::kText},
+        {QStringLiteral("Prędkość od [m/s]"), atspirole::kText},
+        {QStringLiteral("Prędkość do [m/s]"), atspirole::kText},
+        {t::kTableName, atspirole::kTable},
+    };
+    for (const auto &[name, role] : controls) {
+        QStringList roles;
+        for (const AccessibleObject &o : objects)
+            if (o.name == name)
+                roles << QString::number(o.role);
+        EXPECT_NE(find(name, {role}), objects.end())
+            << name.toStdString() << " with role " << role << "; roles found: " << roles.join(u' ').toStdString();
+    }
 
     OverviewInputs in;
     in.L = 1000;
@@ -299,7 +314,7 @@ TEST(RealHandsOverview, ScreenReaderHearsTheOverviewsNames)
     const OverviewRow &chosen = o.rows[static_cast<size_t>(o.chosen)];
     const QString seriesTitle =
         catalogue.entries.front().endsWith(u' ') ? catalogue.entries.front().chopped(1) : catalogue.entries.front();
-    EXPECT_EQ(named(t::kChartName)->description,
+    EXPECT_EQ(chart()->description,
               t::kChartDescription.arg(seriesTitle, QStringLiteral("3"),
                                        t::kChartPipe.arg(chosen.texts.E_Sred, chosen.texts.E_Nrkat)));
 }
