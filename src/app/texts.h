@@ -117,12 +117,22 @@ namespace korvena::texts::overview {
 inline const QString kTitle = QStringLiteral("Przegląd serii");
 
 // The fields
-inline const QString kSeriesLabel = QStringLiteral("Seria rur");
-inline const QString kLengthLabel = QStringLiteral("Długość L [m]");
-inline const QString kFlowLabel = QStringLiteral("Przepływ Q [l/s]");
-inline const QString kLossLimitLabel = QStringLiteral("Strata max. hm [m]");
-inline const QString kTemperatureLabel = QStringLiteral("Temperatura wody [°C]");
-inline const QString kBandLabel = QStringLiteral("Prędkość od / do [m/s]");
+// The labels ('&' marks the key that, with Alt, moves into the field)
+inline const QString kSeriesLabel = QStringLiteral("&Seria rur");
+inline const QString kLengthLabel = QStringLiteral("Długość &L [m]");
+inline const QString kFlowLabel = QStringLiteral("Przepływ &Q [l/s]");
+inline const QString kLossLimitLabel = QStringLiteral("Strata max. &hm [m]");
+inline const QString kTemperatureLabel = QStringLiteral("&Temperatura wody [°C]");
+inline const QString kBandLabel = QStringLiteral("Prędkość &od / do [m/s]");
+// What screen readers call the controls that have no label of their own
+inline const QString kBandMinName = QStringLiteral("Prędkość od [m/s]");
+inline const QString kBandMaxName = QStringLiteral("Prędkość do [m/s]");
+inline const QString kTableName = QStringLiteral("Rury serii");
+inline const QString kChartName = QStringLiteral("Nomogram");
+/// The nomogram in words: series, flow, chosen pipe.
+inline const QString kChartDescription = QStringLiteral("Nomogram serii %1 przy przepływie %2 l/s; %3.");
+inline const QString kChartPipe = QStringLiteral("wybrana rura Dz/Dw %1 mm, nr kat. %2");
+inline const QString kChartNoPipe = QStringLiteral("żadna rura nie jest wybrana");
 inline const QString kLegend =
     QStringLiteral("Wyróżniona (pogrubiona) jest rura, którą wybiera okno główne: pierwsza w serii z h < hm. "
                    "Wiersze z prędkością poza zakresem są zaznaczone na szaro.");

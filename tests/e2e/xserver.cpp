@@ -49,14 +49,14 @@ QString windowName(Display *d, Window w)
 
 }  // namespace
 
-XServer::XServer() : m_xvfb(std::make_unique<QProcess>())
+XServer::XServer(QSize screen) : m_xvfb(std::make_unique<QProcess>())
 {
     // -displayfd makes Xvfb pick a free display and write its number once it
     // accepts connections, so parallel tests never meet.
     m_xvfb->start(QStringLiteral("Xvfb"),
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                   QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"), QStringLiteral("96"),
-                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                   QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-dpi"),
+                   QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!m_xvfb->waitForStarted(10000)) {
         m_error = QStringLiteral("Xvfb could not be started (is the xvfb package installed?)");
         return;

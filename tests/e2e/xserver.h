@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -22,9 +23,10 @@ struct XWindow {
 
 class XServer {
 public:
-    /// Starts Xvfb on a free display, 1280 x 1024 at 24 bits and 96 dpi, and
-    /// waits until clients can connect.
-    XServer();
+    /// Starts Xvfb on a free display with a screen of `screen` pixels (by
+    /// default 1280 x 1024) at 24 bits and 96 dpi, and waits until clients
+    /// can connect.
+    explicit XServer(QSize screen = {1280, 1024});
     ~XServer();
     XServer(const XServer &) = delete;
     XServer &operator=(const XServer &) = delete;
