@@ -10,7 +10,6 @@
 #include "core/io/savefile.h"
 #include "core/print/overviewprint.h"
 #include "core/sizing/overview.h"
-#include "core/sizing/precisions.h"
 #include "core/sizing/section.h"
 #include "core/text/excerpt.h"
 #include "core/text/numbers.h"

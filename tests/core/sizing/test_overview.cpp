@@ -101,14 +101,15 @@ TEST(Overview, ChosenIsTheMainWindowsPipeAtEveryTemperature)
 // formulation of 2008 for the viscosity of water, with the density of the
 // industrial formulation IAPWS-IF97 (region 1); both programmed apart from
 // this code and checked against the check values their releases publish.
-TEST(Water, ViscosityWithinHalfAPercentOfIapws)
+// The water model stays within 0.01 % of it (its density is Kell's).
+TEST(Water, ViscosityFollowsIapws)
 {
     const std::vector<std::pair<double, double>> reference = {
         {1, 1.73118},  {2, 1.67361},  {4, 1.56733},  {5, 1.51822},  {10, 1.30629},
         {15, 1.13859}, {20, 1.00340}, {25, 0.89266}, {30, 0.80070}, {40, 0.65785},
         {50, 0.55313}, {60, 0.47400}, {70, 0.41273}, {80, 0.36433}, {90, 0.32547}};
     for (const auto &[celsius, nu] : reference)
-        EXPECT_NEAR(WaterViscosity(celsius) * 1e6, nu, nu * 0.005) << celsius << " degrees C";
+        EXPECT_NEAR(WaterViscosity(celsius) * 1e6, nu, nu * 1e-4) << celsius << " degrees C";
 }
 
 // Across 10 degrees C the rows change as little as the water does: the
