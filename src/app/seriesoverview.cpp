@@ -389,7 +389,9 @@ void SeriesOverviewWindow::recalculate()
     keepColumnsInSight();
     m_nomogram = MakeNomogram(shared.rtab, m_overview, *m_inputs, selectedRow(), separator);
     rebuildChart();
-    smallestLabel->setText(SmallestFittingLine(shared.rtab, m_overview, m_inputs->hmax.has_value()));
+    smallestLabel->setText(
+        LinesUnderTable(shared.rtab, m_overview, m_inputs->hmax.has_value(), m_inputs->temperature, separator)
+            .join(u'\n'));
     const bool reference = m_inputs->temperature == kReferenceTemperature;
     waterLabel->setText(t::kWater.arg(FormatGeneral(m_inputs->temperature, separator),
                                       FormatFixed(m_overview.viscosity * 1e6, 4, 3, separator),

@@ -90,10 +90,10 @@ TEST_F(SeriesOverview, OpensWithTheMainWindowsSeriesAndInputs)
 
     // The four pipes of the first series; the third is the search's pick.
     ASSERT_EQ(w->table->rowCount(), 4);
-    EXPECT_EQ(cell(2, 0), QStringLiteral("32 / 26"));
+    EXPECT_EQ(cell(2, 0), number("32 / 26.2"));
     EXPECT_EQ(cell(2, 1), QStringLiteral("PE-032"));
-    EXPECT_EQ(cell(2, 3), number("44.97"));
-    EXPECT_EQ(cell(2, 4), number("4.50"));
+    EXPECT_EQ(cell(2, 3), number("45.41"));
+    EXPECT_EQ(cell(2, 4), number("4.54"));
     EXPECT_EQ(cell(2, 5), number("0.93"));
     EXPECT_EQ(cell(2, 7), t::kTurbulent);
     EXPECT_EQ(cell(2, 8), t::kYes);
@@ -107,9 +107,8 @@ TEST_F(SeriesOverview, OpensWithTheMainWindowsSeriesAndInputs)
     EXPECT_EQ(w->table->item(0, 0)->background(), w->table->item(1, 0)->background());
     EXPECT_EQ(cell(0, 9), t::kNo);
     EXPECT_EQ(cell(3, 9), t::kYes);
-    EXPECT_EQ(
-        w->smallestLabel->text(),
-        t::kSmallestFitting.arg(QStringLiteral("32 / 26"), QStringLiteral("PE-032"), number("44.97"), number("0.93")));
+    EXPECT_EQ(w->smallestLabel->text(),
+              t::kSmallestFitting.arg(number("32 / 26.2"), QStringLiteral("PE-032"), number("45.41"), number("0.93")));
 
     // Opened again: the same window, with what the main window holds now.
     ui(f).E_Q->setText(QStringLiteral("0,2"));
@@ -131,7 +130,7 @@ TEST_F(SeriesOverview, TypingRecalculates)
     EXPECT_EQ(w->overview().chosen, 0);
     EXPECT_EQ(w->smallestLabel->text(), t::kNoneFitting);
 
-    // Another water: the correlation's viscosity, the regimes by it
+    // Another water: the water model's viscosity, the regimes by it
     // (Re about 5960, 4730, 3680 and 2960).
     type(w->temperatureField, QStringLiteral("40"));
     EXPECT_TRUE(w->waterLabel->text().startsWith(QStringLiteral("Woda 40 °C")));
@@ -173,7 +172,7 @@ TEST_F(SeriesOverview, ChartLinesNameAndSelectTheirPipes)
     QLineSeries *fourth = PipeSeries(*chart, 3);
     ASSERT_NE(fourth, nullptr);
     emit fourth->hovered(QPointF(1, 1), true);
-    EXPECT_EQ(w->hoverLabel->text(), t::kPipeHover.arg(QStringLiteral("40 / 33"), QStringLiteral("PE-040")));
+    EXPECT_EQ(w->hoverLabel->text(), t::kPipeHover.arg(number("40 / 32.6"), QStringLiteral("PE-040")));
     emit fourth->hovered(QPointF(1, 1), false);
     EXPECT_TRUE(w->hoverLabel->text().isEmpty());
 
@@ -226,14 +225,14 @@ TEST_F(SeriesOverview, PrintHasItsHeaderAndEveryPipe)
         t::kPrintInputs.arg(QStringLiteral("100"), number("0.5"), QStringLiteral("5"), number("0.5"), number("1.5"))));
     EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const QString &s) { return s.startsWith("Woda 10 °C"); }));
     EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const QString &s) { return s.startsWith("Data: 20"); }));
-    for (const char *dzdw : {"20 / 16", "25 / 20", "32 / 26", "40 / 33"})
-        EXPECT_TRUE(drawn.contains(QString::fromLatin1(dzdw))) << dzdw;
+    for (const char *dzdw : {"20 / 16.2", "25 / 20.4", "32 / 26.2", "40 / 32.6"})
+        EXPECT_TRUE(drawn.contains(number(dzdw))) << dzdw;
     // The chosen pipe's row in bold, the others not.
     for (const RecordedOperation &op : device.of(Kind::Text)) {
-        if (op.text == QStringLiteral("32 / 26")) {
+        if (op.text == number("32 / 26.2")) {
             EXPECT_TRUE(op.font.style.bold);
         }
-        if (op.text == QStringLiteral("40 / 33")) {
+        if (op.text == number("40 / 32.6")) {
             EXPECT_FALSE(op.font.style.bold);
         }
     }

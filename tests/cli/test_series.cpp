@@ -56,7 +56,7 @@ TEST(CliSeries, CsvIsTheWindowsExportInTheUsersSeparator)
     const RunResult pl = k.run(seriesArgs("series", {"--format", "csv"}), kLocalePL);
     const QStringList lines = cp1250::decode(pl.out).split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines[0], QStringLiteral("Dz;Dw;nr_kat;k_mm;i_permille;h_m;v_ms;Re;regime;fits"));
-    EXPECT_EQ(lines[3].section(u';', 0, 6), QStringLiteral("32;26;PE-032;0,01;44,97;4,50;0,93"));
+    EXPECT_EQ(lines[3].section(u';', 0, 6), QStringLiteral("32;26,2;PE-032;0,01;45,41;4,54;0,93"));
     EXPECT_EQ(lines[3].section(u';', 8), QStringLiteral("turbulentny;tak"));
 }
 
@@ -71,8 +71,8 @@ TEST(CliSeries, TextMarksTheChosenPipeAndNamesTheSmallestFitting)
     const auto row = std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.contains("PE-032"); });
     ASSERT_NE(row, lines.end());
     EXPECT_TRUE(row->startsWith(u'*'));
-    EXPECT_TRUE(row->contains(QStringLiteral("44.97")));
-    EXPECT_TRUE(lines.contains(texts::overview::kSmallestFitting.arg("32 / 26", "PE-032", "44.97", "0.93")));
+    EXPECT_TRUE(row->contains(QStringLiteral("45.41")));
+    EXPECT_TRUE(lines.contains(texts::overview::kSmallestFitting.arg("32 / 26.2", "PE-032", "45.41", "0.93")));
 }
 
 TEST(CliSeries, JsonCarriesEveryRow)
@@ -99,9 +99,17 @@ TEST(CliSeries, JsonCarriesEveryRow)
     for (qsizetype n = 0; n < rows.size(); ++n) {
         const QJsonObject r = rows[n].toObject();
         const OverviewRow &e = o.rows[static_cast<size_t>(n)];
-        // The window's rounding, written with JSON's point.
-        EXPECT_EQ(QString::number(r["i_permille"].toDouble(), 'f', 2), e.texts.E_sjedn);
-        EXPECT_EQ(QString::number(r["v_ms"].toDouble(), 'f', 2), e.texts.E_v);
+        // The numbers as computed, unrounded; the loss worked out again from
+        // the exported diameter, roughness and viscosity is the exported one.
+        EXPECT_EQ(r["i_permille"].toDouble(), e.evaluation.i);
+        EXPECT_EQ(r["h_m"].toDouble(), e.evaluation.h);
+        EXPECT_EQ(r["v_ms"].toDouble(), e.evaluation.v);
+        EXPECT_EQ(r["Re"].toDouble(), e.reynolds);
+        Rura exported;
+        exported.Dw = r["Dw"].toDouble();
+        exported.k = r["k_mm"].toDouble();
+        EXPECT_EQ(EvaluateAtViscosity(exported, 0.0005, 100, top["viscosity_m2s"].toDouble()).evaluation.i,
+                  r["i_permille"].toDouble());
         EXPECT_EQ(r["regime"].toString(), RegimeText(e.regime));
         EXPECT_EQ(r["fits"].toBool(), RowFits(e, true));
     }

@@ -161,14 +161,48 @@ int GuessStop(double Q, double r, double D)
 
 }  // namespace
 
+double FloorRoot(double Q, double D, double c, double floor)
+{
+    if (!(Q > 0 && D > 0 && c >= 0 && std::isfinite(Q) && std::isfinite(D) && std::isfinite(c)))
+        return floor;
+    // With log10(c) at or above kColebrookTerm the root is not positive: no
+    // friction term at all. The pipe keeps the loop's floor.
+    if (!(std::log10(c) < kColebrookTerm))
+        return floor;
+    // g(x) = x + log10(D x / Q + c) - kColebrookTerm rises and is concave,
+    // negative near 0 and not negative at 3.01 (the loop's first d was not
+    // above it). Newton's method from a point where g < 0 climbs to the root
+    // without ever passing it, so it ends when a step no longer climbs.
+    const auto g = [&](double x) { return x + std::log10(D * x / Q + c) - kColebrookTerm; };
+    double x = 3.01;
+    while (!(g(x) < 0)) {
+        x *= 0.5;
+        if (x == 0)  // D / Q beyond the doubles
+            return floor;
+    }
+    for (int k = 0; k < kFloorRootIterations; ++k) {
+        const double argument = D * x / Q + c;
+        const double slope = 1 + D / Q / (argument * std::numbers::ln10);
+        const double next = x - g(x) / slope;
+        if (!(next > x))
+            break;
+        x = next;
+    }
+    return x;
+}
+
 double SetLambdaLiteral(double Q, double r, double D)
 {
     double x = 3.0;
     double d = 100.0;
+    int steps = 0;
     while (d > x) {
         d = kColebrookTerm - std::log10(D * x / Q + kRoughnessFactor * r / D);
         x = x + 0.01;
+        ++steps;
     }
+    if (steps == 1)  // the first d was not above 3.01: the floor
+        return FloorRoot(Q, D, kRoughnessFactor * r / D, x + 0.01);
     return x + 0.01;
 }
 
@@ -246,6 +280,8 @@ double SetLambdaFastWithTerm(double Q, double r, double D, double c, int &stopHi
             hi = mid;
     }
     stopHint = hi;
+    if (hi == 1)  // the loop's floor
+        return FloorRoot(Q, D, c, X(hi) + 0.01);
     return X(hi) + 0.01;
 }
 

@@ -9,7 +9,23 @@ namespace korvena {
 /// The friction term x = 1/(2 sqrt(lambda)) as the fixed-step search
 /// finds it: x from 3.0 by repeated addition of 0.01 while d > x, returning
 /// x + 0.01. Q in m3/s, r and D in metres. Kept as the reference.
+///
+/// The loop only climbs from 3.0, so where the equation's root lies lower
+/// (rough pipes, low Reynolds numbers) it would stop at once at its floor,
+/// 3.02, far from the answer. There, and only there (the first d is not
+/// above 3.01), the result is the root itself: FloorRoot.
 double SetLambdaLiteral(double Q, double r, double D);
+
+/// Newton steps FloorRoot takes at the most; from its start it needs fewer
+/// than ten for any pipe.
+inline constexpr int kFloorRootIterations = 100;
+
+/// The root of x = kColebrookTerm - log10(D x / Q + c), c the roughness term
+/// kRoughnessFactor r / D, to the last bit or so: the friction term where the
+/// stepped loop ends at its floor. `floor` (the loop's own result) for
+/// inputs where the equation has no positive root or that lie outside
+/// Q > 0, D > 0, c >= 0, all finite.
+double FloorRoot(double Q, double D, double c, double floor);
 
 /// The same value as SetLambdaLiteral, bit for bit, found without stepping:
 /// the x values of the loop are precomputed by the same repeated addition,
