@@ -342,12 +342,14 @@ TEST_F(SeriesOverview, ControlsAreNamedForScreenReaders)
     // The nomogram's text alternative follows the series, flow and chosen pipe.
     QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(w->chartView);
     EXPECT_EQ(chart->text(QAccessible::Description),
-              t::kChartDescription.arg(QStringLiteral("PE   - PE 100 SDR 11"), number("0.5"),
-                                       t::kChartPipe.arg(QStringLiteral("32 / 26"), QStringLiteral("PE-032"))));
+              t::kChartDescription.arg(
+                  QStringLiteral("PE   - PE 100 SDR 11"), number("0.5"),
+                  t::kChartPipe.arg(QStringLiteral("32 / ") + number("26.2"), QStringLiteral("PE-032"))));
     w->table->selectRow(3);
     EXPECT_EQ(chart->text(QAccessible::Description),
-              t::kChartDescription.arg(QStringLiteral("PE   - PE 100 SDR 11"), number("0.5"),
-                                       t::kChartPipe.arg(QStringLiteral("40 / 33"), QStringLiteral("PE-040"))));
+              t::kChartDescription.arg(
+                  QStringLiteral("PE   - PE 100 SDR 11"), number("0.5"),
+                  t::kChartPipe.arg(QStringLiteral("40 / ") + number("32.6"), QStringLiteral("PE-040"))));
     type(w->lossLimitField, QString());
     EXPECT_EQ(chart->text(QAccessible::Description),
               t::kChartDescription.arg(QStringLiteral("PE   - PE 100 SDR 11"), number("0.5"), t::kChartNoPipe));
