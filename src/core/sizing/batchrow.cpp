@@ -75,6 +75,9 @@ public:
     }
     LineWriter &append(QByteArrayView bytes)
     {
+        // An empty field may have no data at all: memcpy is not given null.
+        if (bytes.isEmpty())
+            return *this;
         std::memcpy(m_p, bytes.data(), static_cast<std::size_t>(bytes.size()));
         m_p += bytes.size();
         return *this;
