@@ -267,3 +267,33 @@ inline const QString kPrintLegend =
 inline const QString kCsvHeader = QStringLiteral("Dz;Dw;nr_kat;k_mm;i_permille;h_m;v_ms;Re;regime;fits");
 
 }  // namespace korvena::texts::overview
+
+namespace korvena::texts::project {
+
+// The standard's outlet types (draw-off fittings), as the user reads them.
+inline const QString kOutletTapDN15 = QStringLiteral("Zawór czerpalny bez perlatora DN15");
+inline const QString kOutletTapDN20 = QStringLiteral("Zawór czerpalny bez perlatora DN20");
+inline const QString kOutletTapDN25 = QStringLiteral("Zawór czerpalny bez perlatora DN25");
+inline const QString kOutletAeratedTapDN10 = QStringLiteral("Zawór czerpalny z perlatorem DN10");
+inline const QString kOutletAeratedTapDN15 = QStringLiteral("Zawór czerpalny z perlatorem DN15");
+inline const QString kOutletShowerHeadDN15 = QStringLiteral("Głowica natrysku DN15");
+inline const QString kOutletFlushValveDN15 = QStringLiteral("Płuczka ciśnieniowa DN15");
+inline const QString kOutletFlushValveDN20 = QStringLiteral("Płuczka ciśnieniowa DN20");
+inline const QString kOutletFlushValveDN25 = QStringLiteral("Płuczka ciśnieniowa DN25");
+inline const QString kOutletUrinalValveDN15 = QStringLiteral("Zawór spłukujący pisuaru DN15");
+inline const QString kOutletDishwasherDN15 = QStringLiteral("Zmywarka do naczyń (domowa) DN15");
+inline const QString kOutletWashingMachineDN15 = QStringLiteral("Pralka automatyczna DN15");
+inline const QString kOutletShowerMixerDN15 = QStringLiteral("Bateria natryskowa DN15");
+inline const QString kOutletBathMixerDN15 = QStringLiteral("Bateria wannowa DN15");
+inline const QString kOutletSinkMixerDN15 = QStringLiteral("Bateria zlewozmywakowa DN15");
+inline const QString kOutletBasinMixerDN15 = QStringLiteral("Bateria umywalkowa DN15");
+inline const QString kOutletSitzBathMixerDN15 = QStringLiteral("Bateria do wanny do siedzenia DN15");
+inline const QString kOutletMixerDN20 = QStringLiteral("Bateria z mieszalnikiem DN20");
+inline const QString kOutletCisternDN15 = QStringLiteral("Płuczka zbiornikowa DN15");
+inline const QString kOutletWaterBoilerDN15 = QStringLiteral("Warnik elektryczny DN15");
+
+// The kinds of building of the design-flow table.
+inline const QString kBuildingResidential = QStringLiteral("budynek mieszkalny");
+inline const QString kBuildingOffice = QStringLiteral("budynek biurowy lub administracyjny");
+
+}  // namespace korvena::texts::project
