@@ -296,4 +296,46 @@ inline const QString kOutletWaterBoilerDN15 = QStringLiteral("Warnik elektryczny
 inline const QString kBuildingResidential = QStringLiteral("budynek mieszkalny");
 inline const QString kBuildingOffice = QStringLiteral("budynek biurowy lub administracyjny");
 
+// The calculation's flags, as the csv and the report show them.
+inline const QString kFlagOverVelocity = QStringLiteral("v ponad limit");
+inline const QString kFlagNoPipeWithinLimit = QStringLiteral("żadna rura serii w limicie v");
+inline const QString kFlagNotSized = QStringLiteral("niezwymiarowany");
+inline const QString kFlagUnknownSeries = QStringLiteral("nieznana seria");
+inline const QString kFlagUnknownDiameter = QStringLiteral("średnicy nie ma w serii");
+inline const QString kFlagUnknownOutlet = QStringLiteral("nieznany punkt czerpalny");
+inline const QString kFlagUnknownBuilding = QStringLiteral("nieznany rodzaj budynku");
+inline const QString kFlagDetached = QStringLiteral("poza drzewem odcinków");
+
+// The waters.
+inline const QString kWaterCold = QStringLiteral("zimna");
+inline const QString kWaterHot = QStringLiteral("ciepła");
+
+/// The section csv's header: machine-readable column names with units.
+inline const QString kCsvHeader = QStringLiteral(
+    "id;parent;name;series;sum_qn_ls;q_ls;Dz_mm;Dw_mm;nr_kat;v_ms;Re;lambda;i_permille;h_lin_m;h_local_m;dh_m;"
+    "head_m;flags");
+
+// The text report.
+inline const QString kReportTitle = QStringLiteral("Projekt instalacji: %1");
+inline const QString kReportAuthor = QStringLiteral("Autor: %1");
+inline const QString kReportBuilding = QStringLiteral("Budynek: %1");
+inline const QString kReportWater =
+    QStringLiteral("Woda: %1, temperatura %2 °C, lepkość kinematyczna ν = %3 mm²/s, g = %4 m/s²");
+inline const QString kReportVelocityMax = QStringLiteral("Największa prędkość przy doborze średnicy: %1 m/s");
+/// The section table's columns.
+inline const char16_t *const kReportColumns[] = {
+    u"Odcinek", u"Σqn [l/s]", u"q [l/s]", u"Dz/Dw [mm]", u"v [m/s]", u"i [‰]", u"L [m]", u"Δh [m]", u"H [m]", u"Uwagi",
+};
+inline const QString kReportCriticalTitle = QStringLiteral("Droga krytyczna: %1 (odcinek %2)");
+inline const QString kReportPathLine = QStringLiteral("  %1: wzniesienie %2 m + straty %3 m = %4 m, razem %5 m");
+inline const QString kReportPMin = QStringLiteral("  ciśnienie przed punktem czerpalnym %1 MPa = %2 m");
+inline const QString kReportMeter = QStringLiteral("  strata na wodomierzu %1 m");
+inline const QString kReportRequired = QStringLiteral("Wymagane ciśnienie na przyłączu: %1 m = %2 kPa = %3 MPa");
+inline const QString kReportNoCritical = QStringLiteral("Żaden punkt czerpalny nie pobiera wody tej instalacji.");
+inline const QString kReportSupplySufficient =
+    QStringLiteral("Ciśnienie dyspozycyjne %1 MPa = %2 m: wystarcza, zapas %3 m.");
+inline const QString kReportSupplyShort =
+    QStringLiteral("Ciśnienie dyspozycyjne %1 MPa = %2 m: nie wystarcza, brakuje %3 m.");
+inline const QString kReportNoSupply = QStringLiteral("Ciśnienie dyspozycyjne na przyłączu nie zostało podane.");
+
 }  // namespace korvena::texts::project

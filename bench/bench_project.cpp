@@ -1,0 +1,151 @@
+// The installation project: one whole recalculation (as after an edit in the
+// project window) of generated buildings of 100, 1 000 and 10 000 sections,
+// over a catalogue indexed once, as the window keeps it, and with the
+// catalogue indexed on every call, as the command line does once; and the
+// three outputs of the largest. Every figure is CPU time.
+#include "measure.h"
+
+#include "core/catalogue/catalogue.h"
+#include "core/project/projectcalc.h"
+#include "core/sizing/seriesindex.h"
+#include "core/texts.h"
+#include "support/batchtable.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+namespace korvena::bench {
+namespace {
+
+using project::Project;
+using project::Section;
+
+const CatalogueLoad &ProjectCatalogue()
+{
+    static const CatalogueLoad load = ParseCatalogue(test::BatchCatalogue());
+    return load;
+}
+
+/// A block of flats of exactly `count` sections: the connection, then a
+/// main in the basement with a riser off each of its sections; each riser
+/// has a section a floor (8 floors); each floor feeds four flats, each flat
+/// a branch to a bathroom (basin, bath, cistern, washing machine) and a
+/// kitchen (sink, dishwasher). The risers and mains are sized
+/// automatically, the flats' branches have a chosen Dz 25 and local losses
+/// as a percentage, the rest sums of zeta.
+Project Building(int count)
+{
+    namespace t = texts::project;
+    constexpr int kFloors = 8;
+    constexpr int kFlatsPerFloor = 4;
+    Project p;
+    p.name = QStringLiteral("Osiedle");
+    p.supplyPressure = 0.4;
+    p.meterLoss = 1.5;
+    p.sections.reserve(static_cast<std::size_t>(count));
+    int next = 0;
+    const auto add = [&](const QString &parent, double length, double rise) -> QString {
+        if (static_cast<int>(p.sections.size()) >= count)
+            return {};
+        Section s;
+        s.id = QString::number(++next);
+        if (!parent.isEmpty())
+            s.parent = parent;
+        s.name = QStringLiteral("Odcinek ") + s.id;
+        s.series = QStringLiteral("PE 100 SDR 11");
+        s.length = length;
+        s.rise = rise;
+        s.local = {project::LocalLossKind::Zeta, 1.5};
+        p.sections.push_back(s);
+        return s.id;
+    };
+    QString main = add({}, 15, 1.2);
+    while (static_cast<int>(p.sections.size()) < count) {
+        main = add(main, 6, 0);
+        QString riser = main;
+        for (int floor = 0; floor < kFloors && !riser.isEmpty(); ++floor) {
+            riser = add(riser, 3, 3);
+            for (int flat = 0; flat < kFlatsPerFloor; ++flat) {
+                const QString branch = add(riser, 5, 0);
+                if (branch.isEmpty())
+                    break;
+                Section &b = p.sections.back();
+                b.diameter = 25;
+                b.local = {project::LocalLossKind::Percent, 30};
+                if (!add(branch, 4, 0).isEmpty())
+                    p.sections.back().outlets = {{t::kOutletBasinMixerDN15, 1},
+                                                 {t::kOutletBathMixerDN15, 1},
+                                                 {t::kOutletCisternDN15, 1},
+                                                 {t::kOutletWashingMachineDN15, 1}};
+                if (!add(branch, 6, 0).isEmpty())
+                    p.sections.back().outlets = {{t::kOutletSinkMixerDN15, 1}, {t::kOutletDishwasherDN15, 1}};
+            }
+        }
+    }
+    return p;
+}
+
+const Project &Cached(int count)
+{
+    static std::map<int, Project> projects;
+    auto it = projects.find(count);
+    if (it == projects.end())
+        it = projects.emplace(count, Building(count)).first;
+    return it->second;
+}
+
+/// One edit (a length) and the whole recalculation after it.
+void RecalculateIndexed(benchmark::State &state)
+{
+    Project p = Cached(static_cast<int>(state.range(0)));
+    const SeriesIndex index(ProjectCatalogue(), u'.');
+    int edit = 0;
+    for (auto _ : state) {
+        p.sections[static_cast<std::size_t>(edit++ % p.sections.size())].length += 0.5;
+        const project::ProjectResult result = project::CalculateProject(p, index);
+        benchmark::DoNotOptimize(result.critical);
+    }
+    state.counters["sections"] = static_cast<double>(p.sections.size());
+}
+
+/// The same with the catalogue indexed on every call.
+void RecalculateFromLoad(benchmark::State &state)
+{
+    const Project &p = Cached(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(project::CalculateProject(p, ProjectCatalogue()).critical);
+}
+
+/// The JSON, csv and text report of a calculated project.
+void Outputs(benchmark::State &state)
+{
+    const Project &p = Cached(static_cast<int>(state.range(0)));
+    const project::ProjectResult result = project::CalculateProject(p, ProjectCatalogue());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(project::ProjectResultJson(p, result, ProjectCatalogue()).size());
+        benchmark::DoNotOptimize(project::ProjectCsvBytes(p, result, ProjectCatalogue(), u',').size());
+        benchmark::DoNotOptimize(project::ProjectTextReport(p, result, ProjectCatalogue(), u',').size());
+    }
+}
+
+}  // namespace
+
+void RegisterProject()
+{
+    for (const int count : {100, 1000, 10000}) {
+        Median(benchmark::RegisterBenchmark("Project/Recalculate", RecalculateIndexed)
+                   ->Arg(count)
+                   ->MeasureProcessCPUTime(),
+               benchmark::kMillisecond);
+        Median(benchmark::RegisterBenchmark("Project/RecalculateFromLoad", RecalculateFromLoad)
+                   ->Arg(count)
+                   ->MeasureProcessCPUTime(),
+               benchmark::kMillisecond);
+    }
+    Median(benchmark::RegisterBenchmark("Project/Outputs", Outputs)->Arg(10000)->MeasureProcessCPUTime(),
+           benchmark::kMillisecond);
+}
+
+}  // namespace korvena::bench
