@@ -2,7 +2,7 @@
 // project window) of generated buildings of 100, 1 000 and 10 000 sections,
 // over a catalogue indexed once, as the window keeps it, and with the
 // catalogue indexed on every call, as the command line does once; and the
-// three outputs of the largest. Every figure is CPU time.
+// outputs of the largest. Every figure is CPU time.
 #include "measure.h"
 
 #include "core/catalogue/catalogue.h"
@@ -15,6 +15,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 namespace korvena::bench {
 namespace {
@@ -118,15 +119,26 @@ void RecalculateFromLoad(benchmark::State &state)
         benchmark::DoNotOptimize(project::CalculateProject(p, ProjectCatalogue()).critical);
 }
 
-/// The JSON, csv and text report of a calculated project.
-void Outputs(benchmark::State &state)
+/// The outputs of a calculated project.
+enum class Output { Json, Csv, Report };
+
+void WriteOutput(benchmark::State &state, Output which)
 {
     const Project &p = Cached(static_cast<int>(state.range(0)));
-    const project::ProjectResult result = project::CalculateProject(p, ProjectCatalogue());
+    const CatalogueLoad &catalogue = ProjectCatalogue();
+    const project::ProjectResult result = project::CalculateProject(p, catalogue);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(project::ProjectResultJson(p, result, ProjectCatalogue()).size());
-        benchmark::DoNotOptimize(project::ProjectCsvBytes(p, result, ProjectCatalogue(), u',').size());
-        benchmark::DoNotOptimize(project::ProjectTextReport(p, result, ProjectCatalogue(), u',').size());
+        switch (which) {
+        case Output::Json:
+            benchmark::DoNotOptimize(project::ProjectResultJson(p, result, catalogue).size());
+            break;
+        case Output::Csv:
+            benchmark::DoNotOptimize(project::ProjectCsvBytes(p, result, catalogue, u',').size());
+            break;
+        case Output::Report:
+            benchmark::DoNotOptimize(project::ProjectTextReport(p, result, catalogue, u',').size());
+            break;
+        }
     }
 }
 
@@ -144,8 +156,10 @@ void RegisterProject()
                    ->MeasureProcessCPUTime(),
                benchmark::kMillisecond);
     }
-    Median(benchmark::RegisterBenchmark("Project/Outputs", Outputs)->Arg(10000)->MeasureProcessCPUTime(),
-           benchmark::kMillisecond);
+    for (const auto &[name, which] : {std::pair{"Project/Json", Output::Json}, std::pair{"Project/Csv", Output::Csv},
+                                      std::pair{"Project/Report", Output::Report}})
+        Median(benchmark::RegisterBenchmark(name, WriteOutput, which)->Arg(10000)->MeasureProcessCPUTime(),
+               benchmark::kMillisecond);
 }
 
 }  // namespace korvena::bench

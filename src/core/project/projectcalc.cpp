@@ -506,6 +506,8 @@ QString ProjectTextReport(const Project &project, const ProjectResult &result, c
                 line += QStringLiteral("  ");
             line += left ? row[c].leftJustified(c == row.size() - 1 ? 0 : w) : row[c].rightJustified(w);
         }
+        while (line.endsWith(u' '))
+            line.chop(1);
         lines << line;
     }
     lines << QString();

@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LocalLossTable,
 
 TEST(ProjectCalc, HandExample)
 {
-    // Water at 10 degrees C: nu = 1.30629e-6 m2/s.
+    // Water at 10 degrees C: nu = 1.3062974e-6 m2/s (the water model's).
     //
     // Sums and flows (residential, every q_n below 0.5):
     //   3: S = 0.07 + 0.13 + 0.15 + 0.07 = 0.42 l/s, largest 0.15;
@@ -329,71 +329,75 @@ TEST(ProjectCalc, HandExample)
     //   1: S = 0.72, largest 0.3; 0.682 0.72^0.45 - 0.14 = 0.448280, + 0.1
     //      extra of 4 = 0.548280 l/s
     // Pipes (v = 4 q / (pi Dw^2), limit 1.5 m/s):
-    //   1: Dw 16 gives 2.73, Dw 20.4 1.68, Dw 26 1.0327 m/s -> Dz 32
-    //   2: Dz 25 chosen, v = 0.98387 m/s
-    //   3: Dw 16 gives 1.60 -> Dz 25, v = 0.98387 m/s
-    //   4: Dw 16 gives 1.99 -> Dz 25, v = 1.22380 m/s
+    //   1: Dw 16 gives 2.73, Dw 20.4 1.68, Dw 26 1.03268 m/s -> Dz 32
+    //   2: Dz 25 chosen, v = 0.983871 m/s
+    //   3: Dw 16 gives 1.60 -> Dz 25, v = 0.983871 m/s
+    //   4: Dw 16 gives 1.99 -> Dz 25, v = 1.223798 m/s
     // Friction (Colebrook-White, k 0.01 mm), i = lambda v^2 / (2 g Dw):
-    //   1: Re 20554.1, lambda 0.0265437, i 55.4908 permille, h_lin = 0.554908 m,
-    //      h_local = 2 v^2 / 2g = 0.108708 m, dh = 0.663616 m
-    //   2: Re 15364.9, lambda 0.0285521, i 69.0535, h_lin = 0.414321 m,
-    //      h_local = 20 % = 0.082864 m, dh = 0.497185 m
+    //   1: Re 20554.03, lambda 0.0265437, i 55.4908 permille, h_lin = 0.554908 m,
+    //      h_local = 2 v^2 / 2g = 0.108708 m, dh = 0.663617 m
+    //   2: Re 15364.78, lambda 0.0285522, i 69.0536, h_lin = 0.414321 m,
+    //      h_local = 20 % = 0.082864 m, dh = 0.497186 m
     //   3: the same pipe and flow, h_lin = 0.276214 m = dh
-    //   4: Re 19111.7, lambda 0.0271913, i 101.747, h_lin = dh = 0.305240 m
+    //   4: Re 19111.64, lambda 0.0271913, i 101.7468, h_lin = dh = 0.305240 m
     // Heads from the connection (rise + dh along the way):
-    //   1: 1 + 0.663616 = 1.663616; 2: + 6 + 0.497185 = 8.160801;
-    //   3: + 0.276214 = 8.437015; 4: 1.663616 + 0.5 + 0.305240 = 2.468856 m
-    // Outlets (1 MPa = 1e6 / (1000 9.81) = 101.937 m):
-    //   in 3 with 0.1 MPa: 8.437015 + 10.193680 = 18.630695 m (the basin
+    //   1: 1 + 0.663617 = 1.663617; 2: + 6 + 0.497186 = 8.160802;
+    //   3: + 0.276214 = 8.437017; 4: 1.663617 + 0.5 + 0.305240 = 2.468857 m
+    // Outlets (1 MPa = 1e6 / (1000 9.81) = 101.9368 m):
+    //   in 3 with 0.1 MPa: 8.437017 + 10.193680 = 18.630697 m (the basin
     //   mixer, listed first of the three); the cistern 13.53 m; the tap in 4
-    //   2.468856 + 5.09684 = 7.5657 m.
-    // Critical: the basin mixer in 3, path 1-2-3, 18.630695 m = 182.767 kPa
-    // = 0.182767 MPa. Available 0.2 MPa = 20.387 m: reserve 1.7567 m.
+    //   2.468857 + 5.096840 = 7.5657 m.
+    // Critical: the basin mixer in 3, path 1-2-3, 18.630697 m = 182.7671 kPa
+    // = 0.1827671 MPa. Available 0.2 MPa = 20.387360 m: reserve 1.756664 m.
+    // (The figures below were worked out apart from the program, at its nu.)
     Project p = HandProject();
     p.supplyPressure = 0.2;
     const ProjectResult res = CalculateProject(p, Catalogue());
-    EXPECT_NEAR(res.viscosity, 1.30629e-6, 1e-11);
+    EXPECT_NEAR(res.viscosity, 1.3062974e-6, 1e-13);
 
     struct Expected {
         double sumQn, flow, dz, v, re, lambda, i, hLin, hLocal, head;
     };
     const Expected expected[] = {
-        {0.72, 0.5482798839170326, 32, 1.0326799257188912, 20554.148, 0.026543714, 55.490778, 0.55490778, 0.10870824,
-         1.66361602},
-        {0.42, 0.3215795456566156, 25, 0.9838710935889318, 15364.866, 0.028552115, 69.053472, 0.41432083, 0.08286417,
-         8.16080102},
-        {0.42, 0.3215795456566156, 25, 0.9838710935889318, 15364.866, 0.028552115, 69.053472, 0.27621389, 0,
-         8.43701491},
-        {0.3, 0.4, 25, 1.2237981014371042, 19111.745, 0.027191279, 101.746628, 0.30523988, 0, 2.46885591},
+        {0.72, 0.5482798839170326, 32, 1.0326799257188912, 20554.03170507755, 0.026543747721748, 55.49084775341134,
+         0.5549084775341133, 0.10870823944778538, 1.6636167169818987},
+        {0.42, 0.3215795456566156, 25, 0.9838710935889318, 15364.77864024419, 0.028552152297086023, 69.05356158138987,
+         0.4143213694883392, 0.08286427389766785, 8.160802360367907},
+        {0.42, 0.3215795456566156, 25, 0.9838710935889318, 15364.77864024419, 0.028552152297086023, 69.05356158138987,
+         0.27621424632555946, 0, 8.437016606693465},
+        {0.3, 0.4, 25, 1.2237981014371042, 19111.63672909817, 0.027191313154425533, 101.74675361612968,
+         0.30524026084838907, 0, 2.4688569778302876},
     };
     ASSERT_EQ(res.sections.size(), 4u);
+    const auto near = [](double value, double expected) {
+        return std::abs(value - expected) <= 1e-12 * std::abs(expected) + 1e-15;
+    };
     for (std::size_t n = 0; n < 4; ++n) {
         const SectionResult &r = res.sections[n];
         const Expected &e = expected[n];
         SCOPED_TRACE("section " + std::to_string(n + 1));
-        EXPECT_NEAR(r.sumQn, e.sumQn, 1e-15);
-        EXPECT_NEAR(r.flow, e.flow, 1e-15);
+        EXPECT_PRED2(near, r.sumQn, e.sumQn);
+        EXPECT_PRED2(near, r.flow, e.flow);
         EXPECT_EQ(r.dz, e.dz);
-        EXPECT_NEAR(r.velocity, e.v, 1e-14);
-        // The viscosity's last digits are the water model's: a relative 1e-5.
-        EXPECT_NEAR(r.reynolds, e.re, e.re * 1e-5);
-        EXPECT_NEAR(r.lambda, e.lambda, e.lambda * 1e-5);
-        EXPECT_NEAR(r.unitLoss, e.i, e.i * 1e-5);
-        EXPECT_NEAR(r.hLin, e.hLin, e.hLin * 1e-5);
-        EXPECT_NEAR(r.hLocal, e.hLocal, e.hLocal * 1e-5);
-        EXPECT_NEAR(r.head, e.head, 1e-5);
+        EXPECT_PRED2(near, r.velocity, e.v);
+        EXPECT_PRED2(near, r.reynolds, e.re);
+        EXPECT_PRED2(near, r.lambda, e.lambda);
+        EXPECT_PRED2(near, r.unitLoss, e.i);
+        EXPECT_PRED2(near, r.hLin, e.hLin);
+        EXPECT_PRED2(near, r.hLocal, e.hLocal);
+        EXPECT_PRED2(near, r.head, e.head);
         EXPECT_TRUE(r.flags.empty());
     }
     ASSERT_TRUE(res.critical);
     EXPECT_EQ(res.critical->section, 2);
     EXPECT_EQ(res.critical->outlet, Basin());
     EXPECT_EQ(res.critical->path, (std::vector<int>{0, 1, 2}));
-    EXPECT_NEAR(res.critical->headM, 18.630695, 1e-5);
-    EXPECT_NEAR(res.critical->kPa, 182.767116, 1e-4);
-    EXPECT_NEAR(res.critical->MPa, 0.182767116, 1e-7);
+    EXPECT_NEAR(res.critical->headM, 18.630696525144025, 1e-12);
+    EXPECT_NEAR(res.critical->kPa, 182.76713291166288, 1e-11);
+    EXPECT_NEAR(res.critical->MPa, 0.18276713291166288, 1e-14);
     ASSERT_TRUE(res.supply);
-    EXPECT_NEAR(res.supply->availableM, 20.3873598, 1e-6);
-    EXPECT_NEAR(res.supply->reserveM, 1.756665, 1e-5);
+    EXPECT_NEAR(res.supply->availableM, 20.387359836901122, 1e-12);
+    EXPECT_NEAR(res.supply->reserveM, 20.387359836901122 - 18.630696525144025, 1e-12);
     EXPECT_TRUE(res.supply->sufficient);
 }
 
@@ -416,7 +420,7 @@ TEST_P(SupplyTable, ComparesTheRequiredHead)
     p.meterLoss = c.meterLoss;
     const ProjectResult res = CalculateProject(p, Catalogue());
     ASSERT_TRUE(res.critical);
-    EXPECT_NEAR(res.critical->headM, 18.630695 + c.meterLoss, 1e-5);
+    EXPECT_NEAR(res.critical->headM, 18.630696525144025 + c.meterLoss, 1e-12);
     ASSERT_EQ(res.supply.has_value(), c.present);
     if (c.present) {
         EXPECT_DOUBLE_EQ(res.supply->reserveM, *c.supplyMPa * kMetresPerMPa - res.critical->headM);
