@@ -12,10 +12,7 @@
 #include "core/texts.h"
 
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -132,6 +129,34 @@ std::vector<int> Depths(const ProjectTree &tree)
             depth[static_cast<std::size_t>(i)] = depth[static_cast<std::size_t>(p)] + 1;
     }
     return depth;
+}
+
+/// A JSON string: UTF-8, quotes, backslashes and control characters escaped.
+QByteArray JsonString(const QString &text)
+{
+    QByteArray out = "\"";
+    for (const char c : text.toUtf8()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+/// A JSON number, the shortest text that reads back as the same double;
+/// null for what JSON cannot hold (NaN, infinities).
+QByteArray JsonNumber(double value)
+{
+    return std::isfinite(value) ? QByteArray::number(value, 'g', QLocale::FloatingPointShortest) : QByteArray("null");
 }
 
 /// A flag's name in the JSON and its text in the csv and the report.
@@ -339,69 +364,55 @@ ProjectResult CalculateProject(const Project &project, const CatalogueLoad &cata
 QByteArray ProjectResultJson(const Project &project, const ProjectResult &result, const CatalogueLoad &catalogue)
 {
     const auto &sections = project.sections;
-    const auto idOf = [&](int i) { return sections[static_cast<std::size_t>(i)].id; };
-    QJsonArray rows;
-    for (std::size_t i = 0; i < sections.size() && i < result.sections.size(); ++i) {
+    const auto idOf = [&](int i) { return JsonString(sections[static_cast<std::size_t>(i)].id); };
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(sections.size()) * 640 + 512);
+    out += "{\n  \"nu_m2s\": " + JsonNumber(result.viscosity) + ",\n  \"sections\": [";
+    const std::size_t n = std::min(sections.size(), result.sections.size());
+    for (std::size_t i = 0; i < n; ++i) {
         const Section &s = sections[i];
         const SectionResult &r = result.sections[i];
-        const auto pipe = [&](double value) { return r.sized() ? QJsonValue(value) : QJsonValue(QJsonValue::Null); };
-        QJsonArray flags;
+        const auto pipe = [&](double value) { return r.sized() ? JsonNumber(value) : QByteArray("null"); };
+        QByteArray flags;
         for (const SectionFlag f : kSectionFlags) {
             if (r.flags.has(f))
-                flags.append(SectionFlagName(f));
+                flags += (flags.isEmpty() ? "\"" : ", \"") + SectionFlagName(f).toLatin1() + '"';
         }
-        rows.append(QJsonObject{
-            {QStringLiteral("id"), s.id},
-            {QStringLiteral("name"), s.name},
-            {QStringLiteral("parent"), s.parent ? QJsonValue(*s.parent) : QJsonValue(QJsonValue::Null)},
-            {QStringLiteral("sum_qn_ls"), r.sumQn},
-            {QStringLiteral("flow_ls"), r.flow},
-            {QStringLiteral("dz_mm"), pipe(r.dz)},
-            {QStringLiteral("dw_mm"), pipe(r.dw)},
-            {QStringLiteral("catalogue_no"),
-             r.sized() ? QJsonValue(catalogue.rtab[r.record].Nrkat.str()) : QJsonValue(QJsonValue::Null)},
-            {QStringLiteral("v_ms"), pipe(r.velocity)},
-            {QStringLiteral("re"), pipe(r.reynolds)},
-            {QStringLiteral("lambda"), pipe(r.lambda)},
-            {QStringLiteral("i_permille"), pipe(r.unitLoss)},
-            {QStringLiteral("h_lin_m"), r.hLin},
-            {QStringLiteral("h_local_m"), r.hLocal},
-            {QStringLiteral("dh_m"), r.dh},
-            {QStringLiteral("head_m"),
-             r.flags.has(SectionFlag::Detached) ? QJsonValue(QJsonValue::Null) : QJsonValue(r.head)},
-            {QStringLiteral("flags"), flags},
-        });
+        out += i == 0 ? "\n" : ",\n";
+        out += "    {\"id\": " + JsonString(s.id) + ", \"name\": " + JsonString(s.name) +
+            ", \"parent\": " + (s.parent ? JsonString(*s.parent) : QByteArray("null")) +
+            ",\n     \"sum_qn_ls\": " + JsonNumber(r.sumQn) + ", \"flow_ls\": " + JsonNumber(r.flow) +
+            ", \"dz_mm\": " + pipe(r.dz) + ", \"dw_mm\": " + pipe(r.dw) + ", \"catalogue_no\": " +
+            (r.sized() ? JsonString(catalogue.rtab[r.record].Nrkat.str()) : QByteArray("null")) +
+            ",\n     \"v_ms\": " + pipe(r.velocity) + ", \"re\": " + pipe(r.reynolds) +
+            ", \"lambda\": " + pipe(r.lambda) + ", \"i_permille\": " + pipe(r.unitLoss) +
+            ",\n     \"h_lin_m\": " + JsonNumber(r.hLin) + ", \"h_local_m\": " + JsonNumber(r.hLocal) +
+            ", \"dh_m\": " + JsonNumber(r.dh) +
+            ", \"head_m\": " + (r.flags.has(SectionFlag::Detached) ? QByteArray("null") : JsonNumber(r.head)) +
+            ", \"flags\": [" + flags + "]}";
     }
-    QJsonValue critical(QJsonValue::Null);
+    out += n == 0 ? "],\n  \"critical\": " : "\n  ],\n  \"critical\": ";
     if (result.critical) {
         const CriticalOutlet &c = *result.critical;
-        QJsonArray path;
+        QByteArray path;
         for (const int i : c.path)
-            path.append(idOf(i));
-        critical = QJsonObject{
-            {QStringLiteral("section"), idOf(c.section)},
-            {QStringLiteral("outlet"), c.outlet},
-            {QStringLiteral("path"), path},
-            {QStringLiteral("required_head_m"), c.headM},
-            {QStringLiteral("required_kpa"), c.kPa},
-            {QStringLiteral("required_mpa"), c.MPa},
-        };
+            path += (path.isEmpty() ? "" : ", ") + idOf(i);
+        out += "{\"section\": " + idOf(c.section) + ", \"outlet\": " + JsonString(c.outlet) + ", \"path\": [" + path +
+            "],\n    \"required_head_m\": " + JsonNumber(c.headM) + ", \"required_kpa\": " + JsonNumber(c.kPa) +
+            ", \"required_mpa\": " + JsonNumber(c.MPa) + "}";
+    } else {
+        out += "null";
     }
-    QJsonValue supply(QJsonValue::Null);
+    out += ",\n  \"supply\": ";
     if (result.supply) {
-        supply = QJsonObject{
-            {QStringLiteral("available_mpa"), result.supply->availableMPa},
-            {QStringLiteral("reserve_m"), result.supply->reserveM},
-            {QStringLiteral("sufficient"), result.supply->sufficient},
-        };
+        out += "{\"available_mpa\": " + JsonNumber(result.supply->availableMPa) +
+            ", \"reserve_m\": " + JsonNumber(result.supply->reserveM) +
+            ", \"sufficient\": " + (result.supply->sufficient ? "true" : "false") + "}";
+    } else {
+        out += "null";
     }
-    const QJsonObject root{
-        {QStringLiteral("nu_m2s"), result.viscosity},
-        {QStringLiteral("sections"), rows},
-        {QStringLiteral("critical"), critical},
-        {QStringLiteral("supply"), supply},
-    };
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    out += "\n}\n";
+    return out;
 }
 
 QString ProjectCsvHeader()

@@ -164,7 +164,9 @@ ProjectResult CalculateProject(const Project &project, const CatalogueLoad &cata
 
 // ---------------------------------------------------------------- outputs
 
-/// The command line's JSON (UTF-8, numbers unrounded, indented):
+/// The command line's JSON (UTF-8, numbers unrounded: the shortest text
+/// that reads back as the same double; keys in this order, a section a
+/// few lines):
 /// { "nu_m2s", "sections": [ { "id", "name", "parent", "sum_qn_ls",
 /// "flow_ls", "dz_mm", "dw_mm", "catalogue_no", "v_ms", "re", "lambda",
 /// "i_permille", "h_lin_m", "h_local_m", "dh_m", "head_m", "flags" } ],

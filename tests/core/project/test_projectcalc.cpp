@@ -525,6 +525,7 @@ TEST(ProjectOutputs, JsonHasExactlyTheKeysAndTheUnroundedNumbers)
     Project p = HandProject();
     p.supplyPressure = 0.2;
     p.sections[3].fixedFlow = 0;  // not sized
+    p.sections[2].name = QStringLiteral("Mieszkanie \"A\" \\ łazienka\n\t2");
     const ProjectResult res = CalculateProject(p, Catalogue());
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(ProjectResultJson(p, res, Catalogue()), &error);
@@ -549,6 +550,7 @@ TEST(ProjectOutputs, JsonHasExactlyTheKeysAndTheUnroundedNumbers)
     EXPECT_EQ(first["lambda"].toDouble(), res.sections[0].lambda);  // every bit
     EXPECT_EQ(first["head_m"].toDouble(), res.sections[0].head);
     EXPECT_EQ(sections[1].toObject()["parent"].toString(), QStringLiteral("1"));
+    EXPECT_EQ(sections[2].toObject()["name"].toString(), p.sections[2].name);
     const QJsonObject unsized = sections[3].toObject();
     EXPECT_TRUE(unsized["dz_mm"].isNull());
     EXPECT_TRUE(unsized["v_ms"].isNull());
