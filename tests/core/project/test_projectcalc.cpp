@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -111,6 +112,11 @@ struct FlowCase {
     double largestQn;
     double expected;  // worked out apart from the program
 };
+
+void PrintTo(const FlowCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class DesignFlowTable : public testing::TestWithParam<FlowCase> {};
 
@@ -218,6 +224,11 @@ struct SizingCase {
     double expectedDz;  // 0: not sized
     std::set<SectionFlag> flags;
 };
+
+void PrintTo(const SizingCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class SizingTable : public testing::TestWithParam<SizingCase> {};
 
