@@ -17,7 +17,25 @@
 #include <sys/stat.h>
 
 namespace korvena::project {
+
+/// A project in a failed expectation: its file.
+[[maybe_unused]] static void PrintTo(const Project &p, std::ostream *os)
+{
+    *os << ProjectFileBytes(p).toStdString();
+}
+
 namespace {
+
+/// A case of a table in a test's name and output: its name.
+template <class Case>
+requires requires(const Case &c)
+{
+    c.name;
+}
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 const QString kSamplePath = QStringLiteral(KORVENA_SOURCE_DIR "/data/sample-project.kvproj");
 
@@ -61,11 +79,6 @@ struct RefusedCase {
     QByteArray bytes;
     std::vector<const char *> words;  ///< what the message must say
 };
-
-void PrintTo(const RefusedCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class RefusedFile : public testing::TestWithParam<RefusedCase> {};
 
