@@ -337,5 +337,71 @@ inline const QString kReportSupplySufficient =
 inline const QString kReportSupplyShort =
     QStringLiteral("Ciśnienie dyspozycyjne %1 MPa = %2 m: nie wystarcza, brakuje %3 m.");
 inline const QString kReportNoSupply = QStringLiteral("Ciśnienie dyspozycyjne na przyłączu nie zostało podane.");
+// The project file. A refusal is "<where>: <reason>", the place being a
+// section, an entry of a list and a key, joined by ", ".
+/// A project file that could not be read; %1 the file, %2 the reason.
+inline const QString kFileRefused = QStringLiteral("Nie można wczytać projektu \"%1\": %2");
+inline const QString kAtSection = QStringLiteral("odcinek „%1”");
+/// A section without a usable id: %1 its 1-based place in "sections".
+inline const QString kAtSectionNo = QStringLiteral("odcinek nr %1 na liście „sections”");
+inline const QString kAtOutlet = QStringLiteral("wylot nr %1");
+inline const QString kAtOutletType = QStringLiteral("typ wylotu nr %1 na liście „outlet_types”");
+inline const QString kAtKey = QStringLiteral("klucz „%1”");
+inline const QString kWhereReason = QStringLiteral("%1: %2");
+
+inline const QString kNotJson = QStringLiteral("to nie jest poprawny zbiór JSON (błąd w wierszu %1, w kolumnie %2).");
+inline const QString kNotObject = QStringLiteral("zbiór JSON nie jest obiektem, więc nie jest projektem instalacji.");
+inline const QString kOtherFormat = QStringLiteral("to nie jest projekt instalacji: wartością musi być „%1”.");
+/// %1 the version in the file, %2 the newest this program reads.
+inline const QString kNewerVersion = QStringLiteral(
+    "projekt zapisała nowsza wersja programu (wersja formatu %1); ten program czyta wersję %2 i starsze.");
+inline const QString kBadVersion = QStringLiteral("wersja formatu %1 nie istnieje.");
+/// %1 the most bytes.
+inline const QString kTooBig = QStringLiteral("zbiór jest większy niż %1 bajtów.");
+/// %1 the most sections.
+inline const QString kTooManySections = QStringLiteral("projekt ma więcej niż %1 odcinków.");
+inline const QString kMissing = QStringLiteral("brak tego klucza.");
+inline const QString kNotText = QStringLiteral("wartość musi być tekstem.");
+inline const QString kNotNumber = QStringLiteral("wartość musi być liczbą.");
+inline const QString kNotNumberOrNull = QStringLiteral("wartość musi być liczbą albo null.");
+inline const QString kNotTextOrNull = QStringLiteral("wartość musi być tekstem (identyfikatorem odcinka) albo null.");
+inline const QString kNotList = QStringLiteral("wartość musi być listą [...].");
+inline const QString kNotEntryObject = QStringLiteral("pozycja listy musi być obiektem {...}.");
+inline const QString kBadDiameter =
+    QStringLiteral("wartość musi być liczbą (średnicą zewnętrzną Dz w mm) albo „auto”.");
+/// %1 the value as read. The ranges a number must lie in:
+inline const QString kNotNonNegative = QStringLiteral("wartość %1 musi być liczbą skończoną nie mniejszą od 0.");
+inline const QString kNotPositive = QStringLiteral("wartość %1 musi być liczbą skończoną większą od 0.");
+inline const QString kNotFinite = QStringLiteral("wartość %1 musi być liczbą skończoną.");
+inline const QString kNotCount = QStringLiteral("liczba %1 musi być liczbą całkowitą od 0 do %2.");
+/// %1 the value, %2 and %3 the range (kTemperatureMin, kTemperatureMax).
+inline const QString kBadTemperature = QStringLiteral("temperatura %1 °C musi leżeć w zakresie od %2 do %3 °C.");
+inline const QString kBadWater = QStringLiteral("woda musi być „cold” (zimna) albo „hot” (ciepła), a jest „%1”.");
+/// %1 the kind as read, %2 the kinds known.
+inline const QString kBadBuilding = QStringLiteral("nieznany rodzaj budynku „%1” (znane: %2).");
+inline const QString kBothLocalLosses =
+    QStringLiteral("podano jednocześnie „zeta” i „local_percent”; straty miejscowe podaje się jednym z nich.");
+inline const QString kEmptyId = QStringLiteral("identyfikator odcinka nie może być pusty.");
+/// %1 the id, %2 the 1-based place of the section that has it first.
+inline const QString kDuplicateId = QStringLiteral("identyfikator „%1” ma już odcinek nr %2 na liście „sections”.");
+inline const QString kEmptyOutletTypeName = QStringLiteral("nazwa typu wylotu nie może być pusta.");
+inline const QString kDuplicateOutletType = QStringLiteral("typ wylotu „%1” jest już zdefiniowany na tej liście.");
+inline const QString kUnknownOutletType =
+    QStringLiteral("nieznany typ wylotu „%1” (nie ma go w tablicy ani na liście „outlet_types” projektu).");
+inline const QString kUnknownParent = QStringLiteral("nie ma odcinka „%1”, który miałby być odcinkiem nadrzędnym.");
+inline const QString kNoRoot = QStringLiteral(
+    "projekt nie ma odcinka początkowego (przyłącza): dokładnie jeden odcinek musi mieć „parent” równe null.");
+/// %1 the first root's id.
+inline const QString kSecondRoot =
+    QStringLiteral("drugi odcinek początkowy (bez odcinka nadrzędnego); pierwszym jest „%1”, a może być tylko jeden.");
+inline const QString kCycle =
+    QStringLiteral("odcinki nadrzędne tworzą pętlę, więc odcinek nie jest połączony z przyłączem.");
+
+// The project against the catalogue
+inline const QString kNoSeries = QStringLiteral("nie wybrano serii rur.");
+inline const QString kSeriesNotInCatalogue = QStringLiteral("w katalogu rur nie ma serii „%1”.");
+/// %1 the series, %2 the Dz, %3 the Dz the series has.
+inline const QString kDiameterNotInSeries =
+    QStringLiteral("seria „%1” nie ma rury o średnicy zewnętrznej %2 mm (są: %3).");
 
 }  // namespace korvena::texts::project
