@@ -22,6 +22,7 @@ endfunction()
 korvena_installed_path(KORVENA_DATA_DIR "${KORVENA_SHARE_SUBDIR}")
 korvena_installed_path(KORVENA_APPLICATIONS_DIR "${KORVENA_DATAROOTDIR}/applications")
 korvena_installed_path(metainfo_dir "${KORVENA_DATAROOTDIR}/metainfo")
+korvena_installed_path(mime_dir "${KORVENA_DATAROOTDIR}/mime/packages")
 korvena_installed_path(man1_dir "${KORVENA_MANDIR}/man1")
 korvena_installed_path(doc_dir "${KORVENA_DOCDIR}")
 set(in "${KORVENA_SOURCE_DIR}/packaging")
@@ -33,6 +34,10 @@ file(INSTALL DESTINATION "${KORVENA_APPLICATIONS_DIR}" TYPE FILE FILES "${out}/k
 set(metainfo "${out}/${KORVENA_APPSTREAM_ID}.metainfo.xml")
 configure_file("${in}/korvena.metainfo.xml.in" "${metainfo}" @ONLY)
 file(INSTALL DESTINATION "${metainfo_dir}" TYPE FILE FILES "${metainfo}")
+
+# The project file's type; the shared MIME database's trigger takes it in.
+configure_file("${in}/korvena-mime.xml" "${out}/korvena.xml" COPYONLY)
+file(INSTALL DESTINATION "${mime_dir}" TYPE FILE FILES "${out}/korvena.xml")
 
 foreach(page korvena korvena-cli)
   configure_file("${in}/${page}.1.in" "${out}/${page}.1" @ONLY)

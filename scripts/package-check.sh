@@ -61,6 +61,7 @@ lintian --fail-on error "$deb" || fail "lintian reports errors"
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's#^\./#/#' >"$tmp/contents"
 for path in /usr/bin/korvena /usr/bin/korvena-cli /usr/share/korvena/pipe_wod.dat \
     /usr/share/applications/korvena.desktop /usr/share/metainfo/org.korvena.korvena.metainfo.xml \
+    /usr/share/mime/packages/korvena.xml \
     /usr/share/icons/hicolor/16x16/apps/korvena.png /usr/share/icons/hicolor/256x256/apps/korvena.png \
     /usr/share/man/man1/korvena.1.gz /usr/share/man/man1/korvena-cli.1.gz \
     /usr/share/bash-completion/completions/korvena-cli \
@@ -81,6 +82,9 @@ apt-get install -y -qq --reinstall -o DPkg::Lock::Timeout=120 "$deb" >"$tmp/apt.
     { cat "$tmp/apt.log" >&2; fail "apt-get could not install the package"; }
 [ "$(dpkg-query -W -f='${Version}' korvena)" = "$version" ] || fail "korvena $version is not the installed version"
 cmp -s "$root/data/pipe_wod.dat" /usr/share/korvena/pipe_wod.dat || fail "the installed catalogue differs from data/pipe_wod.dat"
+# The shared MIME database took in the project file's type (its trigger ran).
+grep -q '^[0-9]*:application/x-korvena-project:\*\.kvproj' /usr/share/mime/globs2 ||
+    fail "the MIME database does not know *.kvproj"
 
 echo "--- korvena-cli"
 [ "$(command -v korvena-cli)" = /usr/bin/korvena-cli ] || fail "korvena-cli is not /usr/bin/korvena-cli"
