@@ -337,6 +337,10 @@ inline const QString kReportSupplySufficient =
 inline const QString kReportSupplyShort =
     QStringLiteral("Ciśnienie dyspozycyjne %1 MPa = %2 m: nie wystarcza, brakuje %3 m.");
 inline const QString kReportNoSupply = QStringLiteral("Ciśnienie dyspozycyjne na przyłączu nie zostało podane.");
+// The schematic's boxes: the pipe (%1 its Dz) and the design flow.
+inline const QString kSchematicPipe = QStringLiteral("Dz %1 mm");
+inline const QString kSchematicNoPipe = QStringLiteral("bez rury");
+inline const QString kSchematicFlow = QStringLiteral("q = %1 l/s");
 // The project file. A refusal is "<where>: <reason>", the place being a
 // section, an entry of a list and a key, joined by ", ".
 /// A project file that could not be read; %1 the file, %2 the reason.
