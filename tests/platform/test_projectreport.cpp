@@ -52,8 +52,17 @@ std::unique_ptr<Printed> PrintOnRecorder(const Project &project)
 
 class ReportOf : public ::testing::TestWithParam<Project> {};
 
+/// The sample with a velocity limit no pipe keeps: every section flagged,
+/// a line of remarks under each row.
+Project Flagged()
+{
+    Project p = project::test::SampleProject();
+    p.velocityMax = 0.2;
+    return p;
+}
+
 INSTANTIATE_TEST_SUITE_P(Projects, ReportOf,
-                         ::testing::Values(project::test::SampleProject(),
+                         ::testing::Values(project::test::SampleProject(), Flagged(),
                                            project::test::TreeOf(project::test::Building(6, 4)),
                                            project::test::TreeOf({-1})));
 
