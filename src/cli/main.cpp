@@ -2,6 +2,7 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/projectcommand.h"
 #include "cli/samefile.h"
 #include "cli/seriescommands.h"
 #include "cli/texts.h"
@@ -81,6 +82,8 @@ int main(int argc, char **argv)
         return Series(a);
     case Command::Batch:
         return Batch(a);
+    case Command::Project:
+        return Project(a);
     default:
         return Catalogue(a);
     }
