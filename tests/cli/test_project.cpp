@@ -237,6 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  texts::project::kSeriesNotInCatalogue.arg("PE 80"),
                  false},
+        // Until the printed report exists: said so, and nothing written.
+        ExitCase{"Pdf", {"project", "p.kvproj", "--pdf", "r.pdf"}, 1, t::kProjectPdfUnavailable, false},
         ExitCase{"NoFile", {"project"}, 2, t::kMissingProject, false},
         ExitCase{"TwoFiles", {"project", "p.kvproj", "bez.kvproj"}, 2, t::kExtraArgument.arg("bez.kvproj"), false},
         ExitCase{"BadFormat", {"project", "p.kvproj", "--format", "xml"}, 2, t::kBadFormat.arg("xml"), false},
