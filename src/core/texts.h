@@ -337,6 +337,45 @@ inline const QString kReportSupplySufficient =
 inline const QString kReportSupplyShort =
     QStringLiteral("Ciśnienie dyspozycyjne %1 MPa = %2 m: nie wystarcza, brakuje %3 m.");
 inline const QString kReportNoSupply = QStringLiteral("Ciśnienie dyspozycyjne na przyłączu nie zostało podane.");
+// The schematic's boxes: the pipe (%1 its Dz) and the design flow.
+inline const QString kSchematicPipe = QStringLiteral("Dz %1 mm");
+inline const QString kSchematicNoPipe = QStringLiteral("bez rury");
+inline const QString kSchematicFlow = QStringLiteral("q = %1 l/s");
+// The printed report.
+inline const QString kPrintDate = QStringLiteral("Data: %1");
+inline const QString kPrintCatalogue = QStringLiteral("Katalog rur: %1");
+inline const QString kPrintNotes = QStringLiteral("Uwagi: %1");
+inline const QString kPrintPageNumber = QStringLiteral("Strona %d");
+inline const QString kPrintMethodTitle = QStringLiteral("Metoda obliczeń");
+inline const QString kPrintTableTitle = QStringLiteral("Odcinki");
+inline const QString kPrintBalanceTitle = QStringLiteral("Bilans ciśnienia na drodze krytycznej");
+inline const QString kPrintSchematicTitle = QStringLiteral("Schemat instalacji");
+inline const QString kPrintSchematicUnlabelled =
+    QStringLiteral("Odcinków jest zbyt wiele, by podpisać je na jednej stronie; opisuje je tabela odcinków.");
+/// The remarks under a flagged section's row; %1 the flags.
+inline const QString kPrintRemarks = QStringLiteral("uwagi: %1");
+/// One branch of the design-flow formula: %1 a, %2 b, %3 the sign and c, %4
+/// its conditions.
+inline const QString kMethodFlowBranch = QStringLiteral("q = %1 · Σqn^%2 %3 [l/s] %4");
+inline const QString kMethodFlowSumMax = QStringLiteral("dla Σqn ≤ %1 l/s");
+inline const QString kMethodFlowSingleBelow = QStringLiteral("gdy każdy qn < %1 l/s");
+inline const QString kMethodFlowOtherwise = QStringLiteral("w pozostałych przypadkach");
+inline const QString kMethodFlowRule = QStringLiteral("Przepływ obliczeniowy (PN-92/B-01706, %1):");
+inline const QString kMethodFlowClamp = QStringLiteral(
+    "q nie mniejszy od największego qn i nie większy od Σqn; potem dodane przepływy stałe; przepływ zadany "
+    "zastępuje obliczony.");
+inline const QString kMethodFriction = QStringLiteral(
+    "Straty liniowe: λ z równania Colebrooka-White'a (λ = 64/Re dla Re < 2300), i = λ · v² / (2 · g · Dw), "
+    "h = i · L.");
+inline const QString kMethodLocal =
+    QStringLiteral("Straty miejscowe: Σζ · v² / (2 · g) albo procent strat liniowych; Δh = h + hm.");
+/// %1 the viscosity [mm2/s], %2 the temperature, %3 g, %4 the density,
+/// %5 metres of water to an MPa.
+inline const QString kMethodConstants =
+    QStringLiteral("ν = %1 mm²/s przy %2 °C, g = %3 m/s², ρ = %4 kg/m³, 1 MPa = %5 m słupa wody.");
+inline const QString kMethodHead = QStringLiteral(
+    "Wysokość ciśnienia na przyłączu: suma (wzniesienie + Δh) od przyłącza do punktu czerpalnego, ciśnienie "
+    "przed punktem i strata na wodomierzu.");
 // The project file. A refusal is "<where>: <reason>", the place being a
 // section, an entry of a list and a key, joined by ", ".
 /// A project file that could not be read; %1 the file, %2 the reason.

@@ -90,4 +90,12 @@ Status SavePrintAsPdf(const QString &path, const std::function<void(PrinterDevic
     return out.commit();
 }
 
+Status SaveProjectReportPdf(const QString &path, const project::Project &project, const project::ProjectResult &result,
+                            const CatalogueLoad &catalogue, const ProjectReportInfo &info, QChar decimalSeparator)
+{
+    return SavePrintAsPdf(path, [&](PrinterDevice &device) {
+        PrintProjectReport(device, project, result, catalogue, info, decimalSeparator);
+    });
+}
+
 }  // namespace korvena

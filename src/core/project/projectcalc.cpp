@@ -461,11 +461,14 @@ QByteArray ProjectCsvBytes(const Project &project, const ProjectResult &result, 
     return TextBytes(lines);
 }
 
-QString ProjectTextReport(const Project &project, const ProjectResult &result, const CatalogueLoad &catalogue,
-                          QChar decimalSeparator)
+std::vector<int> SectionDepths(const ProjectTree &tree)
+{
+    return Depths(tree);
+}
+
+QStringList ProjectHeaderLines(const Project &project, const ProjectResult &result, QChar decimalSeparator)
 {
     const QChar sep = decimalSeparator;
-    const auto &sections = project.sections;
     QStringList lines;
     lines << t::kReportTitle.arg(project.name);
     if (!project.author.isEmpty())
@@ -476,53 +479,42 @@ QString ProjectTextReport(const Project &project, const ProjectResult &result, c
                                  FormatGeneral(project.temperature, sep), Fixed(result.viscosity * 1e6, 4, sep),
                                  FormatGeneral(kGravity, sep));
     lines << t::kReportVelocityMax.arg(FormatGeneral(project.velocityMax, sep));
-    lines << QString();
+    return lines;
+}
 
-    // The section table in tree order, names indented by depth, then the
-    // detached sections.
-    std::vector<QStringList> rows;
-    QStringList header;
-    for (const char16_t *column : t::kReportColumns)
-        header << QString::fromUtf16(column);
-    rows.push_back(header);
+std::vector<ReportRow> ProjectReportRows(const Project &project, const ProjectResult &result,
+                                         const CatalogueLoad &catalogue, QChar decimalSeparator)
+{
+    const QChar sep = decimalSeparator;
     std::vector<int> listed = result.tree.order;
     for (std::size_t i = 0; i < result.sections.size(); ++i) {
         if (result.sections[i].flags.has(SectionFlag::Detached))
             listed.push_back(static_cast<int>(i));
     }
     const std::vector<int> depth = Depths(result.tree);
+    std::vector<ReportRow> rows;
+    rows.reserve(listed.size());
     for (const int i : listed) {
-        const Section &s = sections[static_cast<std::size_t>(i)];
+        const Section &s = project.sections[static_cast<std::size_t>(i)];
         const SectionResult &r = result.sections[static_cast<std::size_t>(i)];
         const bool detached = r.flags.has(SectionFlag::Detached);
-        const QString indent(detached ? 0 : 2 * depth[static_cast<std::size_t>(i)], u' ');
-        rows.push_back({indent + s.name, Fixed(r.sumQn, 3, sep), Fixed(r.flow, 3, sep),
-                        r.sized() ? OverviewDiameters(catalogue.rtab[r.record], sep) : QString(),
-                        r.sized() ? Fixed(r.velocity, 2, sep) : QString(),
-                        r.sized() ? Fixed(r.unitLoss, 2, sep) : QString(), Fixed(s.length, 2, sep), Fixed(r.dh, 3, sep),
-                        detached ? QString() : Fixed(r.head, 2, sep), FlagsText(r.flags, QStringLiteral(", "))});
+        rows.push_back(
+            {i,
+             detached ? 0 : depth[static_cast<std::size_t>(i)],
+             {s.name, Fixed(r.sumQn, 3, sep), Fixed(r.flow, 3, sep),
+              r.sized() ? OverviewDiameters(catalogue.rtab[r.record], sep) : QString(),
+              r.sized() ? Fixed(r.velocity, 2, sep) : QString(), r.sized() ? Fixed(r.unitLoss, 2, sep) : QString(),
+              Fixed(s.length, 2, sep), Fixed(r.dh, 3, sep), detached ? QString() : Fixed(r.head, 2, sep),
+              FlagsText(r.flags, QStringLiteral(", "))}});
     }
-    std::vector<qsizetype> widths(header.size(), 0);
-    for (const QStringList &row : rows) {
-        for (qsizetype c = 0; c < row.size(); ++c)
-            widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)], row[c].size());
-    }
-    for (const QStringList &row : rows) {
-        QString line;
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            const qsizetype w = widths[static_cast<std::size_t>(c)];
-            // Names and remarks to the left, numbers to the right.
-            const bool left = c == 0 || c == row.size() - 1;
-            if (c > 0)
-                line += QStringLiteral("  ");
-            line += left ? row[c].leftJustified(c == row.size() - 1 ? 0 : w) : row[c].rightJustified(w);
-        }
-        while (line.endsWith(u' '))
-            line.chop(1);
-        lines << line;
-    }
-    lines << QString();
+    return rows;
+}
 
+QStringList ProjectBalanceLines(const Project &project, const ProjectResult &result, QChar decimalSeparator)
+{
+    const QChar sep = decimalSeparator;
+    const auto &sections = project.sections;
+    QStringList lines;
     if (!result.critical) {
         lines << t::kReportNoCritical;
     } else {
@@ -547,6 +539,47 @@ QString ProjectTextReport(const Project &project, const ProjectResult &result, c
     } else if (!project.supplyPressure) {
         lines << t::kReportNoSupply;
     }
+    return lines;
+}
+
+QString ProjectTextReport(const Project &project, const ProjectResult &result, const CatalogueLoad &catalogue,
+                          QChar decimalSeparator)
+{
+    QStringList lines = ProjectHeaderLines(project, result, decimalSeparator);
+    lines << QString();
+
+    // The section table in tree order, names indented by depth, then the
+    // detached sections.
+    std::vector<QStringList> rows;
+    QStringList header;
+    for (const char16_t *column : t::kReportColumns)
+        header << QString::fromUtf16(column);
+    rows.push_back(header);
+    for (ReportRow &row : ProjectReportRows(project, result, catalogue, decimalSeparator)) {
+        row.cells[0].prepend(QString(2 * row.depth, u' '));
+        rows.push_back(std::move(row.cells));
+    }
+    std::vector<qsizetype> widths(header.size(), 0);
+    for (const QStringList &row : rows) {
+        for (qsizetype c = 0; c < row.size(); ++c)
+            widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)], row[c].size());
+    }
+    for (const QStringList &row : rows) {
+        QString line;
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            const qsizetype w = widths[static_cast<std::size_t>(c)];
+            // Names and remarks to the left, numbers to the right.
+            const bool left = c == 0 || c == row.size() - 1;
+            if (c > 0)
+                line += QStringLiteral("  ");
+            line += left ? row[c].leftJustified(c == row.size() - 1 ? 0 : w) : row[c].rightJustified(w);
+        }
+        while (line.endsWith(u' '))
+            line.chop(1);
+        lines << line;
+    }
+    lines << QString();
+    lines << ProjectBalanceLines(project, result, decimalSeparator);
     return lines.join(u'\n') + u'\n';
 }
 

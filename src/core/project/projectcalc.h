@@ -194,6 +194,37 @@ QStringList ProjectCsvFields(const Project &project, const ProjectResult &result
 QByteArray ProjectCsvBytes(const Project &project, const ProjectResult &result, const CatalogueLoad &catalogue,
                            QChar decimalSeparator);
 
+/// Each section's depth below the root (0 for the root and for a detached
+/// section), by index into Project::sections.
+std::vector<int> SectionDepths(const ProjectTree &tree);
+
+/// The report's header lines: the project's name, its author (when given),
+/// the building, the water with its temperature, viscosity and g, and the
+/// velocity limit.
+QStringList ProjectHeaderLines(const Project &project, const ProjectResult &result, QChar decimalSeparator);
+
+/// One row of the report's section table.
+struct ReportRow {
+    int section = -1;  ///< index into Project::sections
+    int depth = 0;     ///< below the root; 0 for a detached section
+    /// The texts of texts::project::kReportColumns, the name not indented;
+    /// the pipe's figures empty when the section is not sized, the head
+    /// empty for a detached section, the last the flags (SectionFlagText).
+    QStringList cells;
+};
+
+/// The section table's rows: the sections in tree order, then the detached
+/// ones in the order of Project::sections.
+std::vector<ReportRow> ProjectReportRows(const Project &project, const ProjectResult &result,
+                                         const CatalogueLoad &catalogue, QChar decimalSeparator);
+
+/// The head balance: the critical outlet and its section, a line for each
+/// section of its path (rise + losses and the running head), the outlet's
+/// required pressure, the meter's loss (when not 0), the required head in
+/// m, kPa and MPa, and the available pressure with the reserve or the
+/// shortfall (or that none was given).
+QStringList ProjectBalanceLines(const Project &project, const ProjectResult &result, QChar decimalSeparator);
+
 /// The plain text report: the header (project, author, building, water,
 /// temperature, viscosity), the section table in tree order, the critical
 /// path with its head balance and the supply line. Lines end with '\n'.
