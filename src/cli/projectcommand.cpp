@@ -11,6 +11,9 @@
 #include "core/project/projectfile.h"
 #include "core/sizing/seriesindex.h"
 #include "core/text/numbers.h"
+#include "platform/pdffile.h"
+
+#include <QDate>
 
 namespace korvena::cli {
 namespace {
@@ -51,8 +54,6 @@ int Project(const Arguments &a)
     }
     if (const Status apart = CheckOutputsApart(files); !apart)
         return ReportUsage(apart.error());
-    if (a.pdf)
-        return ReportRefusal(t::kProgram + QStringLiteral(": ") + t::kProjectPdfUnavailable);
 
     Result<CatalogueForSizing> loaded = LoadCatalogueForSizing(files.catalogue);
     if (!loaded)
@@ -60,8 +61,8 @@ int Project(const Arguments &a)
     WriteNotes(loaded->notes);
     const CatalogueLoad &catalogue = loaded->catalogue;
     const SeriesIndex index(catalogue, u'.');
+    const QString catalogueName = files.catalogue ? *files.catalogue : FindCatalogue().value_or(kCatalogueFileName);
     if (const Status fits = p::CheckProjectAgainstCatalogue(*project, index); !fits) {
-        const QString catalogueName = files.catalogue ? *files.catalogue : FindCatalogue().value_or(kCatalogueFileName);
         return ReportRefusal(t::kProjectNotInCatalogue.arg(projectPath, catalogueName, fits.error()));
     }
 
@@ -69,6 +70,12 @@ int Project(const Arguments &a)
     if (const int written = WriteOutput(a.output, resultBytes(*format, *project, result, catalogue));
         written != kExitOk)
         return written;
+    if (a.pdf) {
+        const ProjectReportInfo info{catalogueName, QDate::currentDate().toString(Qt::ISODate)};
+        if (const Status saved = SaveProjectReportPdf(*a.pdf, *project, result, catalogue, info, DecimalSeparator());
+            !saved)
+            return ReportRefusal(AsLines(saved.error()));
+    }
     return result.supply && !result.supply->sufficient ? kExitShortfall : kExitOk;
 }
 

@@ -165,9 +165,6 @@ inline const QString kRowTooLong =
 // Project
 /// The project does not fit the catalogue: %1 the project file, %2 the
 /// catalogue file, %3 the section, key and value at fault.
-/// --pdf of project in a build without the project's printed report.
-inline const QString kProjectPdfUnavailable =
-    QStringLiteral("raport PDF projektu nie jest dostępny w tej wersji programu; nic nie zostało zapisane");
 inline const QString kProjectNotInCatalogue =
     QStringLiteral("Projektu \"%1\" nie można obliczyć z katalogiem rur \"%2\": %3");
 

@@ -153,6 +153,19 @@ TEST(CliProject, TextIsTheReportAndEveryFormatGoesToTheFileOfO)
     EXPECT_EQ(k.run({"project", "p.kvproj", "-o", "-"}).out, text.out);
 }
 
+TEST(CliProject, PdfIsThePrintedReportBesideTheResult)
+{
+    SampleDir k;
+    const RunResult w = k.run({"project", "p.kvproj", "--format", "json", "--pdf", "raport.pdf"});
+    EXPECT_EQ(w.code, 0) << w.err.toStdString();
+    EXPECT_EQ(w.err, "");
+    EXPECT_EQ(w.out, k.run({"project", "p.kvproj", "--format", "json"}).out);
+    const QByteArray pdf = k.readInput("raport.pdf");
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    // The sheets of the table and the schematic's own sheet.
+    EXPECT_GE(pdf.count("/Type /Page\n"), 2) << pdf.left(2000).toStdString();
+}
+
 TEST(CliProject, TheProjectsCatalogueIsFoundBesideItAndAGivenOneWins)
 {
     WorkDir k{QByteArray()};
@@ -237,8 +250,10 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  texts::project::kSeriesNotInCatalogue.arg("PE 80"),
                  false},
-        // Until the printed report exists: said so, and nothing written.
-        ExitCase{"Pdf", {"project", "p.kvproj", "--pdf", "r.pdf"}, 1, t::kProjectPdfUnavailable, false},
+        ExitCase{"WithPdf", {"project", "p.kvproj", "--pdf", "r.pdf"}, 0, QString(), true},
+        ExitCase{"ShortfallWithPdf", {"project", "slabe.kvproj", "--pdf", "r.pdf"}, 3, QString(), true},
+        ExitCase{
+            "PdfIntoNoFolder", {"project", "p.kvproj", "--pdf", "brak/r.pdf"}, 1, QStringLiteral("brak/r.pdf"), true},
         ExitCase{"NoFile", {"project"}, 2, t::kMissingProject, false},
         ExitCase{"TwoFiles", {"project", "p.kvproj", "bez.kvproj"}, 2, t::kExtraArgument.arg("bez.kvproj"), false},
         ExitCase{"BadFormat", {"project", "p.kvproj", "--format", "xml"}, 2, t::kBadFormat.arg("xml"), false},
@@ -350,6 +365,12 @@ TEST(CliProjectFullDisk, SaveFailsWithTheReasonAndKeepsTheOldFile)
         files.removeAll(QStringLiteral("wypelnienie"));
         EXPECT_EQ(files, QStringList{"wynik.json"}) << format;
     }
+    // The printed report alike: with no room for the printer's own file
+    // too (the fallback), a document cut short is never committed.
+    const RunResult pdf = k.run({"project", "p.kvproj", "--pdf", disk.oldFile()});
+    EXPECT_EQ(pdf.code, 1);
+    EXPECT_TRUE(pdf.err.contains(disk.oldFile())) << pdf.err.toStdString();
+    EXPECT_EQ(disk.oldFileNow(), old);
 }
 
 TEST(CliProjectFullDiskInAContainer, FailsAlikeWhereNothingMayBeMounted)
