@@ -88,7 +88,7 @@ _korvena_cli() {
     done
 
     if [ -z "$command" ]; then
-        _korvena_cli_add compgen -W 'size batch catalogue --help --version' -- "$cur"
+        _korvena_cli_add compgen -W 'size batch catalogue project --help --version' -- "$cur"
         return 0
     fi
 
@@ -108,6 +108,7 @@ _korvena_cli() {
         --diameter) _korvena_cli_add compgen -W 'dowolna' -- "$cur" ;;
         --catalogue | --output) _korvena_cli_files "$cur" ;;
         --pdf) _korvena_cli_files "$cur" pdf ;;
+        --format) _korvena_cli_add compgen -W 'text csv json' -- "$cur" ;;
         esac
         return 0
     fi
@@ -117,6 +118,7 @@ _korvena_cli() {
     size) options='--series --diameter --length --flow --max-loss --name --catalogue' ;;
     batch) options='-o --output --pdf --catalogue' ;;
     catalogue) options='--check' ;;
+    project) options='--format -o --output --pdf --catalogue' ;;
     *) return 0 ;;
     esac
 
@@ -133,10 +135,12 @@ _korvena_cli() {
         return 0
     fi
 
-    # batch reads one input table, catalogue one catalogue file.
+    # batch reads one input table, project one project, catalogue one
+    # catalogue file.
     if [ "$positional" -eq 0 ]; then
         case $command in
         batch) _korvena_cli_files "$cur" csv ;;
+        project) _korvena_cli_files "$cur" kvproj ;;
         catalogue) _korvena_cli_files "$cur" ;;
         esac
     fi

@@ -75,7 +75,7 @@ Status CheckOutputsApart(const Arguments &a)
             if (auto in = stream(STDIN_FILENO, t::kRoleStdin))
                 inputs.push_back(*in);
         } else {
-            inputs.push_back(file(*a.input, t::kRoleInput));
+            inputs.push_back(file(*a.input, a.command == Command::Project ? t::kRoleProject : t::kRoleInput));
         }
     }
     if (const auto catalogue = a.catalogue ? a.catalogue : FindCatalogue())
