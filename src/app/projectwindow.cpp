@@ -829,8 +829,9 @@ void ProjectWindow::fillEditor()
         ui.extraFlowField->setText(Number(s->extraFlow));
         ui.fixedFlowCheck->setChecked(s->fixedFlow.has_value());
         ui.fixedFlowField->setEnabled(s->fixedFlow.has_value());
+        // Unfixed, the field shows the design flow as the tree does.
         ui.fixedFlowField->setText(s->fixedFlow ? Number(*s->fixedFlow)
-                                                : Number(m_result.sections[static_cast<size_t>(i)].flow));
+                                                : Fixed(m_result.sections[static_cast<size_t>(i)].flow, 3));
         fillOutletTable(*s);
     }
     m_filling = false;
