@@ -102,9 +102,9 @@ QString Spoken(const QString &caption)
 /// focus into it and screen readers call it by the label.
 void AddRow(QFormLayout *form, const QString &caption, QWidget *field)
 {
+    field->setAccessibleName(Spoken(caption));
     auto *label = new QLabel(caption, field->parentWidget());
     label->setBuddy(field);
-    field->setAccessibleName(Spoken(caption));
     form->addRow(label, field);
 }
 
@@ -112,6 +112,9 @@ void AddRow(QFormLayout *form, const QString &caption, QWidget *field)
 /// under the label of the first (the second has a name of its own).
 void AddPairRow(QFormLayout *form, const QString &caption, QWidget *first, QWidget *second)
 {
+    // Named first: a list's accessible interface is made (and kept) once it
+    // is put into a layout.
+    first->setAccessibleName(Spoken(caption));
     auto *row = new QWidget(first->parentWidget());
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -119,7 +122,6 @@ void AddPairRow(QFormLayout *form, const QString &caption, QWidget *first, QWidg
     layout->addWidget(second, 1);
     auto *label = new QLabel(caption, row);
     label->setBuddy(first);
-    first->setAccessibleName(Spoken(caption));
     form->addRow(label, row);
 }
 
@@ -339,6 +341,9 @@ QWidget *ProjectWindow::buildSectionEditor()
     ui.lengthField = new QLineEdit(page);
     ui.riseField = new QLineEdit(page);
     ui.localKindBox = new QComboBox(page);
+    // Lists are named before they are filled: the first item makes the
+    // accessible interface, which keeps the name it finds then.
+    ui.localKindBox->setAccessibleName(Spoken(t::kLocalLabel));
     ui.localKindBox->addItems({t::kLocalZeta, t::kLocalPercent});
     ui.localField = new QLineEdit(page);
     ui.localField->setAccessibleName(t::kLocalValueName);
@@ -400,9 +405,11 @@ QWidget *ProjectWindow::buildSettingsEditor()
     ui.notesField->setMaximumHeight(ui.notesField->fontMetrics().lineSpacing() * 5);
     ui.notesField->installEventFilter(this);
     ui.buildingBox = new QComboBox(page);
+    ui.buildingBox->setAccessibleName(Spoken(t::kBuildingLabel));
     for (const DesignFlowRule &rule : DesignFlowRules())
         ui.buildingBox->addItem(rule.name, rule.kind);
     ui.waterBox = new QComboBox(page);
+    ui.waterBox->setAccessibleName(Spoken(t::kWaterLabel));
     ui.waterBox->addItems({texts::project::kWaterCold, texts::project::kWaterHot});
     ui.temperatureField = new QLineEdit(page);
     ui.velocityField = new QLineEdit(page);

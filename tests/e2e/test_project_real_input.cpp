@@ -15,6 +15,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace korvena::test {
@@ -157,6 +159,20 @@ TEST(RealHandsProject, BuildUndoSaveCloseAndOpenAgain)
         << "the file was not opened again";
     EXPECT_EQ(WaitForStatus(a11y, ExpectedStatus(expected)), ExpectedStatus(expected));
     desk.shot(QStringLiteral("reopened"));
+
+    // A screen reader finds the tree and every field of the section by name.
+    const std::vector<AccessibleObject> objects = a11y.objects();
+    for (const QString &name :
+         {t::kTreeName, t::kNameLabel, t::kSeriesLabel, t::kDiameterLabel, t::kLengthLabel, t::kRiseLabel,
+          t::kLocalLabel, t::kLocalValueName, t::kExtraFlowLabel, t::kFixedFlowLabel, t::kFixedFlowValueName,
+          t::kOutletTableName, t::kOutletTypeLabel, t::kOutletCountLabel, t::kBuildingLabel, t::kWaterLabel,
+          t::kTemperatureLabel, t::kSupplyLabel, t::kSupplyValueName}) {
+        const QString spoken = QString(name).remove(u'&');
+        // Labels carry the same words: the control is the one that is not a label (AtspiRole 29).
+        EXPECT_TRUE(std::any_of(objects.begin(), objects.end(), [&](const AccessibleObject &o) {
+            return o.name == spoken && o.role != 29;
+        })) << spoken.toStdString();
+    }
 }
 
 }  // namespace
