@@ -444,3 +444,17 @@ inline const QString kDiameterNotInSeries =
     QStringLiteral("seria „%1” nie ma rury o średnicy zewnętrznej %2 mm (są: %3).");
 
 }  // namespace korvena::texts::project
+
+namespace korvena::texts::projectedit {
+
+// The edits of a project's tree. %1 a section's id or name.
+inline const QString kNoSuchSection = QStringLiteral("W projekcie nie ma odcinka „%1”.");
+inline const QString kNothingBesideRoot =
+    QStringLiteral("Obok przyłącza nie można dodać odcinka: przyłącze jest jedynym odcinkiem początkowym.");
+inline const QString kRootStays =
+    QStringLiteral("Przyłącze jest początkiem projektu: nie można go usunąć ani przenieść.");
+/// %1 the section moved, %2 the chosen parent below it.
+inline const QString kIntoOwnSubtree =
+    QStringLiteral("Odcinka „%1” nie można przenieść pod odcinek „%2”, który leży poniżej niego.");
+
+}  // namespace korvena::texts::projectedit

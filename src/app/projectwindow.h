@@ -1,0 +1,289 @@
+// The installation project's window: the tree of sections with their
+// figures, the editor of the selected section and of the project's
+// settings, the required pressure below, the project's files, undo and redo.
+#pragma once
+
+#include "app/desktopservices.h"
+#include "app/sharedstate.h"
+#include "core/project/project.h"
+#include "core/project/projectcalc.h"
+#include "core/result.h"
+
+#include <QMainWindow>
+#include <QSize>
+#include <functional>
+#include <memory>
+#include <optional>
+
+QT_BEGIN_NAMESPACE
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QSplitter;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+class QTreeView;
+class QUndoStack;
+QT_END_NAMESPACE
+
+namespace korvena {
+
+namespace test {
+class WindowAccess;
+}
+
+class TForm1;
+class ProjectTreeModel;
+class SeriesIndex;
+class MessageBoxes;
+struct CatalogueLoad;
+
+/// Where the project window keeps what outlives a run: the recent files'
+/// list and the autosave of an unsaved project. Taken from the XDG
+/// variables each time, so that a test can point them elsewhere.
+struct ProjectPlaces {
+    /// $XDG_CONFIG_HOME/korvena/projects.ini (~/.config when unset).
+    QString settingsFile;
+    /// $XDG_STATE_HOME/korvena (~/.local/state when unset).
+    QString stateFolder;
+
+    static ProjectPlaces fromEnvironment();
+    QString autosaveFile() const;
+    /// The path of the project file the autosave was made for (UTF-8), if any.
+    QString autosaveOriginFile() const;
+};
+
+/// The recent project files, the last opened or saved first.
+QStringList RecentProjects(const ProjectPlaces &places);
+/// Fills `menu` with the recent project files, each opened by `open`.
+void FillRecentProjectsMenu(QMenu &menu, MessageBoxes &boxes, const std::function<void(const QString &)> &open);
+/// Puts `path` first in the recent files, keeping kRecentProjectsMax.
+void AddRecentProject(const ProjectPlaces &places, const QString &path);
+
+namespace projectlayout {
+inline constexpr int kMargin = 8;
+/// The size the window asks for where the screen has room; a smaller
+/// screen's available area bounds it.
+inline constexpr QSize kPreferred{1280, 760};
+/// How often an unsaved project is written to the autosave [ms].
+inline constexpr int kAutosaveInterval = 3 * 60 * 1000;
+/// How many recent files the menus offer.
+inline constexpr int kRecentProjectsMax = 6;
+}  // namespace projectlayout
+
+/// The window's controls. Only the window works on them (tests reach them
+/// through their access class).
+struct ProjectWindowControls {
+    QAction *newAction = nullptr;
+    QAction *openAction = nullptr;
+    QMenu *recentMenu = nullptr;
+    QAction *saveAction = nullptr;
+    QAction *saveAsAction = nullptr;
+    QAction *importAction = nullptr;
+    QAction *closeAction = nullptr;
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
+    QAction *addBelowAction = nullptr;
+    QAction *addBesideAction = nullptr;
+    QAction *deleteAction = nullptr;
+    QAction *cutAction = nullptr;
+    QAction *pasteAction = nullptr;
+    QAction *overviewAction = nullptr;
+    QAction *goTreeAction = nullptr;
+    QAction *goSectionAction = nullptr;
+    QAction *goSettingsAction = nullptr;
+
+    QSplitter *splitter = nullptr;
+    QTreeView *tree = nullptr;
+    QTabWidget *tabs = nullptr;
+
+    // The selected section
+    QLineEdit *nameField = nullptr;
+    QComboBox *seriesBox = nullptr;
+    QComboBox *diameterBox = nullptr;
+    QLineEdit *lengthField = nullptr;
+    QLineEdit *riseField = nullptr;
+    QComboBox *localKindBox = nullptr;
+    QLineEdit *localField = nullptr;
+    QLineEdit *extraFlowField = nullptr;
+    QCheckBox *fixedFlowCheck = nullptr;
+    QLineEdit *fixedFlowField = nullptr;
+    QTableWidget *outletTable = nullptr;
+    QComboBox *outletTypeBox = nullptr;
+    QSpinBox *outletCountBox = nullptr;
+    QPushButton *outletSetButton = nullptr;
+    QPushButton *outletRemoveButton = nullptr;
+
+    // The project's settings
+    QLineEdit *projectNameField = nullptr;
+    QLineEdit *authorField = nullptr;
+    QPlainTextEdit *notesField = nullptr;
+    QComboBox *buildingBox = nullptr;
+    QComboBox *waterBox = nullptr;
+    QLineEdit *temperatureField = nullptr;
+    QLineEdit *velocityField = nullptr;
+    QCheckBox *supplyCheck = nullptr;
+    QLineEdit *supplyField = nullptr;
+    QLineEdit *meterField = nullptr;
+    QLabel *catalogueLabel = nullptr;
+
+    /// The required pressure, always shown; the balance against the
+    /// available pressure beside it; a fault of a field below them.
+    QLabel *requiredLabel = nullptr;
+    QLabel *supplyLabel = nullptr;
+    QLabel *messageLabel = nullptr;
+
+    QTimer *autosaveTimer = nullptr;
+};
+
+class ProjectWindow final : public QMainWindow {
+public:
+    /// `shared` (the main window's catalogue) and `platform` outlive the
+    /// window. Starts with a new project over the main window's catalogue.
+    ProjectWindow(SharedState &shared, DesktopServices &platform, QWidget *parent = nullptr);
+    ~ProjectWindow() override;
+
+    // The commands
+    /// A new project (asking first about unsaved changes).
+    void newProject();
+    /// Asks for a file and opens it (asking first about unsaved changes).
+    void openProject();
+    /// Opens `path` after asking about unsaved changes; false when the user
+    /// cancelled or the file was refused (the open project stays then, and
+    /// a box says why).
+    bool openFile(const QString &path);
+    /// Saves to the project's file (asking for one when it has none); false
+    /// when not saved.
+    bool save();
+    bool saveAs();
+    /// Asks for a notepad table (.csv) and adds its rows as a chain of
+    /// sections below the selected one.
+    void importTable();
+    /// Adds the rows of the table `path` below the selected section; false
+    /// (with a box) when the table is refused.
+    bool importTableFile(const QString &path);
+    void addBelow();
+    void addBeside();
+    /// Deletes the selected section with its subtree, asking first.
+    void deleteSelected();
+    /// Takes the selected section to be moved; pasteUnderSelected moves it.
+    void cutSelected();
+    void pasteUnderSelected();
+    /// Opens the series overview at the selected section's series, flow,
+    /// length and the project's temperature.
+    void showInOverview();
+    /// Writes the autosave of an unsaved project (nothing when saved).
+    void autosave();
+    /// Takes back the autosave found at start; it stays unsaved.
+    bool restoreAutosave();
+
+    /// Whether the window may close: nothing unsaved, or the user saved or
+    /// discarded it. Asks (Zapisz / Odrzuć / Anuluj).
+    bool mayClose();
+
+    // What the window shows, for its tests
+    const project::Project &projectDocument() const { return m_project; }
+    const project::ProjectResult &result() const { return m_result; }
+    const QString &filePath() const { return m_path; }
+    bool isUnsaved() const;
+    ProjectTreeModel &model() const { return *m_model; }
+    QUndoStack &undoStack() const { return *m_undo; }
+    /// The selected section's id; empty when none.
+    QString selectedId() const;
+    void selectSection(const QString &id);
+    /// The main window the overview is opened from; may stay unset.
+    void setMainWindow(TForm1 *form) { m_form = form; }
+
+    /// Sizes the window within its screen's available area and centres it.
+    void fitToScreen();
+
+    /// Puts a state of the project on show: the undo steps' work.
+    void applyState(const project::Project &project, const QString &selectId);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend class test::WindowAccess;
+
+    void buildWindow();
+    void buildMenus();
+    QWidget *buildSectionEditor();
+    QWidget *buildSettingsEditor();
+    QWidget *buildStatusLine();
+    void connectEditor();
+
+    /// Makes `after` the project as one undo step named `step`, selecting
+    /// `selectAfter`; nothing when it equals the project.
+    void commit(const QString &step, const project::Project &after, const QString &selectAfter);
+    /// Changes the selected section's fields by `change` (false: the field
+    /// could not be read, `error` says why) as one undo step.
+    void editSection(const std::function<bool(project::Section &, QString &)> &change);
+    void editSettings(const std::function<bool(project::Project &, QString &)> &change);
+    /// A number typed into `field`; none (with a message) when it is none.
+    std::optional<double> numberIn(QLineEdit *field, QString &error) const;
+
+    void recalculate();
+    void fillEditor();
+    void fillSettings();
+    void fillOutletTable(const project::Section &section);
+    void fillDiameters(const project::Section &section);
+    void showStatus();
+    void showMessage(const QString &text);
+    void updateTitle();
+    void updateActions();
+    void fillRecentMenu();
+    void takeProject(const project::Project &project, const QString &path, bool unsaved);
+    /// Reads the catalogue the project asks for (or the main window's);
+    /// none with the reason in `error`.
+    std::unique_ptr<CatalogueLoad> catalogueFor(const project::Project &project, const QString &projectPath,
+                                                QString &cataloguePath, QString &error) const;
+    /// Makes `catalogue` the one the project is sized with.
+    void useCatalogue(std::unique_ptr<CatalogueLoad> catalogue, const QString &path);
+    void removeAutosave();
+    const project::Section *selectedSection() const;
+    project::Section newSectionLike(const project::Section *model) const;
+    /// Adds a new section by `add` next to the selected one, as one step.
+    void addSection(const QString &step,
+                    Result<QString> (*add)(project::Project &, const QString &, project::Section section));
+
+    SharedState &shared;
+    DesktopServices &platform;
+    TForm1 *m_form = nullptr;
+    ProjectWindowControls ui;
+    ProjectPlaces m_places;
+
+    project::Project m_project;
+    project::ProjectResult m_result;
+    QString m_path;
+    QString m_lastPath;
+    std::unique_ptr<CatalogueLoad> m_catalogue;
+    std::unique_ptr<SeriesIndex> m_index;
+    QString m_cataloguePath;
+    QUndoStack *m_undo = nullptr;
+    ProjectTreeModel *m_model = nullptr;
+    /// Unsaved without an undo step to show it: a restored autosave.
+    bool m_unsavedBesideUndo = false;
+    /// The section cut to be moved.
+    QString m_cutId;
+    bool m_filling = false;
+};
+
+/// Opens the project window of `form` (or raises the one already open).
+ProjectWindow &ShowProjectWindow(TForm1 &form);
+/// The project window `form` has opened, or nullptr.
+ProjectWindow *FindProjectWindow(TForm1 &form);
+/// Whether the program may end as far as the project window goes.
+bool ProjectWindowMayClose(TForm1 &form);
+/// At start: offers back an autosave left by a run that did not end well.
+void OfferProjectRestore(TForm1 &form);
+
+}  // namespace korvena
