@@ -225,9 +225,11 @@ void PlaceLineLabels(QChart &chart, const std::vector<LineLabel> &labels, const 
         return screen;
     };
     std::vector<std::vector<QPointF>> lines;
+    lines.reserve(labels.size());
     for (const LineLabel &l : labels)
         lines.push_back(toScreen(l.points));
     std::vector<std::vector<QPointF>> others;
+    others.reserve(unlabelled.size());
     for (const auto &line : unlabelled)
         others.push_back(toScreen(line));
     // The shortest lines have the fewest places: they choose first.
