@@ -225,9 +225,11 @@ void PlaceLineLabels(QChart &chart, const std::vector<LineLabel> &labels, const 
         return screen;
     };
     std::vector<std::vector<QPointF>> lines;
+    lines.reserve(labels.size());
     for (const LineLabel &l : labels)
         lines.push_back(toScreen(l.points));
     std::vector<std::vector<QPointF>> others;
+    others.reserve(unlabelled.size());
     for (const auto &line : unlabelled)
         others.push_back(toScreen(line));
     // The shortest lines have the fewest places: they choose first.
@@ -413,15 +415,12 @@ std::unique_ptr<QChart> MakeNomogramChart(const Nomogram &model, const QString &
         label(series, line.label, kPipeColour, false);
     }
     for (const NomogramLine &line : model.velocities) {
-        // One legend entry stands for all lines of equal velocity; each is
-        // named on the chart, halfway along, away from the pipes' labels.
+        // Each is named on the chart, halfway along, away from the pipes'
+        // labels, so the legend needs no entry for them: it keeps its width
+        // for the allowed loss and the operating point, whose labels carry
+        // numbers.
         QLineSeries *series = LineOf(line, model, pen(kVelocityColour, 1.2, Qt::DashLine));
-        const bool first = &line == &model.velocities.front();
-        add(series, first);
-        if (first) {
-            for (QLegendMarker *marker : chart->legend()->markers(series))
-                marker->setLabel(t::kVelocityLines);
-        }
+        add(series, false);
         label(series, line.label, kVelocityColour, true);
     }
     // Named in the legend; the lines' labels keep off it where they can.

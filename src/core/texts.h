@@ -92,11 +92,10 @@ inline const QString kNotRegularFile = QStringLiteral("to nie jest zwykły plik,
 inline const QString kFileTooBig =
     QStringLiteral("zbiór jest większy niż %1 bajtów, a tak duży nie bywa żaden zbiór tego rodzaju.");
 
-// Why the system refused a file (an errno value), as the reason of the two
-// messages above.
-
 }  // namespace korvena::texts
 
+// Why the system refused a file (an errno value), as the reason of the
+// messages above.
 namespace korvena::texts::fileerrors {
 
 inline const QString kNoEntry = QStringLiteral("nie ma takiego zbioru ani katalogu.");

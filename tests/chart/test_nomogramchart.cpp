@@ -229,7 +229,7 @@ TEST_P(ChartTable, LegendNamesThePointsPipeAndHasNoPointWithoutOne)
         if (marker->isVisible())
             entries << marker->label();
     }
-    QStringList expected{t::kVelocityLines};
+    QStringList expected;
     if (model.allowed)
         expected << model.allowed->label;
     if (model.operatingRow >= 0) {

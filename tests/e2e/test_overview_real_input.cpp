@@ -169,14 +169,16 @@ TEST(RealHandsOverview, OverviewFitsALaptopScreenAndIsWorkedByHand)
     const QSize before = window->geometry.size();
     const QPoint shrink(-220, -90);
     hands.drag(sizeGrip(*window), sizeGrip(*window) + shrink);
+    // The window follows each motion of the drag; it has its last size once
+    // the release is handled.
+    const QSize after = before + QSize(shrink.x(), shrink.y());
     ASSERT_TRUE(WaitFor(
         [&] {
             window = mapped(desk, *window);
-            return window && window->geometry.size() != before;
+            return window && window->geometry.size() == after;
         },
         20s))
-        << "the window kept its size";
-    EXPECT_EQ(window->geometry.size(), before + QSize(shrink.x(), shrink.y()));
+        << "the window did not take the size it was dragged to";
     const QImage resized = desk.settledPicture(*window, QStringLiteral("resized"));
     ASSERT_FALSE(resized.isNull());
     EXPECT_EQ(resized.size(), window->geometry.size());
@@ -204,6 +206,7 @@ TEST(RealHandsOverview, OverviewFitsALaptopScreenAndIsWorkedByHand)
     hands.click(csvButton(*window));
     const auto dialog = desk.server().waitForWindow(t::kSaveCsvTitle, 20s);
     ASSERT_TRUE(dialog) << "the enabled export button opened no dialog";
+    ASSERT_TRUE(desk.server().waitForFocus(*dialog, 20s)) << "the export's dialog never took the keyboard";
     ASSERT_TRUE(hands.keys(QStringLiteral("Escape")));
     ASSERT_TRUE(desk.waitUntilGone(*dialog));
 

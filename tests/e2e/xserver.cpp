@@ -150,6 +150,35 @@ std::optional<XWindow> XServer::waitForAnyWindow(std::chrono::milliseconds limit
     return waitForWindow(QString(), limit);
 }
 
+bool XServer::waitForFocus(const XWindow &window, std::chrono::milliseconds limit) const
+{
+    if (!m_connection)
+        return false;
+    Display *d = dpy(m_connection);
+    const auto focusedWithin = [&] {
+        Window w = 0;
+        int revert = 0;
+        XGetInputFocus(d, &w, &revert);
+        // PointerRoot (1) and None (0) are no windows; walk up to the root.
+        while (w > PointerRoot) {
+            if (w == window.id)
+                return true;
+            Window root = 0, parent = 0;
+            Window *children = nullptr;
+            unsigned int n = 0;
+            if (!XQueryTree(d, w, &root, &parent, &children, &n))
+                return false;
+            if (children)
+                XFree(children);
+            if (parent == root)
+                return false;
+            w = parent;
+        }
+        return false;
+    };
+    return WaitFor(focusedWithin, limit);
+}
+
 bool XServer::close(const XWindow &window) const
 {
     if (!m_connection)

@@ -47,6 +47,10 @@ public:
     /// Waits up to `limit` for any mapped top-level window.
     std::optional<XWindow> waitForAnyWindow(std::chrono::milliseconds limit) const;
 
+    /// Waits up to `limit` until the keyboard's input focus is on `window`
+    /// or inside it: keys typed after that reach it, not the window before.
+    bool waitForFocus(const XWindow &window, std::chrono::milliseconds limit) const;
+
     /// Asks the window's client to close it, as a window manager's close box
     /// does: a WM_DELETE_WINDOW message of the WM_PROTOCOLS kind.
     bool close(const XWindow &window) const;

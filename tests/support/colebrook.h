@@ -37,7 +37,6 @@ inline double ReferenceUnitLoss(double Q, double dw, double k, double nu)
 }
 
 /// One series of rough steel: 114.3 x 7.15 mm (Dw 100 mm), k = 1 mm.
-inline const QByteArray kRoughSteelCatalogue =
-    "\"RURTYP\",\"Stal czarna\"\r\n114.3,7.15,1,\"ST-114\"\r\n\"END\"\r\n";
+inline const QByteArray kRoughSteelCatalogue = "\"RURTYP\",\"Stal czarna\"\r\n114.3,7.15,1,\"ST-114\"\r\n\"END\"\r\n";
 
 }  // namespace korvena::test

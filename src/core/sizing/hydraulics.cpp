@@ -195,14 +195,10 @@ double SetLambdaLiteral(double Q, double r, double D)
 {
     double x = 3.0;
     double d = 100.0;
-    int steps = 0;
     while (d > x) {
         d = kColebrookTerm - std::log10(D * x / Q + kRoughnessFactor * r / D);
         x = x + 0.01;
-        ++steps;
     }
-    if (steps == 1)  // the first d was not above 3.01: the floor
-        return FloorRoot(Q, D, kRoughnessFactor * r / D, x + 0.01);
     return x + 0.01;
 }
 
@@ -280,8 +276,6 @@ double SetLambdaFastWithTerm(double Q, double r, double D, double c, int &stopHi
             hi = mid;
     }
     stopHint = hi;
-    if (hi == 1)  // the loop's floor
-        return FloorRoot(Q, D, c, X(hi) + 0.01);
     return X(hi) + 0.01;
 }
 
@@ -298,6 +292,34 @@ double SetLambdaFast(double Q, double r, double D)
     return SetLambdaFast(Q, r, D, hint);
 }
 
+namespace {
+
+/// x, or the exact root where x is the stepped loop's floor.
+double MendFloor(double Q, double D, double c, double x)
+{
+    if (std::bit_cast<uint64_t>(x) != std::bit_cast<uint64_t>(kSetLambdaFloor))
+        return x;
+    return FloorRoot(Q, D, c, x);
+}
+
+}  // namespace
+
+double FrictionTermFromSetLambda(double Q, double r, double D, double x)
+{
+    return MendFloor(Q, D, kRoughnessFactor * r / D, x);
+}
+
+double FrictionTerm(double Q, double r, double D, int &stopHint)
+{
+    return FrictionTermFromSetLambda(Q, r, D, SetLambdaFast(Q, r, D, stopHint));
+}
+
+double FrictionTerm(double Q, double r, double D)
+{
+    int hint = kNoStopHint;
+    return FrictionTerm(Q, r, D, hint);
+}
+
 PipeEvaluation EvaluatePipe(const Rura &pipe, double Q, double L)
 {
     int hint = kNoStopHint;
@@ -306,7 +328,7 @@ PipeEvaluation EvaluatePipe(const Rura &pipe, double Q, double L)
 
 PipeEvaluation EvaluatePipe(const Rura &pipe, double Q, double L, int &stopHint)
 {
-    return EvaluateWithFrictionTerm(pipe, Q, L, SetLambdaFast(Q, pipe.k / 1000, pipe.Dw / 1000, stopHint));
+    return EvaluateWithFrictionTerm(pipe, Q, L, FrictionTerm(Q, pipe.k / 1000, pipe.Dw / 1000, stopHint));
 }
 
 PipeTerms MakePipeTerms(const Rura &pipe)
@@ -326,7 +348,7 @@ PipeTerms MakePipeTerms(const Rura &pipe)
 PipeEvaluation EvaluatePipe(const PipeTerms &pipe, double Q, double L, int &stopHint)
 {
     PipeEvaluation o;
-    o.x = SetLambdaFastWithTerm(Q, pipe.r, pipe.D, pipe.c, stopHint);
+    o.x = MendFloor(Q, pipe.D, pipe.c, SetLambdaFastWithTerm(Q, pipe.r, pipe.D, pipe.c, stopHint));
     const double qx = Q / o.x;
     o.i = pipe.lossFactor * (qx * qx);
     o.v = Q / pipe.area;
