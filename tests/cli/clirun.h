@@ -2,8 +2,6 @@
 // own, with a fixed environment and no display.
 #pragma once
 
-#include "cli/texts.h"
-
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -102,22 +100,6 @@ public:
 private:
     QTemporaryDir m_dir;
 };
-
-/// A command line whose output would land on an input or on another output.
-struct SameFileCase {
-    const char *name;
-    QStringList args;
-    QString first, second;  ///< the two names the message gives
-};
-
-/// Its refusal: a usage error naming both files, nothing on standard output.
-inline void ExpectSameFileRefusal(const RunResult &w, const SameFileCase &c)
-{
-    namespace t = texts::cli;
-    EXPECT_EQ(w.code, 2) << w.err.toStdString();
-    EXPECT_EQ(w.err, t::kProgram + QStringLiteral(": ") + t::kSameFile.arg(c.first, c.second) + t::kHelpHint + u'\n');
-    EXPECT_TRUE(w.out.isEmpty());
-}
 
 /// A message box's text as the tool writes it on a terminal line.
 inline QString linesOf(const QString &message)

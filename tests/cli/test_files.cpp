@@ -6,6 +6,7 @@
 #include "core/io/textbytes.h"
 #include "core/notepad/notepad.h"
 #include "core/texts.h"
+#include "samefilecases.h"
 #include "support/fulldisk.h"
 
 #include <QDeadlineTimer>

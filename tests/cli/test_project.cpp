@@ -9,6 +9,7 @@
 #include "core/project/projectfile.h"
 #include "core/text/codepage.h"
 #include "core/texts.h"
+#include "samefilecases.h"
 #include "support/childrun.h"
 #include "support/fulldisk.h"
 
