@@ -80,17 +80,22 @@ poll find_manual || { echo "screenshots.sh: F1 did not open the manual" >&2; exi
 sleep 1
 import -window "$mid" "$root/docs/manual.png"
 echo "wrote docs/manual.png"
-xdotool windowclose "$mid" 2>/dev/null || xdotool key --window "$mid" Escape
+xdotool key Escape
 sleep 0.5
 xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
 
 # --- The series overview and the nomogram ------------------------------------
 xdotool key ctrl+r
-find_overview() { oid=$(xdotool search --onlyvisible --name 'Przegl.d serii' 2>/dev/null | head -n 1) && [ -n "$oid" ]; }
+find_overview() { oid=$(xdotool search --onlyvisible --name 'Przegl.+ serii' 2>/dev/null | head -n 1) && [ -n "$oid" ]; }
 poll find_overview || { echo "screenshots.sh: the overview did not appear" >&2; exit 1; }
-# A branch of a building: 0.8 l/s over 120 m, at most 5 m.
-xdotool mousemove --window "$oid" 580 22 click 1 key ctrl+a type --delay 20 '120'
-xdotool mousemove --window "$oid" 790 22 click 1 key ctrl+a type --delay 20 '0.8'
+# A branch of a building: 0.8 l/s over 120 m, at most 5 m. The fields are
+# reached by their labels' Alt keys (L, Q).
+sleep 1
+xdotool mousemove --window "$oid" 4 4 click 1
+xdotool key alt+l ctrl+a
+xdotool type --delay 20 '120'
+xdotool key alt+q ctrl+a
+xdotool type --delay 20 '0.8'
 sleep 1
 import -window "$oid" "$root/docs/series-overview.png"
 echo "wrote docs/series-overview.png"

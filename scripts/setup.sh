@@ -12,7 +12,8 @@ packages="
     qt6-translations-l10n
     fonts-liberation fontconfig locales
     libgtest-dev googletest libgmock-dev libbenchmark-dev
-    xvfb x11-utils xdotool imagemagick libx11-dev libxtst-dev
+    xvfb x11-utils xdotool imagemagick libx11-dev libxtst-dev librsvg2-bin
+    dbus-daemon at-spi2-core
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     clang libclang-rt-14-dev clang-format clang-tidy
     libc6-dev-armhf-cross libstdc++-12-dev-armhf-cross

@@ -112,6 +112,10 @@ void TForm1::connectHandlers()
     });
     for (QLineEdit *e : {ui.E_long, ui.E_Q, ui.E_Smax})
         connect(e, &QLineEdit::textEdited, this, guarded([this] { inputEdited(); }));
+    // An open series overview follows the series and L, Q, hm, whoever set them.
+    for (QLineEdit *e : {ui.E_long, ui.E_Q, ui.E_Smax})
+        connect(e, &QLineEdit::textChanged, this, guarded([this] { FollowMainWindow(*this); }));
+    connect(ui.Combo_Typ, &QComboBox::currentIndexChanged, this, guarded([this] { FollowMainWindow(*this); }));
     connect(ui.Oblicz, &QAbstractButton::clicked, this, guarded([this] { ObliczClick(ui.Oblicz); }));
     connect(ui.Zapis, &QAbstractButton::clicked, this, guarded([this] { ZapisClick(ui.Zapis); }));
     connect(ui.Podglad, &QAbstractButton::clicked, this, guarded([this] { PodgladClick(ui.Podglad); }));

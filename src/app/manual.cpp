@@ -47,6 +47,12 @@ ManualWindow::ManualWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     CentreOnScreen(*this);
 }
 
+void ManualWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (!CloseOnEscape(*this, event))
+        QWidget::keyPressEvent(event);
+}
+
 const QUrl &ManualWindow::source()
 {
     static const QUrl page(QStringLiteral("qrc:/manual.html"));

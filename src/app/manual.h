@@ -17,6 +17,10 @@ public:
 
     QTextBrowser *browser() const { return m_browser; }
 
+protected:
+    /// Escape closes the window.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QTextBrowser *m_browser = nullptr;
 };

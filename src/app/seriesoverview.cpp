@@ -4,6 +4,7 @@
 
 #include "app/cis2001.h"
 #include "app/controls.h"
+#include "app/controls/accessiblecombobox.h"
 #include "app/texts.h"
 #include "chart/nomogramchart.h"
 #include "core/io/savefile.h"
@@ -30,10 +31,12 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QScreen>
-#include <QShortcut>
+#include <QScrollBar>
+#include <QSizeGrip>
+#include <QSplitter>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace korvena {
 namespace {
@@ -70,26 +73,31 @@ protected:
     }
 };
 
-QLabel *Label(QWidget *parent, const QString &text, QPoint at)
-{
-    auto *label = new QLabel(text, parent);
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
-
-QLineEdit *Field(QWidget *parent, const QRect &where)
+/// A field as wide as `characters` digits, named after its label for screen
+/// readers; the label's mnemonic moves the focus into it.
+QLineEdit *Field(QWidget *parent, int characters)
 {
     auto *field = new QLineEdit(parent);
-    field->setGeometry(where);
+    const QFontMetrics metrics(field->font());
+    field->setMinimumWidth(metrics.horizontalAdvance(QString(characters, u'0')) + 2 * metrics.averageCharWidth());
+    field->setMaximumWidth(field->minimumWidth());
     return field;
 }
 
-/// A label placed left of a field, on its line.
-void LabelBefore(QWidget *parent, const QString &text, const QRect &field, int width)
+/// The label of `field` in `row`, followed by the field.
+void AddLabelled(QHBoxLayout *row, const QString &caption, QWidget *field, const QString &name)
 {
-    QLabel *label = Label(parent, text, {});
-    label->move(field.left() - width, field.top() + (field.height() - label->height()) / 2);
+    auto *label = new QLabel(caption, field->parentWidget());
+    label->setBuddy(field);
+    field->setAccessibleName(name);
+    row->addWidget(label);
+    row->addWidget(field);
+}
+
+/// The label's caption as a screen reader says it: without its mnemonic mark.
+QString Spoken(const QString &caption)
+{
+    return QString(caption).remove(u'&');
 }
 
 }  // namespace
@@ -106,36 +114,17 @@ void SeriesOverviewWindow::buildWindow()
 {
     setObjectName(kObjectName);
     setWindowTitle(t::kTitle);
-    setFixedSize(lay::kWindow);
     // The main window's navy and its classic font are not passed on.
     setPalette(QApplication::palette());
     setAutoFillBackground(true);
     setFont(QApplication::font());
 
-    seriesBox = new QComboBox(this);
-    seriesBox->setGeometry(lay::kSeries);
-    LabelBefore(this, t::kSeriesLabel, lay::kSeries, 90);
-    lengthField = Field(this, lay::kLength);
-    LabelBefore(this, t::kLengthLabel, lay::kLength, 100);
-    flowField = Field(this, lay::kFlow);
-    LabelBefore(this, t::kFlowLabel, lay::kFlow, 115);
-    lossLimitField = Field(this, lay::kLossLimit);
-    LabelBefore(this, t::kLossLimitLabel, lay::kLossLimit, 120);
-    temperatureField = Field(this, lay::kTemperature);
-    LabelBefore(this, t::kTemperatureLabel, lay::kTemperature, 170);
-    bandMinField = Field(this, lay::kBandMin);
-    bandMaxField = Field(this, lay::kBandMax);
-    LabelBefore(this, t::kBandLabel, lay::kBandMin, 170);
-    waterLabel = new QLabel(this);
-    waterLabel->setGeometry(lay::kWater);
-
-    temperatureField->setText(FormatGeneral(kReferenceTemperature, DecimalSeparator()));
-    const VelocityBand band;
-    bandMinField->setText(FormatGeneral(band.min, DecimalSeparator()));
-    bandMaxField->setText(FormatGeneral(band.max, DecimalSeparator()));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(lay::kMargin, lay::kMargin, lay::kMargin, lay::kMargin);
+    outer->addLayout(buildFields());
 
     table = new OverviewTable(this);
-    table->setGeometry(lay::kTable);
+    table->setAccessibleName(t::kTableName);
     table->setColumnCount(static_cast<int>(std::size(t::kColumns)));
     QStringList headings;
     for (const char16_t *c : t::kColumns)
@@ -145,39 +134,47 @@ void SeriesOverviewWindow::buildWindow()
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setFrameStyle(QFrame::Box | QFrame::Plain);
-    table->setLineWidth(lay::kTableFrame);
-    table->horizontalHeader()->setFixedHeight(lay::kHeadingHeight);
-    table->verticalHeader()->setMinimumSectionSize(lay::kRowHeight);
-    table->verticalHeader()->setDefaultSectionSize(lay::kRowHeight);
+    table->setLineWidth(1);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-    chartView = new QChartView(this);
-    chartView->setGeometry(lay::kChart);
+    auto *chartSide = new QWidget(this);
+    auto *chartColumn = new QVBoxLayout(chartSide);
+    chartColumn->setContentsMargins(0, 0, 0, 0);
+    chartView = new QChartView(chartSide);
     chartView->setRenderHint(QPainter::Antialiasing);
+    chartView->setAccessibleName(t::kChartName);
+    chartView->setMinimumSize(320, 240);
+    hoverLabel = new QLabel(chartSide);
+    chartColumn->addWidget(chartView, 1);
+    chartColumn->addWidget(hoverLabel);
+
+    splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(table);
+    splitter->addWidget(chartSide);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+    outer->addWidget(splitter, 1);
 
     smallestLabel = new QLabel(this);
-    smallestLabel->setGeometry(lay::kSmallest);
     QFont bold = smallestLabel->font();
     bold.setBold(true);
     smallestLabel->setFont(bold);
     noteLabel = new QLabel(this);
-    noteLabel->setGeometry(lay::kNote);
     noteLabel->setWordWrap(true);
-    hoverLabel = new QLabel(this);
-    hoverLabel->setGeometry(lay::kHover);
+    outer->addWidget(smallestLabel);
+    outer->addWidget(noteLabel);
+    outer->addLayout(buildButtons());
 
-    const auto button = [this](const QString &text, int left) {
-        auto *b = new QPushButton(text, this);
-        b->setGeometry(QRect(QPoint(left, lay::kButtonsTop), lay::kButton));
-        return b;
-    };
-    csvButton = button(t::kExportCsv, 10);
-    printButton = button(t::kPrint, 154);
-    pdfButton = button(t::kSavePdf, 298);
-    pngButton = button(t::kChartPng, 720);
-    svgButton = button(t::kChartSvg, 864);
-    chartPdfButton = button(t::kChartPdf, 1008);
+    SetTabChain({seriesBox, lengthField, flowField, lossLimitField, temperatureField, bandMinField, bandMaxField, table,
+                 chartView, csvButton, printButton, pdfButton, pngButton, svgButton, chartPdfButton});
+
+    temperatureField->setText(FormatGeneral(kReferenceTemperature, DecimalSeparator()));
+    const VelocityBand band;
+    bandMinField->setText(FormatGeneral(band.min, DecimalSeparator()));
+    bandMaxField->setText(FormatGeneral(band.max, DecimalSeparator()));
+    updateButtons();
 
     MessageBoxes &boxes = platform.boxes;
     const auto recalc = GuardedSlot(boxes, [this] { recalculate(); });
@@ -192,6 +189,133 @@ void SeriesOverviewWindow::buildWindow()
     connect(svgButton, &QPushButton::clicked, this, GuardedSlot(boxes, [this] { saveChart(QStringLiteral("svg")); }));
     connect(chartPdfButton, &QPushButton::clicked, this,
             GuardedSlot(boxes, [this] { saveChart(QStringLiteral("pdf")); }));
+}
+
+QLayout *SeriesOverviewWindow::buildFields()
+{
+    InstallAccessibleComboBoxes();
+    seriesBox = new QComboBox(this);
+    seriesBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    seriesBox->setMinimumContentsLength(24);
+    lengthField = Field(this, 7);
+    flowField = Field(this, 7);
+    lossLimitField = Field(this, 7);
+    temperatureField = Field(this, 4);
+    bandMinField = Field(this, 4);
+    bandMaxField = Field(this, 4);
+    waterLabel = new QLabel(this);
+
+    auto *first = new QHBoxLayout;
+    AddLabelled(first, t::kSeriesLabel, seriesBox, Spoken(t::kSeriesLabel));
+    first->setStretch(1, 1);
+    first->addSpacing(lay::kMargin);
+    AddLabelled(first, t::kLengthLabel, lengthField, Spoken(t::kLengthLabel));
+    AddLabelled(first, t::kFlowLabel, flowField, Spoken(t::kFlowLabel));
+    AddLabelled(first, t::kLossLimitLabel, lossLimitField, Spoken(t::kLossLimitLabel));
+    auto *second = new QHBoxLayout;
+    AddLabelled(second, t::kTemperatureLabel, temperatureField, Spoken(t::kTemperatureLabel));
+    second->addSpacing(lay::kMargin);
+    AddLabelled(second, t::kBandLabel, bandMinField, t::kBandMinName);
+    bandMaxField->setAccessibleName(t::kBandMaxName);
+    second->addWidget(bandMaxField);
+    second->addSpacing(lay::kMargin);
+    second->addWidget(waterLabel, 1);
+    auto *fields = new QVBoxLayout;
+    fields->addLayout(first);
+    fields->addLayout(second);
+    return fields;
+}
+
+QLayout *SeriesOverviewWindow::buildButtons()
+{
+    const auto button = [this](const QString &text) { return new QPushButton(text, this); };
+    csvButton = button(t::kExportCsv);
+    printButton = button(t::kPrint);
+    pdfButton = button(t::kSavePdf);
+    pngButton = button(t::kChartPng);
+    svgButton = button(t::kChartSvg);
+    chartPdfButton = button(t::kChartPdf);
+    auto *row = new QHBoxLayout;
+    for (QPushButton *b : {csvButton, printButton, pdfButton})
+        row->addWidget(b);
+    row->addStretch(1);
+    for (QPushButton *b : {pngButton, svgButton, chartPdfButton})
+        row->addWidget(b);
+    // Without a window manager's frame the corner still resizes the window.
+    row->addWidget(new QSizeGrip(this), 0, Qt::AlignBottom | Qt::AlignRight);
+    return row;
+}
+
+void SeriesOverviewWindow::updateButtons()
+{
+    // Nothing to export or print without a row; no chart to save without inputs.
+    const bool rows = !m_overview.rows.empty();
+    for (QPushButton *b : {csvButton, printButton, pdfButton})
+        b->setEnabled(rows);
+    for (QPushButton *b : {pngButton, svgButton, chartPdfButton})
+        b->setEnabled(m_inputs.has_value());
+}
+
+void SeriesOverviewWindow::describeChart()
+{
+    if (!m_inputs) {
+        chartView->setAccessibleDescription(QString());
+        return;
+    }
+    const int selected = selectedRow();
+    const QString pipe = selected >= 0 && selected < static_cast<int>(m_overview.rows.size())
+        ? t::kChartPipe.arg(m_overview.rows[static_cast<size_t>(selected)].texts.E_Sred,
+                            m_overview.rows[static_cast<size_t>(selected)].texts.E_Nrkat)
+        : t::kChartNoPipe;
+    chartView->setAccessibleDescription(
+        t::kChartDescription.arg(seriesTitle(), FormatGeneral(m_inputs->Q, DecimalSeparator()), pipe));
+}
+
+int SeriesOverviewWindow::tableFullWidth() const
+{
+    const int rowNumbers = table->verticalHeader()->isHidden() ? 0 : table->verticalHeader()->sizeHint().width();
+    // Room for the vertical scroll bar is kept: a longer series must not
+    // push the last column out of sight.
+    return 2 * table->frameWidth() + rowNumbers + table->horizontalHeader()->length() +
+        table->verticalScrollBar()->sizeHint().width();
+}
+
+void SeriesOverviewWindow::keepColumnsInSight()
+{
+    table->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    const QList<int> sizes = splitter->sizes();
+    if (sizes.size() != 2)
+        return;
+    // Wider numbers than before: the nomogram gives way, down to its least.
+    const int total = sizes[0] + sizes[1];
+    const int tableWidth = std::min(tableFullWidth(), total - chartView->minimumWidth());
+    if (tableWidth > sizes[0])
+        splitter->setSizes({tableWidth, total - tableWidth});
+}
+
+void SeriesOverviewWindow::fitToScreen()
+{
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(), lay::kPreferred);
+    // A window manager's frame is not known before the first showing: room
+    // is left for a title bar and borders.
+    const QSize frame(16, 40);
+    const QSize room = (area.size() - frame).expandedTo(minimumSizeHint());
+    resize(lay::kPreferred.expandedTo(minimumSizeHint()).boundedTo(room));
+    // The table as wide as its columns, the nomogram the rest.
+    table->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    const int total = width() - 2 * lay::kMargin;
+    const int tableWidth = std::min(tableFullWidth(), total - splitter->handleWidth() - chartView->minimumWidth());
+    splitter->setSizes({tableWidth, total - splitter->handleWidth() - tableWidth});
+    CentreOnScreen(*this);
+    // Never above or left of the available area, where the title bar would be lost.
+    move(std::max(x(), area.left()), std::max(y(), area.top()));
+}
+
+void SeriesOverviewWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (!CloseOnEscape(*this, event))
+        QWidget::keyPressEvent(event);
 }
 
 void SeriesOverviewWindow::takeInputs(const QStringList &seriesEntries, int selectedSeries, const QString &length,
@@ -255,20 +379,27 @@ void SeriesOverviewWindow::recalculate()
         p.setColor(QPalette::WindowText, kErrorText);
         noteLabel->setPalette(p);
         noteLabel->setText(error);
+        updateButtons();
+        describeChart();
         return;
     }
     const QChar separator = DecimalSeparator();
     m_overview = MakeOverview(shared.rtab, seriesRecords(), *m_inputs, separator);
     fillTable();
+    keepColumnsInSight();
     m_nomogram = MakeNomogram(shared.rtab, m_overview, *m_inputs, selectedRow(), separator);
     rebuildChart();
-    smallestLabel->setText(SmallestFittingLine(shared.rtab, m_overview, m_inputs->hmax.has_value()));
+    smallestLabel->setText(
+        LinesUnderTable(shared.rtab, m_overview, m_inputs->hmax.has_value(), m_inputs->temperature, separator)
+            .join(u'\n'));
     const bool reference = m_inputs->temperature == kReferenceTemperature;
     waterLabel->setText(t::kWater.arg(FormatGeneral(m_inputs->temperature, separator),
                                       FormatFixed(m_overview.viscosity * 1e6, 4, 3, separator),
                                       reference ? t::kWaterReference : QString()));
     noteLabel->setPalette(palette());
     noteLabel->setText(t::kLegend);
+    updateButtons();
+    describeChart();
 }
 
 void SeriesOverviewWindow::fillTable()
@@ -347,14 +478,9 @@ void SeriesOverviewWindow::selectionChanged()
     const int selected = selectedRow();
     // The operating point follows the selected pipe; its line is drawn bold.
     m_nomogram.operatingPoint = OperatingPoint(m_overview, *m_inputs, selected);
+    m_nomogram.operatingRow = OperatingRow(m_overview, selected);
     QChart *c = chart();
-    for (QAbstractSeries *s : c->series()) {
-        if (auto *point = qobject_cast<QScatterSeries *>(s)) {
-            point->clear();
-            if (m_nomogram.operatingPoint)
-                point->append(*m_nomogram.operatingPoint);
-        }
-    }
+    ShowOperatingPoint(*c, m_nomogram);
     for (const NomogramLine &line : m_nomogram.pipes) {
         if (QLineSeries *s = PipeSeries(*c, line.row)) {
             QPen pen = s->pen();
@@ -362,6 +488,7 @@ void SeriesOverviewWindow::selectionChanged()
             s->setPen(pen);
         }
     }
+    describeChart();
 }
 
 OverviewReport SeriesOverviewWindow::report() const
@@ -428,10 +555,31 @@ void takeMainWindowInputs(TForm1 &form, SeriesOverviewWindow &window)
 
 }  // namespace
 
+void SeriesOverviewWindow::followMainWindow(TForm1 &form)
+{
+    if (m_followPending)
+        return;
+    m_followPending = true;
+    QMetaObject::invokeMethod(this,
+                              GuardedSlot(platform.boxes,
+                                          [this, &form] {
+                                              m_followPending = false;
+                                              takeMainWindowInputs(form, *this);
+                                          }),
+                              Qt::QueuedConnection);
+}
+
 void RefreshSeriesOverview(TForm1 &form)
 {
     if (SeriesOverviewWindow *window = FindSeriesOverview(form))
         takeMainWindowInputs(form, *window);
+}
+
+void FollowMainWindow(TForm1 &form)
+{
+    // A closed overview takes the inputs when it is opened again.
+    if (SeriesOverviewWindow *window = FindSeriesOverview(form); window && window->isVisible())
+        window->followMainWindow(form);
 }
 
 void ShowSeriesOverview(TForm1 &form)
@@ -441,10 +589,8 @@ void ShowSeriesOverview(TForm1 &form)
     if (first)
         window = new SeriesOverviewWindow(form.shared, form.platform, &form);
     takeMainWindowInputs(form, *window);
-    if (first) {
-        // Centred on the screen, as the main window is.
-        CentreOnScreen(*window);
-    }
+    if (first)
+        window->fitToScreen();
     window->show();
     window->raise();
     window->activateWindow();

@@ -13,11 +13,14 @@
 
 QT_BEGIN_NAMESPACE
 class QChart;
+class QKeyEvent;
+class QLayout;
 class QChartView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QTableWidget;
 QT_END_NAMESPACE
 
@@ -25,29 +28,13 @@ namespace korvena {
 
 class TForm1;
 
-/// Where the overview's controls stand in its client area (fixed size, as
-/// the main window's are).
+/// The overview's frame: the margin its layout keeps inside the window's
+/// edges, in which nothing but the window's background lies.
 namespace overviewlayout {
-inline constexpr QSize kWindow{1240, 760};
-inline constexpr QRect kSeries{100, 10, 330, 24};
-inline constexpr QRect kLength{540, 10, 80, 24};
-inline constexpr QRect kFlow{750, 10, 80, 24};
-inline constexpr QRect kLossLimit{960, 10, 80, 24};
-inline constexpr QRect kTemperature{180, 44, 60, 24};
-inline constexpr QRect kBandMin{430, 44, 60, 24};
-inline constexpr QRect kBandMax{500, 44, 60, 24};
-inline constexpr QRect kWater{580, 44, 650, 24};
-inline constexpr QRect kTable{10, 80, 700, 560};
-/// The table's heading and row heights; its frame is one pixel wide.
-inline constexpr int kHeadingHeight = 26;
-inline constexpr int kRowHeight = 22;
-inline constexpr int kTableFrame = 1;
-inline constexpr QRect kChart{720, 80, 510, 536};
-inline constexpr QRect kSmallest{10, 646, 1220, 22};
-inline constexpr QRect kNote{10, 670, 1220, 34};
-inline constexpr QRect kHover{720, 618, 510, 22};
-inline constexpr int kButtonsTop = 716;
-inline constexpr QSize kButton{134, 30};
+inline constexpr int kMargin = 8;
+/// The size it asks for where the screen has room for it; a smaller screen's
+/// available area bounds it.
+inline constexpr QSize kPreferred{1240, 760};
 }  // namespace overviewlayout
 
 class SeriesOverviewWindow : public QWidget {
@@ -87,6 +74,8 @@ public:
     QLineEdit *bandMinField = nullptr;
     QLineEdit *bandMaxField = nullptr;
     QLabel *waterLabel = nullptr;
+    /// The table and the nomogram side by side, sharing the width.
+    QSplitter *splitter = nullptr;
     QTableWidget *table = nullptr;
     QChartView *chartView = nullptr;
     QLabel *smallestLabel = nullptr;
@@ -99,8 +88,29 @@ public:
     QPushButton *svgButton = nullptr;
     QPushButton *chartPdfButton = nullptr;
 
+    /// Takes the main window's inputs again once the events now queued are
+    /// handled: a run of changes there (a scroll bar stepping) costs one
+    /// recalculation here.
+    void followMainWindow(TForm1 &form);
+
+    /// The width the table needs to show every column without scrolling.
+    int tableFullWidth() const;
+    /// Sizes the window within the available area of its screen, gives the
+    /// table the width of its columns and centres the window.
+    void fitToScreen();
+    /// Widens the table, at the nomogram's cost, when its numbers have grown
+    /// wider than its share of the window.
+    void keepColumnsInSight();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void buildWindow();
+    QLayout *buildFields();
+    QLayout *buildButtons();
+    void updateButtons();
+    void describeChart();
     std::optional<OverviewInputs> readFields(QString &error) const;
     void fillTable();
     void rebuildChart();
@@ -117,6 +127,7 @@ private:
     Overview m_overview;
     Nomogram m_nomogram;
     bool m_filling = false;
+    bool m_followPending = false;
 };
 
 /// Opens the overview of `form` (or raises the one already open) with the
@@ -130,5 +141,9 @@ SeriesOverviewWindow *FindSeriesOverview(TForm1 &form);
 /// catalogue file again, after another catalogue was opened; nothing when
 /// none is open.
 void RefreshSeriesOverview(TForm1 &form);
+
+/// The main window's series, L, Q or hm changed: an open overview takes
+/// them (keeping its own temperature and band); nothing when none is open.
+void FollowMainWindow(TForm1 &form);
 
 }  // namespace korvena

@@ -117,12 +117,22 @@ namespace korvena::texts::overview {
 inline const QString kTitle = QStringLiteral("Przegląd serii");
 
 // The fields
-inline const QString kSeriesLabel = QStringLiteral("Seria rur");
-inline const QString kLengthLabel = QStringLiteral("Długość L [m]");
-inline const QString kFlowLabel = QStringLiteral("Przepływ Q [l/s]");
-inline const QString kLossLimitLabel = QStringLiteral("Strata max. hm [m]");
-inline const QString kTemperatureLabel = QStringLiteral("Temperatura wody [°C]");
-inline const QString kBandLabel = QStringLiteral("Prędkość od / do [m/s]");
+// The labels ('&' marks the key that, with Alt, moves into the field)
+inline const QString kSeriesLabel = QStringLiteral("&Seria rur");
+inline const QString kLengthLabel = QStringLiteral("Długość &L [m]");
+inline const QString kFlowLabel = QStringLiteral("Przepływ &Q [l/s]");
+inline const QString kLossLimitLabel = QStringLiteral("Strata max. &hm [m]");
+inline const QString kTemperatureLabel = QStringLiteral("&Temperatura wody [°C]");
+inline const QString kBandLabel = QStringLiteral("Prędkość &od / do [m/s]");
+// What screen readers call the controls that have no label of their own
+inline const QString kBandMinName = QStringLiteral("Prędkość od [m/s]");
+inline const QString kBandMaxName = QStringLiteral("Prędkość do [m/s]");
+inline const QString kTableName = QStringLiteral("Rury serii");
+inline const QString kChartName = QStringLiteral("Nomogram");
+/// The nomogram in words: series, flow, chosen pipe.
+inline const QString kChartDescription = QStringLiteral("Nomogram serii %1 przy przepływie %2 l/s; %3.");
+inline const QString kChartPipe = QStringLiteral("wybrana rura Dz/Dw %1 mm, nr kat. %2");
+inline const QString kChartNoPipe = QStringLiteral("żadna rura nie jest wybrana");
 inline const QString kLegend =
     QStringLiteral("Wyróżniona (pogrubiona) jest rura, którą wybiera okno główne: pierwsza w serii z h < hm. "
                    "Wiersze z prędkością poza zakresem są zaznaczone na szaro.");
@@ -140,22 +150,20 @@ inline const QString kSavePdfTitle = QStringLiteral("Zapis przeglądu serii w fo
 inline const QString kSaveChartTitle = QStringLiteral("Zapis nomogramu w formacie *.%1");
 inline const QString kPipeHover = QStringLiteral("Rura Dz/Dw %1 mm, nr kat. %2");
 
-/// The water at other temperatures, for the manual.
+/// The water of the series overview, for the manual.
 inline const QString kViscosityHelp =
-    QStringLiteral(
-        "Przy %1 °C przegląd serii liczy dokładnie tak jak okno główne, poza ruchem laminarnym (lepkość kinematyczna "
-        "wody "
-        "ν = 1,31·10⁻⁶ m²/s, te same stałe i ten sam sposób zaokrąglania). Dla innej temperatury od %2 do "
-        "%3 °C lepkość dynamiczną wody dają równania z CRC Handbook of Chemistry and Physics "
-        "(Hardy i Cottington poniżej 20 °C, powyżej Swindells, Coe i Godfrey względem 1,002 mPa·s "
-        "w 20 °C), a gęstość wielomian Kella (1975); ν = μ/ρ różni się od "
-        "wartości IAPWS o mniej niż 0,5 %. Współczynnik oporu λ wynika wtedy z dokładnego rozwiązania "
-        "równania Colebrooka–White'a dla tej lepkości. Przy każdej temperaturze, gdy liczba Reynoldsa jest mniejsza "
-        "od %4, ruch jest laminarny i λ = 64/Re; od %4 do %5 wiersz jest oznaczony jako ruch przejściowy.")
-        .arg(kReferenceTemperature)
+    QStringLiteral("Przegląd serii liczy tak samo przy każdej temperaturze od %1 do %2 °C: lepkość dynamiczną wody "
+                   "daje formuła IAPWS z 2008 roku, a gęstość wielomian Kella (1975); ν = μ/ρ różni się od wartości "
+                   "IAPWS o mniej niż 0,01 %. Współczynnik oporu λ wynika z dokładnego rozwiązania równania "
+                   "Colebrooka–White'a dla tej lepkości. Gdy liczba Reynoldsa jest mniejsza od %3, ruch jest laminarny "
+                   "i λ = 64/Re; od %3 do %4 wiersz jest oznaczony jako ruch przejściowy. Pogrubiona jest rura, którą "
+                   "wybrałoby okno główne (jego własnym sposobem liczenia, dla wody %5 °C, ν = 1,31·10⁻⁶ m²/s); gdy "
+                   "spadek i tej rury w oknie głównym różni się od dokładnego o więcej niż 2 %, pod tabelą podane są "
+                   "obie wartości.")
         .arg(kTemperatureMin)
         .arg(kTemperatureMax)
         .arg(kLaminarLimit)
-        .arg(kTurbulentFrom);
+        .arg(kTurbulentFrom)
+        .arg(kReferenceTemperature);
 
 }  // namespace korvena::texts::overview

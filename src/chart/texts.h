@@ -12,6 +12,6 @@ inline const QString kUnknownChartFormat =
 inline const QString kAxisFlow = QStringLiteral("Przepływ Q [l/s]");
 inline const QString kAxisLoss = QStringLiteral("Strata jednostkowa i [‰]");
 inline const QString kOperatingPoint = QStringLiteral("Punkt pracy");
-inline const QString kVelocityLines = QStringLiteral("Linie stałej prędkości");
+inline const QString kOperatingPointOnPipe = QStringLiteral("Punkt pracy: Dz %1");
 
 }  // namespace korvena::texts::overview

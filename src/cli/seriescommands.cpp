@@ -10,7 +10,6 @@
 #include "core/io/savefile.h"
 #include "core/print/overviewprint.h"
 #include "core/sizing/overview.h"
-#include "core/sizing/precisions.h"
 #include "core/sizing/section.h"
 #include "core/text/excerpt.h"
 #include "core/text/numbers.h"
@@ -122,7 +121,8 @@ QString Text(const SeriesRun &run)
                 (c == 0 ? QString() : QStringLiteral("  ")) + cells[c].rightJustified(widths[static_cast<size_t>(c)]);
         lines << line;
     }
-    lines << QString() << SmallestFittingLine(run.catalogue.rtab, run.overview, withLimit);
+    lines << QString()
+          << LinesUnderTable(run.catalogue.rtab, run.overview, withLimit, run.report.inputs.temperature, separator);
     if (run.overview.chosen >= 0)
         lines << t::kChosenMark;
     return lines.join(u'\n') + u'\n';
@@ -130,27 +130,23 @@ QString Text(const SeriesRun &run)
 
 QByteArray Json(const SeriesRun &run)
 {
-    // JSON has its own decimal point: the window's rounding, written with '.'.
-    const QChar point(u'.');
+    // Numbers as computed, unrounded: the text and the csv round them.
     const bool withLimit = run.report.inputs.hmax.has_value();
-    const auto number = [&](double value, DisplayPrecision precision) {
-        return FormatFixed(value, precision, point).toDouble();
-    };
     QJsonArray rows;
     for (size_t n = 0; n < run.overview.rows.size(); ++n) {
         const OverviewRow &row = run.overview.rows[n];
         const Rura &pipe = run.catalogue.rtab[static_cast<size_t>(row.record)];
-        QJsonObject r{{QStringLiteral("Dz"), number(pipe.Dz, kDiameterPrecision)},
-                      {QStringLiteral("Dw"), number(pipe.Dw, kDiameterPrecision)},
+        QJsonObject r{{QStringLiteral("Dz"), pipe.Dz},
+                      {QStringLiteral("Dw"), pipe.Dw},
                       {QStringLiteral("nr_kat"), pipe.Nrkat.str()},
-                      {QStringLiteral("k_mm"), number(pipe.k, kRoughnessPrecision)},
+                      {QStringLiteral("k_mm"), pipe.k},
                       {QStringLiteral("fits"), RowFits(row, withLimit)},
                       {QStringLiteral("chosen"), static_cast<int>(n) == run.overview.chosen}};
         if (row.valid) {
-            r.insert(QStringLiteral("i_permille"), number(row.evaluation.i, kResultPrecision));
-            r.insert(QStringLiteral("h_m"), number(row.evaluation.h, kResultPrecision));
-            r.insert(QStringLiteral("v_ms"), number(row.evaluation.v, kResultPrecision));
-            r.insert(QStringLiteral("Re"), std::round(row.reynolds));
+            r.insert(QStringLiteral("i_permille"), row.evaluation.i);
+            r.insert(QStringLiteral("h_m"), row.evaluation.h);
+            r.insert(QStringLiteral("v_ms"), row.evaluation.v);
+            r.insert(QStringLiteral("Re"), row.reynolds);
             r.insert(QStringLiteral("regime"), RegimeText(row.regime));
             r.insert(QStringLiteral("below_limit"), row.belowLimit);
             r.insert(QStringLiteral("in_band"), row.inBand);

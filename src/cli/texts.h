@@ -50,7 +50,7 @@ inline const QString kHelp =
                    "\n"
                    "series     przegląd serii: każda rura serii przy danym przepływie (dowolny powyżej 0)\n"
                    "           ze stratą i, h, prędkością v, liczbą Reynoldsa i rodzajem ruchu.\n"
-                   "  --temperature T  temperatura wody [°C], od %4 do %5 (domyślnie %6: wyniki jak w oknie)\n"
+                   "  --temperature T  temperatura wody [°C], od %4 do %5 (domyślnie %6, jak w oknie głównym)\n"
                    "  --velocity MIN:MAX  zakres prędkości [m/s] (domyślnie %7:%8)\n"
                    "  --format F       text (domyślnie), csv (kolumny Dz;Dw;nr_kat;k_mm;i_permille;h_m;\n"
                    "                   v_ms;Re;regime;fits, Windows-1250) albo json\n"

@@ -234,7 +234,9 @@ inline const QString kNoneFitting =
     QStringLiteral("Żadna rura serii nie spełnia jednocześnie warunku hm i zakresu prędkości.");
 inline const QString kNoneInBand = QStringLiteral("Żadna rura serii nie ma prędkości w zakresie.");
 inline const QString kWater = QStringLiteral("Woda %1 °C: lepkość kinematyczna ν = %2 mm²/s%3");
-inline const QString kWaterReference = QStringLiteral(" (jak w oknie głównym)");
+inline const QString kWaterReference = QStringLiteral(" (temperatura okna głównego)");
+inline const QString kMainWindowLossDiffers =
+    QStringLiteral("Okno główne wybiera rurę Dz/Dw %1 mm przy i = %2 ‰; dokładnie (woda %3 °C) i = %4 ‰.");
 
 // Inputs the overview refuses
 inline const QString kBadLength = QStringLiteral("Długość L musi być liczbą większą od 0.");

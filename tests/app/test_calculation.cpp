@@ -4,7 +4,9 @@
 
 #include "app/cis_extra.h"
 #include "app/texts.h"
+#include "core/sizing/water.h"
 #include "core/texts.h"
+#include "support/colebrook.h"
 
 #include <QApplication>
 #include <QFile>
@@ -52,6 +54,23 @@ TEST_F(CalculationTest, SearchReportsTheFirstPipeUnderTheLimit)
     EXPECT_TRUE(o.boxes.shown.empty());
     EXPECT_EQ(o.shared.obliczone, 1);
     EXPECT_EQ(o.shared.iter, 1);
+}
+
+// A rough pipe whose friction term lies below where the stepped search
+// starts: the main window shows Colebrook's unit loss, within 1 %.
+TEST(CalculationRoughPipe, ShowsColebrooksLoss)
+{
+    AppWindows o(kRoughSteelCatalogue);
+    o.show();
+    TForm1 &f = *o.Form1;
+    ui(f).E_long->setText("100");
+    ui(f).E_Q->setText("10");
+    ui(f).E_Smax->setText("50");
+    AppWindows::click(ui(f).Oblicz);
+    ASSERT_EQ(o.shared.obliczone, 1);
+    EXPECT_EQ(ui(f).E_Nrkat->text(), QStringLiteral("ST-114"));
+    const double reference = ReferenceUnitLoss(10, 100, 1, kReferenceViscosity);
+    EXPECT_NEAR(ui(f).E_sjedn->text().toDouble(), reference, reference * 0.01);
 }
 
 TEST_F(CalculationTest, SearchWithoutAFitEmptiesTheResultsAndSaysSo)

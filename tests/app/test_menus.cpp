@@ -544,7 +544,7 @@ TEST(Help, ManualTellsTheFieldsTheCatalogueAndTheCommandLine)
                              "catalogue [--check] [ZBIÓR]",
                              "series --series",
                              "chart",
-                             "CRC Handbook",
+                             "IAPWS z 2008",
                              "λ = 64/Re"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     EXPECT_FALSE(text.contains(u'@')) << "a placeholder of the page was left unfilled";

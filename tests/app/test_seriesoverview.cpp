@@ -1,6 +1,7 @@
 // The series overview window driven as the user drives it: opened from the
 // main window with its inputs, fields typed, the chart's lines clicked, the
 // exports and the print.
+#include "app/manual.h"
 #include "app/seriesoverview.h"
 #include "app/texts.h"
 #include "appwindows.h"
@@ -14,15 +15,21 @@
 #include "support/qt_printers.h"
 #include "support/recordingprinterdevice.h"
 
+#include <QAccessible>
 #include <QChart>
+#include <QChartView>
+#include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -83,10 +90,10 @@ TEST_F(SeriesOverview, OpensWithTheMainWindowsSeriesAndInputs)
 
     // The four pipes of the first series; the third is the search's pick.
     ASSERT_EQ(w->table->rowCount(), 4);
-    EXPECT_EQ(cell(2, 0), QStringLiteral("32 / 26"));
+    EXPECT_EQ(cell(2, 0), number("32 / 26.2"));
     EXPECT_EQ(cell(2, 1), QStringLiteral("PE-032"));
-    EXPECT_EQ(cell(2, 3), number("44.97"));
-    EXPECT_EQ(cell(2, 4), number("4.50"));
+    EXPECT_EQ(cell(2, 3), number("45.41"));
+    EXPECT_EQ(cell(2, 4), number("4.54"));
     EXPECT_EQ(cell(2, 5), number("0.93"));
     EXPECT_EQ(cell(2, 7), t::kTurbulent);
     EXPECT_EQ(cell(2, 8), t::kYes);
@@ -100,9 +107,8 @@ TEST_F(SeriesOverview, OpensWithTheMainWindowsSeriesAndInputs)
     EXPECT_EQ(w->table->item(0, 0)->background(), w->table->item(1, 0)->background());
     EXPECT_EQ(cell(0, 9), t::kNo);
     EXPECT_EQ(cell(3, 9), t::kYes);
-    EXPECT_EQ(
-        w->smallestLabel->text(),
-        t::kSmallestFitting.arg(QStringLiteral("32 / 26"), QStringLiteral("PE-032"), number("44.97"), number("0.93")));
+    EXPECT_EQ(w->smallestLabel->text(),
+              t::kSmallestFitting.arg(number("32 / 26.2"), QStringLiteral("PE-032"), number("45.41"), number("0.93")));
 
     // Opened again: the same window, with what the main window holds now.
     ui(f).E_Q->setText(QStringLiteral("0,2"));
@@ -124,7 +130,7 @@ TEST_F(SeriesOverview, TypingRecalculates)
     EXPECT_EQ(w->overview().chosen, 0);
     EXPECT_EQ(w->smallestLabel->text(), t::kNoneFitting);
 
-    // Another water: the correlation's viscosity, the regimes by it
+    // Another water: the water model's viscosity, the regimes by it
     // (Re about 5960, 4730, 3680 and 2960).
     type(w->temperatureField, QStringLiteral("40"));
     EXPECT_TRUE(w->waterLabel->text().startsWith(QStringLiteral("Woda 40 °C")));
@@ -166,7 +172,7 @@ TEST_F(SeriesOverview, ChartLinesNameAndSelectTheirPipes)
     QLineSeries *fourth = PipeSeries(*chart, 3);
     ASSERT_NE(fourth, nullptr);
     emit fourth->hovered(QPointF(1, 1), true);
-    EXPECT_EQ(w->hoverLabel->text(), t::kPipeHover.arg(QStringLiteral("40 / 33"), QStringLiteral("PE-040")));
+    EXPECT_EQ(w->hoverLabel->text(), t::kPipeHover.arg(number("40 / 32.6"), QStringLiteral("PE-040")));
     emit fourth->hovered(QPointF(1, 1), false);
     EXPECT_TRUE(w->hoverLabel->text().isEmpty());
 
@@ -179,6 +185,7 @@ TEST_F(SeriesOverview, ChartLinesNameAndSelectTheirPipes)
     ASSERT_NE(point, nullptr);
     ASSERT_EQ(point->count(), 1);
     EXPECT_DOUBLE_EQ(point->at(0).y(), w->overview().rows[3].evaluation.i);
+    EXPECT_EQ(point->name(), t::kOperatingPointOnPipe.arg(QStringLiteral("40")));
     EXPECT_GT(fourth->pen().widthF(), PipeSeries(*chart, 2)->pen().widthF());
 }
 
@@ -218,18 +225,179 @@ TEST_F(SeriesOverview, PrintHasItsHeaderAndEveryPipe)
         t::kPrintInputs.arg(QStringLiteral("100"), number("0.5"), QStringLiteral("5"), number("0.5"), number("1.5"))));
     EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const QString &s) { return s.startsWith("Woda 10 °C"); }));
     EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const QString &s) { return s.startsWith("Data: 20"); }));
-    for (const char *dzdw : {"20 / 16", "25 / 20", "32 / 26", "40 / 33"})
-        EXPECT_TRUE(drawn.contains(QString::fromLatin1(dzdw))) << dzdw;
+    for (const char *dzdw : {"20 / 16.2", "25 / 20.4", "32 / 26.2", "40 / 32.6"})
+        EXPECT_TRUE(drawn.contains(number(dzdw))) << dzdw;
     // The chosen pipe's row in bold, the others not.
     for (const RecordedOperation &op : device.of(Kind::Text)) {
-        if (op.text == QStringLiteral("32 / 26")) {
+        if (op.text == number("32 / 26.2")) {
             EXPECT_TRUE(op.font.style.bold);
         }
-        if (op.text == QStringLiteral("40 / 33")) {
+        if (op.text == number("40 / 32.6")) {
             EXPECT_FALSE(op.font.style.bold);
         }
     }
     EXPECT_TRUE(drawn.contains(w->smallestLabel->text()));
+}
+
+// The main window's series, L, Q and hm, however they change there (typed,
+// stepped by a scroll bar, chosen from the list), reach the open overview;
+// the overview's own water temperature and velocity band stay as typed.
+TEST_F(SeriesOverview, FollowsTheMainWindowKeepingItsOwnWaterAndBand)
+{
+    type(w->temperatureField, QStringLiteral("40"));
+    type(w->bandMinField, QStringLiteral("0.3"));
+
+    QTest::keyClicks(ui(f).E_long, QStringLiteral("0"));  // 100 -> 1000
+    ui(f).E_Smax->setText(QStringLiteral("300"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->lengthField->text(), QStringLiteral("1000"));
+    EXPECT_EQ(w->lossLimitField->text(), QStringLiteral("300"));
+    ASSERT_TRUE(w->inputs());
+    EXPECT_EQ(w->inputs()->L, 1000);
+    EXPECT_EQ(w->inputs()->hmax, 300);
+
+    // The flow bar writes the flow field (from a flow the main window takes).
+    ui(f).E_Q->setText(QStringLiteral("1"));
+    ui(f).ScrollBar1->setValue(3);
+    QCoreApplication::processEvents();
+    ASSERT_NE(ui(f).E_Q->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->flowField->text(), ui(f).E_Q->text());
+    ASSERT_TRUE(w->inputs());
+    EXPECT_EQ(w->inputs()->Q, ui(f).E_Q->text().toDouble());
+
+    AppWindows::choose(ui(f).Combo_Typ, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->seriesBox->currentIndex(), 1);
+    EXPECT_EQ(w->table->rowCount(), 1);
+    EXPECT_EQ(cell(0, 1), QStringLiteral("PVC-110"));
+
+    // Its own water and band were kept and are what it calculates with.
+    EXPECT_EQ(w->temperatureField->text(), QStringLiteral("40"));
+    EXPECT_EQ(w->bandMinField->text(), number("0.3"));
+    EXPECT_EQ(w->inputs()->temperature, 40);
+    EXPECT_EQ(w->inputs()->band.min, 0.3);
+    EXPECT_TRUE(w->waterLabel->text().startsWith(QStringLiteral("Woda 40 °C")));
+
+    // Closed, it follows nothing; opened again it shows what the main window holds.
+    w->close();
+    ui(f).E_Q->setText(QStringLiteral("1"));
+    QCoreApplication::processEvents();
+    ShowSeriesOverview(f);
+    EXPECT_EQ(w->flowField->text(), QStringLiteral("1"));
+}
+
+// Export, print and PDF have nothing to work on while the table is empty;
+// the nomogram's files need inputs that give a nomogram.
+TEST_F(SeriesOverview, ButtonsWithNothingToWorkOnAreDisabled)
+{
+    const auto enabled = [this] {
+        QString state;
+        for (QPushButton *b :
+             {w->csvButton, w->printButton, w->pdfButton, w->pngButton, w->svgButton, w->chartPdfButton})
+            state += b->isEnabled() ? u'1' : u'0';
+        return state;
+    };
+    EXPECT_EQ(enabled(), QStringLiteral("111111"));
+    type(w->flowField, QStringLiteral("abc"));
+    ASSERT_EQ(w->table->rowCount(), 0);
+    EXPECT_EQ(enabled(), QStringLiteral("000000"));
+    type(w->flowField, QStringLiteral("0.5"));
+    EXPECT_EQ(enabled(), QStringLiteral("111111"));
+
+    // A disabled button takes no click: no dialog is asked for.
+    type(w->lengthField, QString());
+    AppWindows::click(w->csvButton);
+    AppWindows::click(w->pdfButton);
+    EXPECT_TRUE(o.files.asked.empty());
+}
+
+// What a screen reader announces: every field by its label, the series box
+// by its own name (its current text is its value), the table, and the
+// nomogram with a description of what it shows.
+TEST_F(SeriesOverview, ControlsAreNamedForScreenReaders)
+{
+    const std::pair<QWidget *, QString> names[] = {
+        {w->seriesBox, QStringLiteral("Seria rur")},
+        {w->lengthField, QStringLiteral("Długość L [m]")},
+        {w->flowField, QStringLiteral("Przepływ Q [l/s]")},
+        {w->lossLimitField, QStringLiteral("Strata max. hm [m]")},
+        {w->temperatureField, QStringLiteral("Temperatura wody [°C]")},
+        {w->bandMinField, QStringLiteral("Prędkość od [m/s]")},
+        {w->bandMaxField, QStringLiteral("Prędkość do [m/s]")},
+        {w->table, t::kTableName},
+        {w->chartView, t::kChartName},
+    };
+    for (const auto &[widget, name] : names) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(a, nullptr) << name.toStdString();
+        EXPECT_EQ(a->text(QAccessible::Name), name);
+    }
+    QAccessibleInterface *series = QAccessible::queryAccessibleInterface(w->seriesBox);
+    EXPECT_EQ(series->text(QAccessible::Value), w->seriesBox->currentText());
+    // The labels name their fields: the relation a screen reader follows.
+    const auto labelledBy = QAccessible::queryAccessibleInterface(w->flowField)->relations(QAccessible::Label);
+    ASSERT_EQ(labelledBy.size(), 1);
+    EXPECT_EQ(labelledBy.front().first->text(QAccessible::Name), QStringLiteral("Przepływ Q [l/s]"));
+
+    // The nomogram's text alternative follows the series, flow and chosen pipe.
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(w->chartView);
+    EXPECT_EQ(chart->text(QAccessible::Description),
+              t::kChartDescription.arg(
+                  QStringLiteral("PE   - PE 100 SDR 11"), number("0.5"),
+                  t::kChartPipe.arg(QStringLiteral("32 / ") + number("26.2"), QStringLiteral("PE-032"))));
+    w->table->selectRow(3);
+    EXPECT_EQ(chart->text(QAccessible::Description),
+              t::kChartDescription.arg(
+                  QStringLiteral("PE   - PE 100 SDR 11"), number("0.5"),
+                  t::kChartPipe.arg(QStringLiteral("40 / ") + number("32.6"), QStringLiteral("PE-040"))));
+    type(w->lossLimitField, QString());
+    EXPECT_EQ(chart->text(QAccessible::Description),
+              t::kChartDescription.arg(QStringLiteral("PE   - PE 100 SDR 11"), number("0.5"), t::kChartNoPipe));
+}
+
+// Escape closes the overview and the manual from wherever their focus is.
+TEST_F(SeriesOverview, EscapeClosesTheOverviewAndTheManual)
+{
+    f.showManual();
+    ManualWindow *manual = f.manualWindow();
+    ASSERT_NE(manual, nullptr);
+    const std::pair<QWidget *, QWidget *> cases[] = {
+        {w, w->flowField}, {w, w->table}, {w, w->seriesBox}, {manual, manual->browser()}};
+    for (const auto &[window, focus] : cases) {
+        SCOPED_TRACE(focus->metaObject()->className());
+        window->show();
+        ASSERT_TRUE(window->isVisible());
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+    }
+    // Another key with it is no Escape.
+    w->show();
+    QTest::keyClick(w->flowField, Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_TRUE(w->isVisible());
+}
+
+// A window built with layouts: the table and the nomogram share the space
+// through a splitter, the table as wide as its columns, and it can be made
+// smaller or larger than it opens.
+TEST_F(SeriesOverview, TableAndNomogramShareAResizableWindow)
+{
+    EXPECT_LT(w->minimumWidth(), w->maximumWidth());
+    EXPECT_LT(w->minimumHeight(), w->maximumHeight());
+    ASSERT_EQ(w->splitter->count(), 2);
+    EXPECT_EQ(w->splitter->widget(0), w->table);
+    EXPECT_TRUE(w->splitter->widget(1)->isAncestorOf(w->chartView));
+    QCoreApplication::processEvents();
+
+    // Larger: the table keeps its width, the nomogram takes the room, the
+    // buttons stay at the bottom.
+    const int tableWidth = w->table->width();
+    const int chartWidth = w->chartView->width();
+    w->resize(w->size() + QSize(200, 100));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->table->width(), tableWidth);
+    EXPECT_EQ(w->chartView->width(), chartWidth + 200);
+    const QRect csv(w->csvButton->mapTo(w, QPoint()), w->csvButton->size());
+    EXPECT_EQ(w->height() - csv.bottom() - 1, overviewlayout::kMargin);
 }
 
 // A series longer than a sheet goes on over more sheets, each with the
@@ -283,9 +451,11 @@ TEST(SeriesOverviewLongName, ChartAndPrintShowTheNameCut)
     ASSERT_NE(w->chart(), nullptr);
     EXPECT_EQ(w->chart()->title(), t::kChartTitle.arg(shown, QStringLiteral("10")));
 
+    // The cut name finds no records, so the table is empty and its print
+    // button disabled: the print is asked for directly.
     RecordingPrinterDevice device;
     o.printers.device = [&device] { return std::make_unique<ForwardingDevice>(device); };
-    AppWindows::click(w->printButton);
+    w->print();
     QStringList drawn;
     for (const RecordedOperation &op : device.of(Kind::Text))
         drawn << op.text;

@@ -9,9 +9,11 @@
 #include "core/sizing/calculation.h"
 #include "core/sizing/section.h"
 #include "core/sizing/validation.h"
+#include "core/sizing/water.h"
 #include "core/text/codepage.h"
 #include "core/texts.h"
 #include "support/batchtable.h"
+#include "support/colebrook.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -143,6 +145,35 @@ TEST(CliBatch, RefusedRowsKeepTheirInputsAndNameTheirLine)
 
 // The notepad keeps L, Q and hm as typed in 6 characters: a longer number
 // would be calculated whole and written cut, so its row is refused instead.
+// A rough pipe whose friction term lies below where the stepped search
+// starts: the unit loss that size and batch write is Colebrook's, within
+// 1 %, at the main window's water.
+TEST(CliRoughPipe, SizeAndBatchGiveColebrooksLoss)
+{
+    WorkDir k(kRoughSteelCatalogue);
+    for (const double flow : {3.0, 10.0, 20.0}) {
+        SCOPED_TRACE(flow);
+        const double reference = ReferenceUnitLoss(flow, 100, 1, kReferenceViscosity);
+        const QString q = QString::number(flow);
+        const RunResult size =
+            k.run({"size", "--series", "Stal czarna", "--length", "100", "--flow", q, "--max-loss", "1000"});
+        ASSERT_EQ(size.code, 0) << size.err.toStdString();
+        const QRegularExpressionMatch loss =
+            QRegularExpression(QStringLiteral("Strata jednostkowa : ([0-9.]+) ")).match(QString::fromUtf8(size.out));
+        ASSERT_TRUE(loss.hasMatch()) << size.out.toStdString();
+        EXPECT_NEAR(loss.captured(1).toDouble(), reference, reference * 0.01);
+
+        k.writeFile("in.csv", cp({TableHeader(), "A;Stal czarna;;100;" + q + ";1000"}));
+        const RunResult batch = k.run({"batch", "in.csv"});
+        ASSERT_EQ(batch.code, 0) << batch.err.toStdString();
+        const QStringList rows = QString::fromLatin1(batch.out).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(rows.size(), 2);
+        const QStringList fields = rows[1].split(u';');
+        ASSERT_EQ(fields.size(), 12);
+        EXPECT_EQ(fields[8], loss.captured(1));
+    }
+}
+
 TEST(CliBatch, NumbersLongerThanTheirFieldAreRefusedWithTheirLine)
 {
     WorkDir k;
@@ -309,7 +340,9 @@ struct GeneratedCase {
     QString locale;
     QChar separator;
     /// SHA-256 of the table the batch wrote for these 2000 rows before it
-    /// streamed (korvena-cli of commit 74fa4b4).
+    /// streamed (korvena-cli of commit 74fa4b4), with the 19 rows whose
+    /// friction term lies below the stepped search's floor now at the
+    /// equation's root.
     const char *tableSha256;
 };
 
@@ -326,7 +359,8 @@ TEST_P(CliBatchGenerated, WritesWhatTheWholeTableBatchWrote)
     WorkDir k(catalogue);
     k.writeFile("tabela.csv", input);
     const RunResult expected = referenceBatch(catalogue, input, g.separator);
-    EXPECT_EQ(QCryptographicHash::hash(expected.out, QCryptographicHash::Sha256).toHex(), g.tableSha256);
+    EXPECT_EQ(QCryptographicHash::hash(expected.out, QCryptographicHash::Sha256).toHex().toStdString(),
+              std::string(g.tableSha256));
     ASSERT_EQ(expected.code, 1);  // the table has refused rows
 
     const RunResult w = k.run({"batch", "tabela.csv"}, g.locale);
@@ -344,9 +378,9 @@ TEST_P(CliBatchGenerated, WritesWhatTheWholeTableBatchWrote)
 INSTANTIATE_TEST_SUITE_P(
     Locales, CliBatchGenerated,
     ::testing::Values(GeneratedCase{"DecimalPoint", kLocaleC, u'.',
-                                    "d39239d4bd6cc4fded8a5557d53db09dd797dac6f7d173ad3f506b8b7fb4fd24"},
+                                    "60548e8f02a82ad1696830553efd26a0a58d6d55e16e450d8300de5eaee78bff"},
                       GeneratedCase{"DecimalComma", kLocalePL, u',',
-                                    "be56d5e989408b6c9576738ad01f3f2be47eac0a5738363530686b671faa4afe"}),
+                                    "3dc131b28a00d2fd44d1ab692b0bafe435a9b746c72b8ced842ce17a28a8d3ec"}),
     [](const ::testing::TestParamInfo<GeneratedCase> &info) { return std::string(info.param.name); });
 
 /// A table that is not the export's: the run says what it found and what it

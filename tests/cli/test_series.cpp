@@ -8,12 +8,14 @@
 #include "core/sizing/overview.h"
 #include "core/text/codepage.h"
 #include "core/texts.h"
+#include "support/chartpictures.h"
 #include "support/qt_printers.h"
 
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace korvena::test {
@@ -54,7 +56,7 @@ TEST(CliSeries, CsvIsTheWindowsExportInTheUsersSeparator)
     const RunResult pl = k.run(seriesArgs("series", {"--format", "csv"}), kLocalePL);
     const QStringList lines = cp1250::decode(pl.out).split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines[0], QStringLiteral("Dz;Dw;nr_kat;k_mm;i_permille;h_m;v_ms;Re;regime;fits"));
-    EXPECT_EQ(lines[3].section(u';', 0, 6), QStringLiteral("32;26;PE-032;0,01;44,97;4,50;0,93"));
+    EXPECT_EQ(lines[3].section(u';', 0, 6), QStringLiteral("32;26,2;PE-032;0,01;45,41;4,54;0,93"));
     EXPECT_EQ(lines[3].section(u';', 8), QStringLiteral("turbulentny;tak"));
 }
 
@@ -69,8 +71,8 @@ TEST(CliSeries, TextMarksTheChosenPipeAndNamesTheSmallestFitting)
     const auto row = std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.contains("PE-032"); });
     ASSERT_NE(row, lines.end());
     EXPECT_TRUE(row->startsWith(u'*'));
-    EXPECT_TRUE(row->contains(QStringLiteral("44.97")));
-    EXPECT_TRUE(lines.contains(texts::overview::kSmallestFitting.arg("32 / 26", "PE-032", "44.97", "0.93")));
+    EXPECT_TRUE(row->contains(QStringLiteral("45.41")));
+    EXPECT_TRUE(lines.contains(texts::overview::kSmallestFitting.arg("32 / 26.2", "PE-032", "45.41", "0.93")));
 }
 
 TEST(CliSeries, JsonCarriesEveryRow)
@@ -97,9 +99,17 @@ TEST(CliSeries, JsonCarriesEveryRow)
     for (qsizetype n = 0; n < rows.size(); ++n) {
         const QJsonObject r = rows[n].toObject();
         const OverviewRow &e = o.rows[static_cast<size_t>(n)];
-        // The window's rounding, written with JSON's point.
-        EXPECT_EQ(QString::number(r["i_permille"].toDouble(), 'f', 2), e.texts.E_sjedn);
-        EXPECT_EQ(QString::number(r["v_ms"].toDouble(), 'f', 2), e.texts.E_v);
+        // The numbers as computed, unrounded; the loss worked out again from
+        // the exported diameter, roughness and viscosity is the exported one.
+        EXPECT_EQ(r["i_permille"].toDouble(), e.evaluation.i);
+        EXPECT_EQ(r["h_m"].toDouble(), e.evaluation.h);
+        EXPECT_EQ(r["v_ms"].toDouble(), e.evaluation.v);
+        EXPECT_EQ(r["Re"].toDouble(), e.reynolds);
+        Rura exported;
+        exported.Dw = r["Dw"].toDouble();
+        exported.k = r["k_mm"].toDouble();
+        EXPECT_EQ(EvaluateAtViscosity(exported, 0.0005, 100, top["viscosity_m2s"].toDouble()).evaluation.i,
+                  r["i_permille"].toDouble());
         EXPECT_EQ(r["regime"].toString(), RegimeText(e.regime));
         EXPECT_EQ(r["fits"].toBool(), RowFits(e, true));
     }
@@ -176,13 +186,108 @@ TEST(CliChart, WritesSvgPngAndPdfWithoutADisplay)
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_TRUE(svgRoot);
     EXPECT_TRUE(labels.contains("20"));
-    EXPECT_TRUE(labels.contains(texts::overview::kOperatingPoint));
+    // The legend names the chosen pipe's operating point.
+    EXPECT_TRUE(labels.contains(texts::overview::kOperatingPointOnPipe.arg("32")));
 
     EXPECT_TRUE(k.readInput("n.PDF").startsWith("%PDF-"));
     // A folder that is not there: the reason, and no file.
     const RunResult bad = k.run(seriesArgs("chart", {"-o", "brak/n.svg"}));
     EXPECT_EQ(bad.code, 1);
     EXPECT_FALSE(bad.err.isEmpty());
+}
+
+/// The texts of an SVG file, in order.
+QStringList SvgTexts(const QByteArray &svg)
+{
+    QXmlStreamReader xml(svg);
+    QStringList texts;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return texts;
+}
+
+struct CliChartCase {
+    const char *series;
+    const char *flow;
+    const char *maxLoss;  ///< nullptr: none
+};
+
+std::ostream &operator<<(std::ostream &os, const CliChartCase &c)
+{
+    return os << c.series << ", Q " << c.flow << ", hm " << (c.maxLoss ? c.maxLoss : "-");
+}
+
+class CliCharts : public ::testing::TestWithParam<CliChartCase> {};
+
+// Flows whose axes start below 1, with a limit and without one.
+INSTANTIATE_TEST_SUITE_P(Sample, CliCharts,
+                         ::testing::Values(CliChartCase{"PE 100 SDR 11 PN 16", "0.05", nullptr},
+                                           CliChartCase{"PE 100 SDR 11 PN 16", "3", "2"},
+                                           CliChartCase{"PE 100 SDR 17 PN 10", "0.5", "0.5"},
+                                           CliChartCase{"PVC-U SPN 16", "40", nullptr}));
+
+TEST_P(CliCharts, ShowEveryLabelAndNoLineOffThePlot)
+{
+    const CliChartCase &c = GetParam();
+    QFile file(QStringLiteral(KORVENA_SOURCE_DIR "/data/pipe_wod.dat"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray catalogueBytes = file.readAll();
+    WorkDir k(catalogueBytes);
+    QStringList args{"chart", "--series", c.series, "--length", "100", "--flow", c.flow};
+    if (c.maxLoss)
+        args << "--max-loss" << c.maxLoss;
+    for (const char *name : {"n.svg", "n.png"}) {
+        const RunResult w = k.run(args + QStringList{"-o", name});
+        ASSERT_EQ(w.code, 0) << w.err.toStdString();
+    }
+
+    // The same nomogram from the core, to know what must be seen.
+    const CatalogueLoad catalogue = ParseCatalogue(catalogueBytes);
+    const SeriesRecords s =
+        FindSeries(catalogue.rtab, catalogue.rtab_max, SeriesType(QString::fromUtf8(c.series)), u'.');
+    OverviewInputs in;
+    in.L = 100;
+    in.Q = QByteArray(c.flow).toDouble();
+    if (c.maxLoss)
+        in.hmax = QByteArray(c.maxLoss).toDouble();
+    const Nomogram model =
+        MakeNomogram(catalogue.rtab, MakeOverview(catalogue.rtab, s.records, in, u'.'), in, -1, u'.');
+
+    const QStringList texts = SvgTexts(k.readInput("n.svg"));
+    for (const QString &value : OneTwoFive(model.qMin, model.qMax) + OneTwoFive(model.iMin, model.iMax))
+        EXPECT_TRUE(texts.contains(value)) << value.toStdString();
+    for (const NomogramLine &pipe : model.pipes) {
+        const bool inPlot = std::any_of(pipe.points.begin(), pipe.points.end(), [&model](const QPointF &p) {
+            return p.x() >= model.qMin && p.x() <= model.qMax && p.y() >= model.iMin && p.y() <= model.iMax;
+        });
+        if (inPlot) {
+            EXPECT_TRUE(texts.contains(pipe.label)) << pipe.label.toStdString();
+        }
+    }
+    const QStringList pointEntries =
+        texts.filter(QRegularExpression("^" + QRegularExpression::escape(texts::overview::kOperatingPoint)));
+    if (c.maxLoss) {
+        ASSERT_GE(model.operatingRow, 0);
+        const auto chosen = std::find_if(model.pipes.begin(), model.pipes.end(),
+                                         [&model](const NomogramLine &l) { return l.row == model.operatingRow; });
+        ASSERT_NE(chosen, model.pipes.end());
+        EXPECT_EQ(pointEntries, QStringList{texts::overview::kOperatingPointOnPipe.arg(chosen->label)});
+    } else {
+        EXPECT_TRUE(pointEntries.isEmpty()) << pointEntries.join(", ").toStdString();
+    }
+
+    // Drawn by another program, the pipes' lines stay where the PNG has
+    // them: inside the plot.
+    const QImage svg = RenderSvg(k.path("n.svg"), QSize(1200, 800));
+    ASSERT_FALSE(svg.isNull());
+    const QRect plot = PipeInk(QImage(k.path("n.png")));
+    const QRect drawn = PipeInk(svg);
+    EXPECT_TRUE(plot.adjusted(-2, -2, 2, 2).contains(drawn))
+        << "PNG " << plot.x() << "," << plot.y() << " " << plot.width() << "x" << plot.height() << "; SVG " << drawn.x()
+        << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
 }
 
 TEST(CliSeries, HelpNamesBothCommands)

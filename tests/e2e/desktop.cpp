@@ -104,8 +104,8 @@ QString PictureDifference(const QImage &seen, const QImage &expected)
         .arg(first.y());
 }
 
-DesktopSession::DesktopSession(const QString &testName)
-    : m_input(m_x.display()),
+DesktopSession::DesktopSession(const QString &testName, QSize screen)
+    : m_x(screen), m_input(m_x.display()),
       m_shotsDir(QStringLiteral(KORVENA_BINARY_DIR "/e2e-screens/") + QString(testName).replace(u'/', u'.'))
 {
     QDir(m_shotsDir).removeRecursively();
@@ -236,10 +236,10 @@ std::optional<XWindow> DesktopSession::waitForBox(std::chrono::milliseconds limi
     return box;
 }
 
-bool DesktopSession::closeBox(const XWindow &box, std::chrono::milliseconds limit)
+bool DesktopSession::closeBox(const XWindow &box, std::chrono::milliseconds limit, const QString &key)
 {
     m_input.click(boxMargin(box));
-    return m_input.keys(QStringLiteral("Return")) && waitUntilGone(box, limit);
+    return m_input.keys(key) && waitUntilGone(box, limit);
 }
 
 bool DesktopSession::waitUntilGone(const XWindow &window, std::chrono::milliseconds limit) const

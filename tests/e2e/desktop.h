@@ -28,9 +28,10 @@ QRect ControlRect(const QString &control);
 
 class DesktopSession {
 public:
-    /// Starts the X server. The screenshots go into a fresh directory named
-    /// after `testName` below the build tree's e2e-screens.
-    explicit DesktopSession(const QString &testName);
+    /// Starts the X server with a screen of `screen` pixels. The screenshots
+    /// go into a fresh directory named after `testName` below the build
+    /// tree's e2e-screens.
+    explicit DesktopSession(const QString &testName, QSize screen = {1280, 1024});
     ~DesktopSession();
     DesktopSession(const DesktopSession &) = delete;
     DesktopSession &operator=(const DesktopSession &) = delete;
@@ -85,9 +86,10 @@ public:
     std::vector<XWindow> boxes() const;
     /// Waits up to `limit` for a message box.
     std::optional<XWindow> waitForBox(std::chrono::milliseconds limit);
-    /// Activates the box with a click on its margin, presses Enter and waits
-    /// until it is gone.
-    bool closeBox(const XWindow &box, std::chrono::milliseconds limit = 10s);
+    /// Activates the box with a click on its margin, presses `key` (Enter by
+    /// default) and waits until it is gone.
+    bool closeBox(const XWindow &box, std::chrono::milliseconds limit = 10s,
+                  const QString &key = QStringLiteral("Return"));
     /// Waits up to `limit` until `window` is no longer mapped.
     bool waitUntilGone(const XWindow &window, std::chrono::milliseconds limit = 10s) const;
 

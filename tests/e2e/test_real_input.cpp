@@ -497,11 +497,12 @@ QByteArray fileBytes(const QString &path)
 }
 
 /// Types `path` into the file dialog that has just opened (its file name
-/// field has the focus) and confirms it; false when the dialog stays.
+/// field takes the focus once the dialog has it) and confirms it; false when
+/// the dialog stays.
 bool answerFileDialog(DesktopSession &desk, const XWindow &dialog, const QString &path)
 {
-    return desk.input().keys(QStringLiteral("ctrl+a")) && desk.input().type(path) &&
-        desk.input().keys(QStringLiteral("Return")) && desk.waitUntilGone(dialog);
+    return desk.server().waitForFocus(dialog, 10s) && desk.input().keys(QStringLiteral("ctrl+a")) &&
+        desk.input().type(path) && desk.input().keys(QStringLiteral("Return")) && desk.waitUntilGone(dialog);
 }
 
 // The menus worked by hand. Plik is opened with the mouse, "Otwórz

@@ -49,14 +49,14 @@ QString windowName(Display *d, Window w)
 
 }  // namespace
 
-XServer::XServer() : m_xvfb(std::make_unique<QProcess>())
+XServer::XServer(QSize screen) : m_xvfb(std::make_unique<QProcess>())
 {
     // -displayfd makes Xvfb pick a free display and write its number once it
     // accepts connections, so parallel tests never meet.
     m_xvfb->start(QStringLiteral("Xvfb"),
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                   QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"), QStringLiteral("96"),
-                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                   QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-dpi"),
+                   QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!m_xvfb->waitForStarted(10000)) {
         m_error = QStringLiteral("Xvfb could not be started (is the xvfb package installed?)");
         return;
@@ -148,6 +148,35 @@ std::optional<XWindow> XServer::waitForWindow(const QString &fragment, std::chro
 std::optional<XWindow> XServer::waitForAnyWindow(std::chrono::milliseconds limit) const
 {
     return waitForWindow(QString(), limit);
+}
+
+bool XServer::waitForFocus(const XWindow &window, std::chrono::milliseconds limit) const
+{
+    if (!m_connection)
+        return false;
+    Display *d = dpy(m_connection);
+    const auto focusedWithin = [&] {
+        Window w = 0;
+        int revert = 0;
+        XGetInputFocus(d, &w, &revert);
+        // PointerRoot (1) and None (0) are no windows; walk up to the root.
+        while (w > PointerRoot) {
+            if (w == window.id)
+                return true;
+            Window root = 0, parent = 0;
+            Window *children = nullptr;
+            unsigned int n = 0;
+            if (!XQueryTree(d, w, &root, &parent, &children, &n))
+                return false;
+            if (children)
+                XFree(children);
+            if (parent == root)
+                return false;
+            w = parent;
+        }
+        return false;
+    };
+    return WaitFor(focusedWithin, limit);
 }
 
 bool XServer::close(const XWindow &window) const

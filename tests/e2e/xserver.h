@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -22,9 +23,10 @@ struct XWindow {
 
 class XServer {
 public:
-    /// Starts Xvfb on a free display, 1280 x 1024 at 24 bits and 96 dpi, and
-    /// waits until clients can connect.
-    XServer();
+    /// Starts Xvfb on a free display with a screen of `screen` pixels (by
+    /// default 1280 x 1024) at 24 bits and 96 dpi, and waits until clients
+    /// can connect.
+    explicit XServer(QSize screen = {1280, 1024});
     ~XServer();
     XServer(const XServer &) = delete;
     XServer &operator=(const XServer &) = delete;
@@ -44,6 +46,10 @@ public:
     std::optional<XWindow> waitForWindow(const QString &fragment, std::chrono::milliseconds limit) const;
     /// Waits up to `limit` for any mapped top-level window.
     std::optional<XWindow> waitForAnyWindow(std::chrono::milliseconds limit) const;
+
+    /// Waits up to `limit` until the keyboard's input focus is on `window`
+    /// or inside it: keys typed after that reach it, not the window before.
+    bool waitForFocus(const XWindow &window, std::chrono::milliseconds limit) const;
 
     /// Asks the window's client to close it, as a window manager's close box
     /// does: a WM_DELETE_WINDOW message of the WM_PROTOCOLS kind.

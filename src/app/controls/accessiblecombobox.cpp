@@ -10,12 +10,12 @@ namespace korvena {
 
 namespace {
 
-/// What a screen reader is told about a TComboBox: named after its label,
+/// What a screen reader is told about a combo box: named after its label,
 /// its text as the value, its list and text part as children. Qt's own
 /// interface names a combo box by its current text on Linux.
 class ComboBoxInterface final : public QAccessibleWidget {
 public:
-    explicit ComboBoxInterface(TComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox)
+    explicit ComboBoxInterface(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox)
     {
         addControllingSignal(QStringLiteral("activated(int)"));
     }
@@ -32,7 +32,7 @@ public:
         }
     }
 
-    int childCount() const override { return 2; }
+    int childCount() const override { return combo()->lineEdit() ? 2 : 1; }
     QAccessibleInterface *child(int index) const override
     {
         switch (index) {
@@ -66,15 +66,23 @@ public:
     }
 
 private:
-    TComboBox *combo() const { return static_cast<TComboBox *>(widget()); }
+    QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
 };
 
 }  // namespace
 
 QAccessibleInterface *AccessibleComboBox(const QString &, QObject *object)
 {
-    auto *combo = dynamic_cast<TComboBox *>(object);
-    return combo ? new ComboBoxInterface(combo) : nullptr;
+    auto *combo = qobject_cast<QComboBox *>(object);
+    if (!combo || (!dynamic_cast<TComboBox *>(object) && combo->accessibleName().isEmpty()))
+        return nullptr;
+    return new ComboBoxInterface(combo);
+}
+
+void InstallAccessibleComboBoxes()
+{
+    static const bool installed = (QAccessible::installFactory(AccessibleComboBox), true);
+    Q_UNUSED(installed);
 }
 
 }  // namespace korvena

@@ -6,7 +6,12 @@
 
 namespace korvena {
 
-/// The accessible interface of a TComboBox; null for any other object.
+/// The accessible interface of a combo box named after its label (every
+/// TComboBox, and any other combo box given an accessible name); null for
+/// any other object.
 QAccessibleInterface *AccessibleComboBox(const QString &className, QObject *object);
+
+/// Makes AccessibleComboBox asked before Qt's own interfaces; once per run.
+void InstallAccessibleComboBoxes();
 
 }  // namespace korvena

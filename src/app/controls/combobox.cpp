@@ -26,9 +26,7 @@ public:
 
 TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
 {
-    // Asked before Qt's own interfaces, which serve every other combo box.
-    static const bool accessibleInstalled = (QAccessible::installFactory(AccessibleComboBox), true);
-    Q_UNUSED(accessibleInstalled);
+    InstallAccessibleComboBoxes();
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setDuplicatesEnabled(true);

@@ -48,4 +48,12 @@ void CentreOnScreen(QWidget &window)
     window.move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
+bool CloseOnEscape(QWidget &window, QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier)
+        return false;
+    window.close();
+    return true;
+}
+
 }  // namespace korvena

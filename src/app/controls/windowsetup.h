@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QSize>
 #include <QWidget>
 #include <initializer_list>
@@ -21,5 +22,9 @@ void SetTabChain(std::initializer_list<QWidget *> order);
 /// Moves a top-level window so that it stands at the centre of its screen's
 /// available area.
 void CentreOnScreen(QWidget &window);
+
+/// Closes `window` when `event` is a plain Escape (as a dialog takes it) and
+/// says whether it did; the caller passes any other key on.
+bool CloseOnEscape(QWidget &window, QKeyEvent *event);
 
 }  // namespace korvena

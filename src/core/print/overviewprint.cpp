@@ -54,6 +54,15 @@ QString SmallestFittingLine(const std::array<Rura, kRtabSize> &rtab, const Overv
                     row.texts.E_v);
 }
 
+QStringList LinesUnderTable(const std::array<Rura, kRtabSize> &rtab, const Overview &overview, bool withLimit,
+                            double temperature, QChar decimalSeparator)
+{
+    QStringList lines{SmallestFittingLine(rtab, overview, withLimit)};
+    if (const QString note = ChosenPipeNote(overview, temperature, decimalSeparator); !note.isEmpty())
+        lines << note;
+    return lines;
+}
+
 void PrintOverview(PrinterDevice &device, const std::array<Rura, kRtabSize> &rtab, const OverviewReport &report,
                    const Overview &overview, QChar decimalSeparator)
 {
@@ -117,7 +126,9 @@ void PrintOverview(PrinterDevice &device, const std::array<Rura, kRtabSize> &rta
         Prn.DrawLine(kMargin, rule, right, rule, 1);
         Prn.SetYPosition(rule);
         Prn.SetFontInformation(font, 9, FontStyles{.bold = true});
-        line(SmallestFittingLine(rtab, overview, withLimit));
+        for (const QString &text :
+             LinesUnderTable(rtab, overview, withLimit, report.inputs.temperature, decimalSeparator))
+            line(text);
         Prn.SetFontInformation(font, 8, {});
         line(t::kPrintLegend);
     });

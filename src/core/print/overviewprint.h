@@ -30,12 +30,17 @@ QString ChartTitle(const OverviewReport &report, QChar decimalSeparator);
 /// The line under the table: the smallest pipe meeting hm and the band.
 QString SmallestFittingLine(const std::array<Rura, kRtabSize> &rtab, const Overview &overview, bool withLimit);
 
+/// The lines under the table: SmallestFittingLine and, where the main
+/// window's unit loss of the chosen pipe differs from the exact one, the
+/// note saying so (ChosenPipeNote at `temperature`).
+QStringList LinesUnderTable(const std::array<Rura, kRtabSize> &rtab, const Overview &overview, bool withLimit,
+                            double temperature, QChar decimalSeparator);
+
 /// Prints the overview: landscape, margins 0.8 inch, Arial; the title and
 /// header lines, the column headings (again on each further sheet), one
 /// line a pipe (the pipe the main window chooses in bold, rows out of the
-/// velocity band in italics), the line naming the smallest fitting pipe and
-/// the legend. When anything fails the open document is abandoned and the
-/// error passes on.
+/// velocity band in italics), the lines under the table and the legend. When anything fails the open document is
+/// abandoned and the error passes on.
 void PrintOverview(PrinterDevice &device, const std::array<Rura, kRtabSize> &rtab, const OverviewReport &report,
                    const Overview &overview, QChar decimalSeparator);
 

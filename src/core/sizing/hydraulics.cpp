@@ -161,6 +161,36 @@ int GuessStop(double Q, double r, double D)
 
 }  // namespace
 
+double FloorRoot(double Q, double D, double c, double floor)
+{
+    if (!(Q > 0 && D > 0 && c >= 0 && std::isfinite(Q) && std::isfinite(D) && std::isfinite(c)))
+        return floor;
+    // With log10(c) at or above kColebrookTerm the root is not positive: no
+    // friction term at all. The pipe keeps the loop's floor.
+    if (!(std::log10(c) < kColebrookTerm))
+        return floor;
+    // g(x) = x + log10(D x / Q + c) - kColebrookTerm rises and is concave,
+    // negative near 0 and not negative at 3.01 (the loop's first d was not
+    // above it). Newton's method from a point where g < 0 climbs to the root
+    // without ever passing it, so it ends when a step no longer climbs.
+    const auto g = [&](double x) { return x + std::log10(D * x / Q + c) - kColebrookTerm; };
+    double x = 3.01;
+    while (!(g(x) < 0)) {
+        x *= 0.5;
+        if (x == 0)  // D / Q beyond the doubles
+            return floor;
+    }
+    for (int k = 0; k < kFloorRootIterations; ++k) {
+        const double argument = D * x / Q + c;
+        const double slope = 1 + D / Q / (argument * std::numbers::ln10);
+        const double next = x - g(x) / slope;
+        if (!(next > x))
+            break;
+        x = next;
+    }
+    return x;
+}
+
 double SetLambdaLiteral(double Q, double r, double D)
 {
     double x = 3.0;
@@ -262,6 +292,34 @@ double SetLambdaFast(double Q, double r, double D)
     return SetLambdaFast(Q, r, D, hint);
 }
 
+namespace {
+
+/// x, or the exact root where x is the stepped loop's floor.
+double MendFloor(double Q, double D, double c, double x)
+{
+    if (std::bit_cast<uint64_t>(x) != std::bit_cast<uint64_t>(kSetLambdaFloor))
+        return x;
+    return FloorRoot(Q, D, c, x);
+}
+
+}  // namespace
+
+double FrictionTermFromSetLambda(double Q, double r, double D, double x)
+{
+    return MendFloor(Q, D, kRoughnessFactor * r / D, x);
+}
+
+double FrictionTerm(double Q, double r, double D, int &stopHint)
+{
+    return FrictionTermFromSetLambda(Q, r, D, SetLambdaFast(Q, r, D, stopHint));
+}
+
+double FrictionTerm(double Q, double r, double D)
+{
+    int hint = kNoStopHint;
+    return FrictionTerm(Q, r, D, hint);
+}
+
 PipeEvaluation EvaluatePipe(const Rura &pipe, double Q, double L)
 {
     int hint = kNoStopHint;
@@ -270,7 +328,7 @@ PipeEvaluation EvaluatePipe(const Rura &pipe, double Q, double L)
 
 PipeEvaluation EvaluatePipe(const Rura &pipe, double Q, double L, int &stopHint)
 {
-    return EvaluateWithFrictionTerm(pipe, Q, L, SetLambdaFast(Q, pipe.k / 1000, pipe.Dw / 1000, stopHint));
+    return EvaluateWithFrictionTerm(pipe, Q, L, FrictionTerm(Q, pipe.k / 1000, pipe.Dw / 1000, stopHint));
 }
 
 PipeTerms MakePipeTerms(const Rura &pipe)
@@ -290,7 +348,7 @@ PipeTerms MakePipeTerms(const Rura &pipe)
 PipeEvaluation EvaluatePipe(const PipeTerms &pipe, double Q, double L, int &stopHint)
 {
     PipeEvaluation o;
-    o.x = SetLambdaFastWithTerm(Q, pipe.r, pipe.D, pipe.c, stopHint);
+    o.x = MendFloor(Q, pipe.D, pipe.c, SetLambdaFastWithTerm(Q, pipe.r, pipe.D, pipe.c, stopHint));
     const double qx = Q / o.x;
     o.i = pipe.lossFactor * (qx * qx);
     o.v = Q / pipe.area;

@@ -9,7 +9,27 @@ namespace korvena {
 /// The friction term x = 1/(2 sqrt(lambda)) as the fixed-step search
 /// finds it: x from 3.0 by repeated addition of 0.01 while d > x, returning
 /// x + 0.01. Q in m3/s, r and D in metres. Kept as the reference.
+///
+/// The loop only climbs from 3.0, so where the equation's root lies lower
+/// (rough pipes, low Reynolds numbers) it stops at once at its floor, 3.02
+/// (kSetLambdaFloor), far from the answer. The evaluation of a pipe does not
+/// take that value: it uses FrictionTerm.
 double SetLambdaLiteral(double Q, double r, double D);
+
+/// Newton steps FloorRoot takes at the most; from its start it needs fewer
+/// than ten for any pipe.
+inline constexpr int kFloorRootIterations = 100;
+
+/// What the stepped loop returns when its first d is not above 3.01: x after
+/// two additions of 0.01 to 3.0.
+inline constexpr double kSetLambdaFloor = 3.0 + 0.01 + 0.01;
+
+/// The root of x = kColebrookTerm - log10(D x / Q + c), c the roughness term
+/// kRoughnessFactor r / D, to the last bit or so: the friction term where the
+/// stepped loop ends at its floor. `floor` (the loop's own result) for
+/// inputs where the equation has no positive root or that lie outside
+/// Q > 0, D > 0, c >= 0, all finite.
+double FloorRoot(double Q, double D, double c, double floor);
 
 /// The same value as SetLambdaLiteral, bit for bit, found without stepping:
 /// the x values of the loop are precomputed by the same repeated addition,
@@ -33,6 +53,17 @@ inline constexpr int kNoStopHint = 0;
 /// value; one outside 1 .. kLambdaTableSteps (kNoStopHint included) counts
 /// as none. Inputs where the loop itself runs leave the hint as it was.
 double SetLambdaFast(double Q, double r, double D, int &stopHint);
+
+/// The friction term a pipe's evaluation uses: SetLambda's result, bit for
+/// bit, except where the stepped loop ends at its floor (kSetLambdaFloor):
+/// there the root of the same equation with the same constants, FloorRoot.
+/// Found by SetLambdaFast, with its stop hint.
+double FrictionTerm(double Q, double r, double D, int &stopHint);
+double FrictionTerm(double Q, double r, double D);
+
+/// The same value from a SetLambda result `x` (literal or fast) for the
+/// same inputs.
+double FrictionTermFromSetLambda(double Q, double r, double D, double x);
 
 namespace detail {
 /// The two constants of d, the friction term's equation for water:
@@ -99,8 +130,8 @@ PipeEvaluation EvaluatePipe(const Rura &pipe, double Q, double L, int &stopHint)
 /// The same results from the pipe's terms (MakePipeTerms), with the stop hint.
 PipeEvaluation EvaluatePipe(const PipeTerms &pipe, double Q, double L, int &stopHint);
 
-/// The results of one pipe for a friction term `x` found beforehand (by
-/// EvaluatePipe: SetLambdaFast).
+/// The results of one pipe for a friction term `x` found beforehand (as
+/// EvaluatePipe does: FrictionTerm).
 PipeEvaluation EvaluateWithFrictionTerm(const Rura &pipe, double Q, double L, double x);
 
 }  // namespace korvena

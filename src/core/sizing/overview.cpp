@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace korvena {
@@ -99,25 +100,10 @@ Result<OverviewInputs, OverviewInputsRefusal> ParseOverviewInputs(const Overview
     return read;
 }
 
-double OverviewViscosity(double celsius)
-{
-    return celsius == kReferenceTemperature ? kReferenceViscosity : WaterViscosity(celsius);
-}
-
 PipeFlow EvaluateAtViscosity(const Rura &pipe, double Q, double L, double nu)
 {
     PipeFlow out;
     const double D = pipe.Dw / 1000;
-    if (nu == kReferenceViscosity) {
-        // The main window's water: its own routine, constants and rounding,
-        // wherever the flow is not laminar (the main window's flows never
-        // are in practice; below Re 2300 Colebrook-White does not hold).
-        out.evaluation = EvaluatePipe(pipe, Q, L);
-        out.reynolds = out.evaluation.v * D / nu;
-        out.regime = RegimeOf(out.reynolds);
-        if (out.regime != Regime::Laminar)
-            return out;
-    }
     const double r = pipe.k / 1000;
     const double v = Q / (std::numbers::pi * D * D / 4);
     out.reynolds = v * D / nu;
@@ -130,14 +116,37 @@ PipeFlow EvaluateAtViscosity(const Rura &pipe, double Q, double L, double nu)
     return out;
 }
 
+QString OverviewDiameters(const Rura &pipe, QChar decimalSeparator)
+{
+    return FormatGeneral(pipe.Dz, decimalSeparator) + QStringLiteral(" / ") + FormatGeneral(pipe.Dw, decimalSeparator);
+}
+
+QString FormatDeciding(double value, const std::function<bool(double)> &holds, QChar decimalSeparator)
+{
+    const bool truth = holds(value);
+    QString text = FormatFixed(value, kResultPrecision, decimalSeparator);
+    for (int decimals = kResultPrecision.decimals + 1; decimals <= kDecidingDecimalsMax; ++decimals) {
+        const std::optional<double> shown = ParseInput(text);
+        if (shown && holds(*shown) == truth)
+            break;
+        text = FormatFixed(value, kDecidingSignificantMax, decimals, decimalSeparator);
+    }
+    return text;
+}
+
 Overview MakeOverview(const std::array<Rura, kRtabSize> &rtab, std::span<const int> records,
                       const OverviewInputs &inputs, QChar decimalSeparator)
 {
     Overview out;
-    out.viscosity = OverviewViscosity(inputs.temperature);
+    out.viscosity = WaterViscosity(inputs.temperature);
     const double Q = inputs.Q * 0.001;  // l/s -> m3/s, as the main window converts it
-    if (inputs.hmax)
+    // The pipe the main window's search reports for these inputs, by its own
+    // routine, so that the two stay comparable.
+    PipeChoice mainWindow;
+    if (inputs.hmax) {
         out.allowedUnitLoss = 1000 * *inputs.hmax / inputs.L;
+        mainWindow = SearchSeries(rtab, records, Q, inputs.L, *inputs.hmax);
+    }
     for (const int n : records) {
         if (n < 0 || n >= kRtabSize)
             continue;
@@ -152,16 +161,24 @@ Overview MakeOverview(const std::array<Rura, kRtabSize> &rtab, std::span<const i
             row.valid = IsFinite(flow.evaluation) && std::isfinite(flow.reynolds);
         }
         if (row.valid) {
+            const auto belowLimit = [&](double h) { return inputs.hmax && h < *inputs.hmax; };
+            const auto inBand = [&](double v) { return v >= inputs.band.min && v <= inputs.band.max; };
             row.texts = FormatResults(pipe, row.evaluation, decimalSeparator);
+            row.texts.E_Sred = OverviewDiameters(pipe, decimalSeparator);
+            if (inputs.hmax)
+                row.texts.E_scalk = FormatDeciding(row.evaluation.h, belowLimit, decimalSeparator);
+            row.texts.E_v = FormatDeciding(row.evaluation.v, inBand, decimalSeparator);
             row.reynoldsText = FormatFixed(row.reynolds, kReynoldsDigits, 0, decimalSeparator);
-            row.belowLimit = inputs.hmax && row.evaluation.h < *inputs.hmax;
-            row.inBand = row.evaluation.v >= inputs.band.min && row.evaluation.v <= inputs.band.max;
+            row.belowLimit = belowLimit(row.evaluation.h);
+            row.inBand = inBand(row.evaluation.v);
         } else {
             row.texts.E_Nrkat = pipe.Nrkat.str();
         }
         const int index = static_cast<int>(out.rows.size());
-        if (row.belowLimit && out.chosen < 0)
+        if (mainWindow.obliczone && n == mainWindow.record && out.chosen < 0) {
             out.chosen = index;
+            out.mainWindowUnitLoss = mainWindow.evaluation.i;
+        }
         if (RowFits(row, inputs.hmax.has_value()) &&
             (out.smallestFitting < 0 ||
              pipe.Dw < rtab[static_cast<size_t>(out.rows[static_cast<size_t>(out.smallestFitting)].record)].Dw))
@@ -169,6 +186,20 @@ Overview MakeOverview(const std::array<Rura, kRtabSize> &rtab, std::span<const i
         out.rows.push_back(row);
     }
     return out;
+}
+
+QString ChosenPipeNote(const Overview &overview, double temperature, QChar decimalSeparator)
+{
+    if (overview.chosen < 0 || !overview.mainWindowUnitLoss)
+        return {};
+    const OverviewRow &row = overview.rows[static_cast<size_t>(overview.chosen)];
+    const double exact = row.evaluation.i;
+    const double window = *overview.mainWindowUnitLoss;
+    if (!row.valid || !(std::abs(window - exact) > kMainWindowLossTolerance * exact))
+        return {};
+    return texts::overview::kMainWindowLossDiffers.arg(
+        row.texts.E_Sred, FormatFixed(window, kResultPrecision, decimalSeparator),
+        FormatGeneral(temperature, decimalSeparator), FormatFixed(exact, kResultPrecision, decimalSeparator));
 }
 
 bool RowFits(const OverviewRow &row, bool withLimit)
@@ -189,12 +220,17 @@ QString RegimeText(Regime regime)
     return texts::overview::kTurbulent;
 }
 
-std::optional<QPointF> OperatingPoint(const Overview &overview, const OverviewInputs &inputs, int selectedRow)
+int OperatingRow(const Overview &overview, int selectedRow)
 {
     const int selected =
         selectedRow >= 0 && selectedRow < static_cast<int>(overview.rows.size()) ? selectedRow : overview.chosen;
-    if (selected >= 0 && overview.rows[static_cast<size_t>(selected)].valid)
-        return QPointF(inputs.Q, overview.rows[static_cast<size_t>(selected)].evaluation.i);
+    return selected >= 0 && overview.rows[static_cast<size_t>(selected)].valid ? selected : -1;
+}
+
+std::optional<QPointF> OperatingPoint(const Overview &overview, const OverviewInputs &inputs, int selectedRow)
+{
+    if (const int row = OperatingRow(overview, selectedRow); row >= 0)
+        return QPointF(inputs.Q, overview.rows[static_cast<size_t>(row)].evaluation.i);
     if (overview.allowedUnitLoss)
         return QPointF(inputs.Q, *overview.allowedUnitLoss);
     return std::nullopt;
@@ -210,6 +246,7 @@ Nomogram MakeNomogram(const std::array<Rura, kRtabSize> &rtab, const Overview &o
     out.qMax = std::pow(10.0, qDecade + 2);
 
     out.operatingPoint = OperatingPoint(overview, inputs, selectedRow);
+    out.operatingRow = OperatingRow(overview, selectedRow);
 
     double reference = 10;
     if (overview.allowedUnitLoss)
@@ -275,7 +312,7 @@ QStringList OverviewCells(const Rura &pipe, const OverviewRow &row, bool withLim
 {
     namespace t = texts::overview;
     const auto yesNo = [&](bool value) { return row.valid ? (value ? t::kYes : t::kNo) : QString(); };
-    return {row.valid ? row.texts.E_Sred : FormatResults(pipe, {}, decimalSeparator).E_Sred,
+    return {OverviewDiameters(pipe, decimalSeparator),
             pipe.Nrkat.str(),
             FormatFixed(pipe.k, kRoughnessPrecision, decimalSeparator),
             row.texts.E_sjedn,
@@ -290,8 +327,7 @@ QStringList OverviewCells(const Rura &pipe, const OverviewRow &row, bool withLim
 QStringList OverviewFields(const Rura &pipe, const OverviewRow &row, bool withLimit, QChar decimalSeparator)
 {
     // The cells from the catalogue number to the regime, with Dz and Dw apart.
-    return QStringList{FormatFixed(pipe.Dz, kDiameterPrecision, decimalSeparator),
-                       FormatFixed(pipe.Dw, kDiameterPrecision, decimalSeparator)} +
+    return QStringList{FormatGeneral(pipe.Dz, decimalSeparator), FormatGeneral(pipe.Dw, decimalSeparator)} +
         OverviewCells(pipe, row, withLimit, decimalSeparator).mid(1, 7) +
         QStringList{RowFits(row, withLimit) ? texts::overview::kYes : texts::overview::kNo};
 }

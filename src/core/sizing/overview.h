@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <utility>
@@ -42,8 +43,9 @@ struct OverviewInputs {
 /// One pipe of the series.
 struct OverviewRow {
     int record = -1;  ///< rtab index
-    /// The main window's six result texts for this pipe (at 10 degrees C
-    /// exactly those; at another temperature the same formatting).
+    /// The result texts of this pipe in the main window's formatting, but
+    /// for the diameters (OverviewDiameters) and for h and v, which show
+    /// the digits that decide their flags (FormatDeciding).
     ResultTexts texts;
     PipeEvaluation evaluation;  ///< x is 1/(2 sqrt(lambda))
     double reynolds = 0;
@@ -60,9 +62,13 @@ struct OverviewRow {
 struct Overview {
     std::vector<OverviewRow> rows;  ///< in catalogue order
     double viscosity = 0;           ///< kinematic [m2/s]
-    /// The row of the pipe the main window's search reports: the first, in
-    /// catalogue order, whose total loss is strictly below the limit; -1.
+    /// The row of the pipe the main window's search reports for the same
+    /// length, flow and limit (SearchSeries: its own friction term, at its
+    /// own water, whatever the temperature here); -1 without a limit or
+    /// when it finds none.
     int chosen = -1;
+    /// The main window's unit loss [per mille] of the chosen pipe.
+    std::optional<double> mainWindowUnitLoss;
     /// The row of the smallest pipe (inner diameter; the first of equals)
     /// that stays below the limit with its velocity in the band; -1.
     int smallestFitting = -1;
@@ -105,9 +111,8 @@ Result<OverviewInputs, OverviewInputsRefusal> ParseOverviewInputs(const Overview
 
 /// Unit loss, total loss and velocity of one pipe at flow Q [m3/s] over L [m]
 /// in water of kinematic viscosity nu [m2/s] (the exact Colebrook-White
-/// equation; laminar flow with lambda = 64/Re), and the Reynolds number. At
-/// the main window's water (nu == kReferenceViscosity) this is the main
-/// window's own evaluation, bit for bit.
+/// equation; laminar flow with lambda = 64/Re), and the Reynolds number. The
+/// same physics at every temperature.
 struct PipeFlow {
     PipeEvaluation evaluation;
     double reynolds = 0;
@@ -115,15 +120,32 @@ struct PipeFlow {
 };
 PipeFlow EvaluateAtViscosity(const Rura &pipe, double Q, double L, double nu);
 
-/// The viscosity the overview uses at `celsius`: kReferenceViscosity at the
-/// reference temperature, WaterViscosity otherwise.
-double OverviewViscosity(double celsius);
+/// Where the main window's unit loss of the chosen pipe differs from the
+/// exact one by more than this share of it, the overview says so.
+inline constexpr double kMainWindowLossTolerance = 0.02;
+
+/// The decimals and significant digits FormatDeciding goes up to.
+inline constexpr int kDecidingDecimalsMax = 15;
+inline constexpr int kDecidingSignificantMax = 18;
+
+/// Dz and Dw with all their decimals (the general format), " / " between.
+QString OverviewDiameters(const Rura &pipe, QChar decimalSeparator);
+
+/// `value` rounded as a result (kResultPrecision), or, where the number
+/// shown would fall on the other side of a flag's limit than the value
+/// itself (`holds` tells), with as many more decimals as it takes.
+QString FormatDeciding(double value, const std::function<bool(double)> &holds, QChar decimalSeparator);
 
 /// The overview of the records `records` (a series in catalogue order).
 /// Numbers in the texts use `decimalSeparator`. The inputs must have passed
 /// CheckOverviewInputs.
 Overview MakeOverview(const std::array<Rura, kRtabSize> &rtab, std::span<const int> records,
                       const OverviewInputs &inputs, QChar decimalSeparator);
+
+/// The line under the table when the main window's unit loss of the chosen
+/// pipe differs from the exact one at `temperature` by more than
+/// kMainWindowLossTolerance, with both values; empty otherwise.
+QString ChosenPipeNote(const Overview &overview, double temperature, QChar decimalSeparator);
 
 /// The regime's name as the overview shows it.
 QString RegimeText(Regime regime);
@@ -143,6 +165,7 @@ struct Nomogram {
     std::vector<NomogramLine> velocities;   ///< lines of equal velocity
     std::optional<NomogramLine> allowed;    ///< the allowed unit loss, horizontal
     std::optional<QPointF> operatingPoint;  ///< the flow on the selected pipe
+    int operatingRow = -1;                  ///< the overview row of the point's pipe; -1: none
     double qMin = 0, qMax = 0;              ///< the flow axis [l/s], whole decades
     double iMin = 0, iMax = 0;              ///< the unit-loss axis [per mille], whole decades
 };
@@ -154,6 +177,10 @@ inline constexpr std::array kNomogramVelocities{0.5, 1.0, 1.5, 2.0, 3.0};
 /// row, or -1 for the chosen one); without such a pipe, the flow at the
 /// allowed unit loss; nothing without either.
 std::optional<QPointF> OperatingPoint(const Overview &overview, const OverviewInputs &inputs, int selectedRow);
+
+/// The overview row of the pipe that carries the operating point (the rule
+/// above), or -1 when no pipe does.
+int OperatingRow(const Overview &overview, int selectedRow);
 
 /// The nomogram of the overview's series at its temperature. `selectedRow`
 /// (an overview row, or -1 for the chosen one) carries the operating point.

@@ -38,6 +38,26 @@ bool InTable(int n)
     return n >= 0 && n < kRtabSize;
 }
 
+/// The flows [m3/s] and lengths [m] of the sections a planned search is sure about.
+constexpr double kSureFlowMin = 1e-3;
+constexpr double kSureFlowMax = 2;
+constexpr double kSureLengthMin = 1e-200;
+constexpr double kSureLengthMax = 1e250;
+
+/// Whether the friction term of a tame pipe may end at the stepped loop's
+/// floor (and so be the exact root) at some flow the plan is sure about: d
+/// at x = 3.0 rises with the flow, so the smallest flow decides.
+bool MeetsTheFloor(const PipeTerms &pipe)
+{
+    return !(detail::LambdaStepD(kSureFlowMin, pipe.r, pipe.D, 3.0) > 3.01 + 1e-9);
+}
+
+/// The friction equation has a positive root at every flow, with a margin.
+bool HasPositiveRoot(const PipeTerms &pipe)
+{
+    return std::log10(pipe.c) < detail::kColebrookTerm - 1e-9;
+}
+
 /// What a search has seen so far, pipe by pipe.
 struct SearchSteps {
     PipeChoice out;
@@ -122,7 +142,18 @@ SeriesPlan PlanSeries(const std::array<Rura, kRtabSize> &rtab, std::span<const i
             return false;
         const double t = std::log(b.D / a.D);
         const double steps = std::floor((t / std::numbers::ln10 + 1e-9) / 0.01) + 1;
-        return 5 * t - 2 * std::log1p(0.01 * steps / 3.0) > 1e-9;
+        if (!MeetsTheFloor(b))
+            return 5 * t - 2 * std::log1p(0.01 * steps / 3.0) > 1e-9;
+        // Where n + 1 may take the exact root at the loop's floor (see
+        // SeriesPlan), both pipes must have a positive root at all.
+        if (!HasPositiveRoot(a) || !HasPositiveRoot(b))
+            return false;
+        const double shift = 0.01 * steps;
+        const double lowest = std::min(3.0, FloorRoot(kSureFlowMin, b.D, b.c, 0.0));
+        if (!(lowest > 0) || !(shift < 3.0))
+            return false;
+        const double growth = std::max(shift / lowest, (0.03 + shift) / (3.0 - shift));
+        return 5 * t - 2 * std::log1p(growth) > 1e-9;
     };
     plan.runEnd.assign(count, 0);
     for (std::size_t p = count; p-- > 0;)
@@ -148,7 +179,7 @@ PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, const SeriesPla
                         double hmax)
 {
     // Only sections whose every result is a finite number for tame pipes.
-    const bool sure = Q >= 1e-3 && Q <= 2 && L >= 1e-200 && L <= 1e250;
+    const bool sure = Q >= kSureFlowMin && Q <= kSureFlowMax && L >= kSureLengthMin && L <= kSureLengthMax;
     if (!sure)
         return SearchSeries(rtab, plan.records, Q, L, hmax);
 

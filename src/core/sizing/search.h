@@ -60,6 +60,16 @@ PipeChoice SearchSeries(const std::array<Rura, kRtabSize> &rtab, std::span<const
 /// step), and x >= 3; so h(n+1) / h(n) <= e^(-5t) (1 + 0.01 m / 3)^2, and the
 /// run requires that to be below 1 - 1e-9, far beyond the rounding of h. In
 /// a run every pipe before one that fails (h >= hmax) fails as well.
+///
+/// Where n + 1 may end at the loop's floor at such a flow, its term there is
+/// the exact root x*, which falls by at most 0.01 m from that of n; x* lies
+/// at least 0.01 and less than 0.03 below the stepped term. So: with both at
+/// the floor, x(n) / x(n+1) <= 1 + 0.01 m / x0, x0 the smaller of 3 and the
+/// root of n + 1 at the smallest flow (the root rises with the flow); with
+/// n stepped (so x*(n) > 3) and n + 1 at the floor, x(n) / x(n+1) <= 1 +
+/// (0.03 + 0.01 m) / (3 - 0.01 m); with n at the floor and n + 1 stepped,
+/// x(n) <= 3.01 < x(n+1). The run then needs both roots positive and
+/// e^(-5t) times the larger bound squared below 1 - 1e-9.
 struct SeriesPlan {
     std::vector<int> records;                       ///< rtab indices, the list's order
     std::vector<PipeTerms> terms;                   ///< the terms of records[p]

@@ -16,14 +16,12 @@ inline constexpr double kReferenceViscosity = 1.31e-6;
 inline constexpr double kGravity = 9.81;
 
 /// Kinematic viscosity of water [m2/s] at `celsius` (kTemperatureMin..
-/// kTemperatureMax degrees C): the dynamic viscosity by the equations of the
-/// CRC Handbook of Chemistry and Physics (Hardy and Cottington 1949 below
-/// 20 degrees C; above, Swindells, Coe and Godfrey 1952, relative to
-/// 1.002 mPa s at 20 degrees C), within 0.2 % of the IAPWS values, divided by
-/// the density from Kell's polynomial (1975) for air-free water at 1 atm.
+/// kTemperatureMax degrees C): the dynamic viscosity by the IAPWS
+/// formulation 2008 divided by the density from Kell's polynomial (1975) for
+/// air-free water at 1 atm; within 0.01 % of IAPWS over 1 to 90 degrees C.
 double WaterViscosity(double celsius);
 
-/// Dynamic viscosity of water [Pa s] at `celsius` (the equations above).
+/// Dynamic viscosity of water [Pa s] at `celsius` (IAPWS 2008 at Kell's density).
 double WaterDynamicViscosity(double celsius);
 
 /// Density of water [kg/m3] at `celsius` (Kell 1975).

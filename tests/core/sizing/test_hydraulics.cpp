@@ -94,11 +94,88 @@ TEST(SetLambda, WorkedExample)
     const double x = SetLambdaLiteral(0.001, 0.00001, 0.0204);
     EXPECT_NEAR(x, 3.33, 1e-9);
     EXPECT_TRUE(SameBits(SetLambdaFast(0.001, 0.00001, 0.0204), x));
-    // Q = 0.001, r = 0.00001, D = 1: the smallest value, 3.02.
-    const double smallest = SetLambdaLiteral(0.001, 0.00001, 1);
-    EXPECT_TRUE(SameBits(smallest, LambdaX(1) + 0.01));
-    EXPECT_NEAR(smallest, 3.02, 1e-12);
-    EXPECT_TRUE(SameBits(SetLambdaFast(0.001, 0.00001, 1), smallest));
+}
+
+/// The friction term as the plain stepped loop finds it, floor and all.
+double SteppedLoop(double Q, double r, double D)
+{
+    double x = 3.0;
+    double d = 100.0;
+    while (d > x) {
+        d = 5.287 - std::log10(D * x / Q + 52200 * r / D);
+        x = x + 0.01;
+    }
+    return x + 0.01;
+}
+
+/// The Colebrook-White solution with the same constants, in long double.
+long double ColebrookX(long double Q, long double r, long double D)
+{
+    long double x = 5;
+    for (int it = 0; it < 200; ++it)
+        x = 5.287L - std::log10(D * x / Q + 52200.0L * r / D);
+    return x;
+}
+
+// Where the loop's first d is not above 3.01 it stops at its floor, 3.02,
+// and SetLambda returns just that; the friction term of the evaluation is
+// there the root of the same equation to the last bits. Just on the other
+// side, and everywhere else, both are the loop's own result, bit for bit.
+// Both solvers alike, from every hint.
+TEST(SetLambda, AtTheFloorTheFrictionTermIsTheExactRoot)
+{
+    struct Case {
+        double Q, r, D;  // m3/s, m, m
+        bool floor;
+    };
+    // D 0.1 m, r 0.01 mm: the first d is 3.01 at Q = 0.3 / (10^2.277 - 5.22),
+    // about 1.6305 l/s.
+    const Case cases[] = {
+        {0.0016, 1e-5, 0.1, true},    {0.00163, 1e-5, 0.1, true},
+        {0.001631, 1e-5, 0.1, false}, {0.00166, 1e-5, 0.1, false},
+        {0.001, 1e-5, 1, true},       {0.01, 1e-3, 0.1, true},  // steel 114.3 x 7.15, k 1 mm
+        {0.01, 1e-3, 0.1143, true},   {1e-3, 0.0, 2.0, true},
+        {0.5, 1e-4, 0.1, false},      {0.001, 1e-5, 0.0204, false},
+        {2.0, 2e-3, 2.0, false},      {1e-3, 2e-3, 2.0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "Q " << c.Q << " r " << c.r << " D " << c.D);
+        const double literal = SetLambdaLiteral(c.Q, c.r, c.D);
+        EXPECT_TRUE(SameBits(literal, SteppedLoop(c.Q, c.r, c.D)));
+        EXPECT_TRUE(FastFromEveryHint(c.Q, c.r, c.D, literal));
+        EXPECT_EQ(SameBits(literal, kSetLambdaFloor), c.floor);
+        const double term = FrictionTerm(c.Q, c.r, c.D);
+        EXPECT_TRUE(SameBits(FrictionTermFromSetLambda(c.Q, c.r, c.D, literal), term));
+        for (const int start : Hints(StopOf(literal))) {
+            int hint = start;
+            EXPECT_TRUE(SameBits(FrictionTerm(c.Q, c.r, c.D, hint), term)) << start;
+        }
+        if (c.floor) {
+            const long double exact = ColebrookX(c.Q, c.r, c.D);
+            EXPECT_NEAR(term, static_cast<double>(exact), 4e-15 * term);
+            EXPECT_LE(term, 3.01 + 1e-12);
+        } else {
+            EXPECT_TRUE(SameBits(term, literal));
+        }
+    }
+}
+
+// The smallest value SetLambda can return, for 1 l/s in a smooth pipe of 1 m.
+TEST(SetLambda, SmallestValue)
+{
+    EXPECT_NEAR(SetLambdaLiteral(0.001, 0.00001, 1), 3.02, 1e-12);
+    EXPECT_TRUE(SameBits(SetLambdaFast(0.001, 0.00001, 1), kSetLambdaFloor));
+}
+
+// Inputs outside the equation's reach keep the loop's floor: no positive
+// root (a roughness above 3.71 diameters), and no number at all.
+TEST(SetLambda, AtTheFloorWithoutARootTheLoopsValue)
+{
+    const double floor = kSetLambdaFloor;
+    EXPECT_TRUE(SameBits(FrictionTerm(0.01, 0.5, 0.1), floor));
+    EXPECT_TRUE(SameBits(FloorRoot(-1, 0.1, 1, floor), floor));
+    EXPECT_TRUE(SameBits(FloorRoot(0.01, std::numeric_limits<double>::quiet_NaN(), 1, floor), floor));
+    EXPECT_TRUE(SameBits(FloorRoot(1e-300, 1e300, 0, floor), floor));  // D / Q beyond the doubles
 }
 
 TEST(SetLambda, TableIsTheLoopsOwnSequence)
@@ -252,27 +329,21 @@ TEST(SetLambda, OutsideTheDomain)
     EXPECT_EQ(SetLambdaFast(1e300, 0.0, 1e-300, hint), inf);
 }
 
-/// The Colebrook-White solution with the same constants, in long double.
-long double ColebrookX(long double Q, long double r, long double D)
-{
-    long double x = 5;
-    for (int it = 0; it < 200; ++it)
-        x = 5.287L - std::log10(D * x / Q + 52200.0L * r / D);
-    return x;
-}
-
 TEST(SetLambda, WithinOneStepOfTheExactSolution)
 {
     // The loop returns two steps beyond the last x it used, which lies within
-    // one step below the fixed point: x* + 0.01 <= result < x* + 0.03.
+    // one step below the fixed point: x* + 0.01 <= result < x* + 0.03; at
+    // its floor the friction term is the fixed point itself.
     for (double q = 1; q <= 2000; q *= 1.37) {
         for (double dw = 5; dw <= 2000; dw *= 1.29) {
             for (double k : {0.0, 0.01, 0.1, 2.0}) {
                 const double Q = q * 0.001, D = dw / 1000, r = k / 1000;
                 const long double exact = ColebrookX(Q, r, D);
-                if (exact < 3.02L)
-                    continue;  // the loop's first step already stops
                 const long double got = SetLambdaFast(Q, r, D);
+                if (SameBits(SteppedLoop(Q, r, D), LambdaX(1) + 0.01)) {
+                    EXPECT_NEAR(FrictionTerm(Q, r, D), exact, 1e-14L) << Q << " " << D << " " << r;
+                    continue;
+                }
                 EXPECT_GE(got - exact, 0.0099L) << Q << " " << D << " " << r;
                 EXPECT_LT(got - exact, 0.0301L) << Q << " " << D << " " << r;
             }
@@ -330,7 +401,9 @@ TEST(EvaluatePipe, CarriedHintAndLiteralLoopChangeNothing)
         for (const Rura &pipe : series) {
             const PipeEvaluation fresh = EvaluatePipe(pipe, Q, 250);
             EXPECT_TRUE(SameEvaluation(EvaluatePipe(pipe, Q, 250, hint), fresh)) << Q << " " << pipe.Dw;
-            const double literal = SetLambdaLiteral(Q, pipe.k / 1000, pipe.Dw / 1000);
+            const double r = pipe.k / 1000;
+            const double D = pipe.Dw / 1000;
+            const double literal = FrictionTermFromSetLambda(Q, r, D, SetLambdaLiteral(Q, r, D));
             EXPECT_TRUE(SameEvaluation(EvaluateWithFrictionTerm(pipe, Q, 250, literal), fresh)) << Q << " " << pipe.Dw;
         }
     }

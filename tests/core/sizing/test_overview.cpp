@@ -9,7 +9,9 @@
 #include "core/text/codepage.h"
 #include "core/texts.h"
 
+#include "core/text/numbers.h"
 #include "pipetable.h"
+#include "support/colebrook.h"
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -43,11 +45,12 @@ OverviewInputs Inputs(double Q, double L, std::optional<double> hmax, double T =
     return in;
 }
 
-// At 10 degrees C every row is what the main window shows when that pipe's
-// diameter is picked, and the chosen row is the pipe its search reports:
-// every series of the sample catalogue, flows across the window's range,
-// both decimal separators.
-TEST(Overview, RowsAreTheMainWindowsTextsAtTenDegrees)
+// The chosen row is the pipe the main window's search reports for the same
+// length, flow and limit, at every temperature; the line under the table
+// names the main window's unit loss exactly where it differs from the
+// table's by more than 2 %: every series of the sample catalogue, flows
+// across the window's range, both decimal separators.
+TEST(Overview, ChosenIsTheMainWindowsPipeAtEveryTemperature)
 {
     const CatalogueLoad catalogue = SampleCatalogue();
     ASSERT_FALSE(catalogue.entries.isEmpty());
@@ -55,83 +58,162 @@ TEST(Overview, RowsAreTheMainWindowsTextsAtTenDegrees)
         QString flow;
         QString length;
         QString lossLimit;
+        double temperature;
     };
-    const std::vector<Case> cases = {
-        {"1", "1000", "40"}, {"3", "120", "5"}, {"17.5", "250", "3"}, {"250", "800", "12"}, {"2000", "50", "1"}};
-    int compared = 0;
+    const std::vector<Case> cases = {{"1", "1000", "40", 10},  {"3", "120", "5", 1},    {"17.5", "250", "3", 10},
+                                     {"250", "800", "12", 60}, {"2000", "50", "1", 10}, {"1", "100", "1.1", 10}};
+    int notes = 0;
     for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
         for (const QString &entry : catalogue.entries) {
             const SeriesRecords series =
                 FindSeries(catalogue.rtab, catalogue.rtab_max, SeriesNameFromEntry(entry), separator);
             for (const Case &c : cases) {
                 SCOPED_TRACE((entry + u' ' + c.flow + u' ' + separator).toStdString());
-                const Overview o =
-                    MakeOverview(catalogue.rtab, series.records,
-                                 Inputs(c.flow.toDouble(), c.length.toDouble(), c.lossLimit.toDouble()), separator);
+                const Overview o = MakeOverview(
+                    catalogue.rtab, series.records,
+                    Inputs(c.flow.toDouble(), c.length.toDouble(), c.lossLimit.toDouble(), c.temperature), separator);
                 ASSERT_EQ(o.rows.size(), series.records.size());
-                for (size_t n = 0; n < o.rows.size(); ++n) {
-                    const SectionOutcome window = SizeSection(catalogue,
-                                                              {entry, series.diameters[static_cast<qsizetype>(n + 1)],
-                                                               c.length, c.flow, QString(), QStringLiteral("x")},
-                                                              separator);
-                    ASSERT_TRUE(window.results);
-                    const ResultTexts &row = o.rows[n].texts;
-                    EXPECT_EQ(row.E_Sred, window.results->E_Sred);
-                    EXPECT_EQ(row.E_Nrkat, window.results->E_Nrkat);
-                    EXPECT_EQ(row.E_sjedn, window.results->E_sjedn);
-                    EXPECT_EQ(row.E_scalk, window.results->E_scalk);
-                    EXPECT_EQ(row.E_v, window.results->E_v);
-                    EXPECT_EQ(row.E_k, window.results->E_k);
-                    ++compared;
-                }
                 const SectionOutcome search = SizeSection(
                     catalogue, {entry, QString(), c.length, c.flow, c.lossLimit, QStringLiteral("x")}, separator);
-                if (search.results) {
-                    ASSERT_GE(o.chosen, 0) << "the window found a pipe, the overview none";
+                ASSERT_EQ(o.chosen >= 0, search.results.has_value());
+                const QString note = ChosenPipeNote(o, c.temperature, separator);
+                if (o.chosen < 0) {
+                    EXPECT_TRUE(note.isEmpty());
+                    continue;
                 }
-                if (o.chosen >= 0) {
-                    ASSERT_TRUE(search.results) << "the overview chose a pipe, the window none";
-                    EXPECT_EQ(o.rows[static_cast<size_t>(o.chosen)].texts.E_Nrkat, search.results->E_Nrkat);
+                const OverviewRow &row = o.rows[static_cast<size_t>(o.chosen)];
+                EXPECT_EQ(row.texts.E_Nrkat, search.results->E_Nrkat);
+                const double window = ParseInput(search.results->E_sjedn).value();
+                const bool differs = std::abs(window - row.evaluation.i) > 0.02 * row.evaluation.i;
+                EXPECT_EQ(!note.isEmpty(), differs) << window << " " << row.evaluation.i;
+                if (differs) {
+                    EXPECT_TRUE(note.contains(search.results->E_sjedn)) << note.toStdString();
+                    EXPECT_TRUE(note.contains(row.texts.E_sjedn)) << note.toStdString();
+                    ++notes;
                 }
             }
         }
     }
-    EXPECT_GT(compared, 100);
+    EXPECT_GT(notes, 0);
 }
 
-// The water from published tables (IAPWS at 0.1 MPa, kinematic viscosity in
-// mm2/s): the correlations stay within 0.5 %.
-TEST(Water, ViscosityFollowsTheTables)
+// Kinematic viscosity [mm2/s] at 0.101325 MPa worked out from the IAPWS
+// formulation of 2008 for the viscosity of water, with the density of the
+// industrial formulation IAPWS-IF97 (region 1); both programmed apart from
+// this code and checked against the check values their releases publish.
+// The water model stays within 0.01 % of it (its density is Kell's).
+TEST(Water, ViscosityFollowsIapws)
 {
-    const std::vector<std::pair<double, double>> table = {{1, 1.7311},  {10, 1.3063}, {20, 1.0034}, {40, 0.6578},
-                                                          {60, 0.4745}, {80, 0.3647}, {90, 0.3258}};
-    for (const auto &[celsius, nu] : table)
-        EXPECT_NEAR(WaterViscosity(celsius) * 1e6, nu, nu * 0.005) << celsius << " degrees C";
-    // The main window's water is its own constant, not the correlation.
-    EXPECT_EQ(OverviewViscosity(10), 1.31e-6);
-    EXPECT_EQ(OverviewViscosity(10.5), WaterViscosity(10.5));
+    const std::vector<std::pair<double, double>> reference = {
+        {1, 1.73118},  {2, 1.67361},  {4, 1.56733},  {5, 1.51822},  {10, 1.30629},
+        {15, 1.13859}, {20, 1.00340}, {25, 0.89266}, {30, 0.80070}, {40, 0.65785},
+        {50, 0.55313}, {60, 0.47400}, {70, 0.41273}, {80, 0.36433}, {90, 0.32547}};
+    for (const auto &[celsius, nu] : reference)
+        EXPECT_NEAR(WaterViscosity(celsius) * 1e6, nu, nu * 1e-4) << celsius << " degrees C";
 }
 
-/// Colebrook-White solved by bisection on lambda, apart from the code's
-/// fixed-point iteration.
-double BisectColebrook(double Re, double r, double D)
+// Across 10 degrees C the rows change as little as the water does: the
+// issue's cases at 9.99, 10 and 10.01 degrees C, each within 0.5 % of the
+// unit loss worked out from the reference viscosity at 10 degrees C.
+TEST(Overview, ContinuousAcrossTenDegrees)
 {
-    const auto f = [&](double lambda) {
-        return 1 / std::sqrt(lambda) + 2 * std::log10(r / (3.71 * D) + 2.51 / (Re * std::sqrt(lambda)));
+    const CatalogueLoad catalogue = SampleCatalogue();
+    struct Case {
+        const char *series;
+        int diameter;  ///< entry of the diameter list
+        double Q;      ///< l/s
+        double L;
+        double hmax;
+        bool belowLimit;  ///< h < hm at 10 degrees C
     };
-    double lo = 0.005;
-    double hi = 0.2;
-    for (int k = 0; k < 200; ++k) {
-        const double mid = (lo + hi) / 2;
-        (f(mid) > 0 ? lo : hi) = mid;
+    const Case cases[] = {
+        {"PVC-U PN 10 ciśnieniowe klejone", 1, 0.3, 100, 5, true},
+        {"PE 100 SDR 17 PN 10", 2, 0.5, 100, 1.1, false},  // exact h 1.105 m
+    };
+    constexpr double kNuAt10 = 1.30629e-6;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.series);
+        const SeriesRecords series = FindSeries(catalogue.rtab, catalogue.rtab_max, QString::fromUtf8(c.series), u'.');
+        ASSERT_GT(series.records.size(), static_cast<size_t>(c.diameter));
+        const int row = c.diameter - 1;
+        const Rura &pipe = catalogue.rtab[static_cast<size_t>(series.records[static_cast<size_t>(row)])];
+        const double reference = test::ReferenceUnitLoss(c.Q, pipe.Dw, pipe.k, kNuAt10);
+        for (const double T : {9.99, 10.0, 10.01}) {
+            const Overview o = MakeOverview(catalogue.rtab, series.records, Inputs(c.Q, c.L, c.hmax, T), u'.');
+            const OverviewRow &r = o.rows[static_cast<size_t>(row)];
+            EXPECT_NEAR(r.evaluation.i, reference, reference * 0.005) << T;
+            EXPECT_EQ(r.belowLimit, c.belowLimit) << T;
+        }
     }
-    return (lo + hi) / 2;
 }
 
-// Away from 10 degrees C: turbulent and transitional rows by the exact
-// Colebrook-White equation, laminar ones by Hagen-Poiseuille, each worked out
-// here from the viscosity.
-TEST(Overview, OtherTemperaturesFollowThePhysics)
+// Dz and Dw keep their decimals in the table and the csv, so that the unit
+// loss worked out again from an exported row is the exported one: every
+// series of the sample catalogue at a few flows and temperatures.
+TEST(Overview, ExportedDiametersGiveTheExportedLoss)
+{
+    const CatalogueLoad catalogue = SampleCatalogue();
+    int decimals = 0;
+    for (const QString &entry : catalogue.entries) {
+        const SeriesRecords series = FindSeries(catalogue.rtab, catalogue.rtab_max, SeriesNameFromEntry(entry), u',');
+        for (const auto &[Q, T] : {std::pair(0.7, 10.0), std::pair(12.0, 35.0), std::pair(300.0, 4.0)}) {
+            const Overview o = MakeOverview(catalogue.rtab, series.records, Inputs(Q, 100, 5, T), u',');
+            const QList<QByteArray> lines = OverviewCsvBytes(catalogue.rtab, o, u',').split('\n');
+            ASSERT_EQ(lines.size(), static_cast<qsizetype>(o.rows.size()) + 2);
+            for (size_t n = 0; n < o.rows.size(); ++n) {
+                const QStringList f = cp1250::decode(lines[static_cast<qsizetype>(n) + 1].chopped(1)).split(u';');
+                Rura read;
+                read.Dw = ParseInput(f[1]).value();
+                read.k = ParseInput(f[3]).value();
+                const double i = EvaluateAtViscosity(read, Q / 1000, 100, o.viscosity).evaluation.i;
+                EXPECT_EQ(FormatFixed(i, 5, 2, u','), f[4]) << f.join(u';').toStdString();
+                EXPECT_EQ(o.rows[n].texts.E_Sred, f[0] + QStringLiteral(" / ") + f[1]);
+                decimals += f[1].contains(u',') ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(decimals, 0);
+    // Dz 25 SDR 11: Dw 20.4, not 20.
+    const auto pipe = PipeTable({{25, 2.3}});
+    const Overview o = MakeOverview(pipe, std::vector<int>{0}, Inputs(1, 100, 5), u',');
+    EXPECT_EQ(o.rows[0].texts.E_Sred, QStringLiteral("25 / 20,4"));
+}
+
+// A shown h or v never contradicts its flag: where the usual two decimals
+// would round across the limit, the digits that decide are shown.
+TEST(Overview, ShownNumbersAgreeWithTheirFlags)
+{
+    struct Case {
+        double v;  ///< the velocity aimed at [m/s], the band 0.5 .. 1.5
+        const char *shown;
+        bool inBand;
+    };
+    const Case cases[] = {
+        {0.4996, "0.4996", false}, {0.49996, "0.49996", false}, {0.5004, "0.50", true}, {0.8, "0.80", true},
+        {1.4996, "1.50", true},    {1.5004, "1.5004", false},   {2.0, "2.00", false},
+    };
+    const auto pipe = PipeTable({{32, 2.9}});
+    const double D = pipe[0].Dw / 1000;
+    for (const Case &c : cases) {
+        const double Q = c.v * std::numbers::pi * D * D / 4 * 1000;
+        const Overview o = MakeOverview(pipe, std::vector<int>{0}, Inputs(Q, 100, std::nullopt), u'.');
+        EXPECT_EQ(o.rows[0].texts.E_v, QString::fromLatin1(c.shown)) << c.v;
+        EXPECT_EQ(o.rows[0].inBand, c.inBand) << c.v;
+    }
+    // The total loss against hm: just below the limit shows below it.
+    const Overview at = MakeOverview(pipe, std::vector<int>{0}, Inputs(0.5, 100, std::nullopt), u'.');
+    const double h = at.rows[0].evaluation.h;
+    for (const double hmax : {h + 0.0004, h - 0.0004, h + 0.004}) {
+        const Overview o = MakeOverview(pipe, std::vector<int>{0}, Inputs(0.5, 100, hmax), u'.');
+        const double shown = ParseInput(o.rows[0].texts.E_scalk).value();
+        EXPECT_EQ(shown < hmax, o.rows[0].belowLimit) << o.rows[0].texts.E_scalk.toStdString() << " " << hmax;
+    }
+}
+
+// At every temperature, 10 degrees C included: turbulent and transitional
+// rows by the exact Colebrook-White equation, laminar ones by
+// Hagen-Poiseuille, each worked out here from the viscosity.
+TEST(Overview, EveryTemperatureFollowsThePhysics)
 {
     struct Case {
         double T;
@@ -140,8 +222,9 @@ TEST(Overview, OtherTemperaturesFollowThePhysics)
         Regime regime;
     };
     const std::vector<Case> cases = {
-        {20, 0.5, 2, Regime::Turbulent},    {60, 0.5, 0, Regime::Turbulent}, {90, 2.0, 3, Regime::Turbulent},
-        {5, 0.05, 0, Regime::Transitional}, {40, 0.01, 3, Regime::Laminar},  {1, 0.02, 0, Regime::Laminar},
+        {20, 0.5, 2, Regime::Turbulent},    {60, 0.5, 0, Regime::Turbulent},     {90, 2.0, 3, Regime::Turbulent},
+        {5, 0.05, 0, Regime::Transitional}, {40, 0.01, 3, Regime::Laminar},      {1, 0.02, 0, Regime::Laminar},
+        {10, 0.5, 1, Regime::Turbulent},    {10, 0.06, 1, Regime::Transitional}, {10, 0.02, 2, Regime::Laminar},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.T << " C, " << c.Q << " l/s, pipe " << c.record);
@@ -158,7 +241,7 @@ TEST(Overview, OtherTemperaturesFollowThePhysics)
         if (c.regime == Regime::Laminar)
             i = 1000 * 32 * nu * v / (9.81 * D * D);
         else
-            i = 1000 * BisectColebrook(Re, kFour[c.record].k / 1000, D) / D * v * v / (2 * 9.81);
+            i = 1000 * test::BisectColebrook(Re, kFour[c.record].k / 1000, D) / D * v * v / (2 * 9.81);
         EXPECT_NEAR(row.evaluation.i, i, i * 1e-9);
         EXPECT_NEAR(row.evaluation.h, i * 100 / 1000, i * 1e-9);
     }
@@ -201,7 +284,7 @@ TEST(Overview, ChosenAndSmallestFitting)
         EXPECT_EQ(o.smallestFitting, c.smallest);
     }
     // A loss equal to the limit is passed over, as the main window does.
-    const double h2 = MakeOverview(kFour, kAll, Inputs(0.5, 100, 5), u'.').rows[2].evaluation.h;
+    const double h2 = EvaluatePipe(kFour[2], 0.0005, 100).h;
     EXPECT_EQ(MakeOverview(kFour, kAll, Inputs(0.5, 100, h2), u'.').chosen, 3);
 }
 
@@ -258,7 +341,7 @@ TEST(Overview, CsvBytes)
     const QStringList third = cp1250::decode(lines[3].chopped(1)).split(u';');
     ASSERT_EQ(third.size(), 10);
     EXPECT_EQ(third[0], QStringLiteral("32"));
-    EXPECT_EQ(third[1], QStringLiteral("26"));
+    EXPECT_EQ(third[1], QStringLiteral("26,2"));
     EXPECT_EQ(third[2], QStringLiteral("N2"));
     EXPECT_EQ(third[3], QStringLiteral("0,01"));
     EXPECT_EQ(third[4], o.rows[2].texts.E_sjedn);
@@ -298,8 +381,15 @@ TEST(Nomogram, Content)
     ASSERT_TRUE(m.operatingPoint);
     EXPECT_DOUBLE_EQ(m.operatingPoint->x(), 0.5);
     EXPECT_DOUBLE_EQ(m.operatingPoint->y(), o.rows[2].evaluation.i);
+    EXPECT_EQ(m.operatingRow, 2);
     const Nomogram selected = MakeNomogram(kFour, o, in, 3, u'.');
     EXPECT_DOUBLE_EQ(selected.operatingPoint->y(), o.rows[3].evaluation.i);
+    EXPECT_EQ(selected.operatingRow, 3);
+    // Without a limit and a selected row, no pipe and no point.
+    const OverviewInputs free = Inputs(0.5, 100, std::nullopt);
+    const Nomogram none = MakeNomogram(kFour, MakeOverview(kFour, kAll, free, u'.'), free, -1, u'.');
+    EXPECT_EQ(none.operatingRow, -1);
+    EXPECT_FALSE(none.operatingPoint);
 
     // Each pipe's line rises with the flow and passes through its row.
     for (const NomogramLine &line : m.pipes) {
@@ -309,7 +399,7 @@ TEST(Nomogram, Content)
             EXPECT_GT(line.points[n].y(), line.points[n - 1].y());
         }
     }
-    const double at = EvaluateAtViscosity(kFour[2], 0.0005, 100, kReferenceViscosity).evaluation.i;
+    const double at = EvaluateAtViscosity(kFour[2], 0.0005, 100, o.viscosity).evaluation.i;
     EXPECT_DOUBLE_EQ(at, o.rows[2].evaluation.i);
     // A point of a velocity line is that velocity in its pipe.
     for (const QPointF &p : m.velocities[1].points) {

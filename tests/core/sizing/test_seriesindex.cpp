@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <span>
 #include <vector>
 
 namespace korvena {
@@ -148,14 +149,26 @@ void ExpectPlannedSearchesIdentical(const CatalogueLoad &c, std::span<const int>
     }
 }
 
+/// Positions 0 .. the first pipe whose successor is less than 0.6 % wider:
+/// a run holds at least these. Closer pipes may break it where the larger one
+/// takes the exact root at the loop's floor, up to 0.03 below the smaller
+/// one's stepped term (see SeriesPlan).
+int WellSpacedLead(const std::array<Rura, kRtabSize> &rtab, std::span<const int> records)
+{
+    std::size_t p = 0;
+    while (p + 1 < records.size() && rtab[records[p + 1]].Dw > 1.006 * rtab[records[p]].Dw)
+        ++p;
+    return static_cast<int>(p + 1);
+}
+
 TEST(SeriesPlan, SearchesGiveTheSameBitsOverRealisticSeries)
 {
     const CatalogueLoad c = ParseCatalogue(test::BatchCatalogue());
     for (int e = 0; e < c.entries.size(); ++e) {
         const SeriesRecords s = FindSeries(c.rtab, c.rtab_max, SeriesNameFromEntry(c.entries[e]), u'.');
         const SeriesPlan plan = PlanSeries(c.rtab, s.records);
-        // These series are sorted with a step well above the bound: one run.
-        EXPECT_EQ(plan.runEnd.front(), static_cast<int>(s.records.size()));
+        // Sorted series: one run as far as the pipes are well spaced.
+        EXPECT_GE(plan.runEnd.front(), WellSpacedLead(c.rtab, s.records));
         ExpectPlannedSearchesIdentical(c, s.records, 100 + static_cast<std::uint64_t>(e));
     }
 }
@@ -168,7 +181,7 @@ TEST(SeriesPlan, SearchesGiveTheSameBitsOverTheLongestSeries)
     const CatalogueLoad c = ParseCatalogue(OneSeries(dz, 1 / 11.0));
     std::vector<int> all(kRtabSize);
     std::iota(all.begin(), all.end(), 0);
-    EXPECT_EQ(PlanSeries(c.rtab, all).runEnd.front(), kRtabSize);
+    EXPECT_GE(PlanSeries(c.rtab, all).runEnd.front(), WellSpacedLead(c.rtab, all));
     ExpectPlannedSearchesIdentical(c, all, 5);
 }
 
