@@ -279,6 +279,21 @@ QImage DesktopSession::settledPicture(const XWindow &window, const QString &labe
     return settled;
 }
 
+QImage DesktopSession::pictureWhen(const XWindow &window, const QString &label,
+                                   const std::function<bool(const QImage &)> &seen, std::chrono::milliseconds limit)
+{
+    const QString file =
+        QDir(m_shotsDir).filePath(QStringLiteral("%1-%2.png").arg(++m_shots, 2, 10, QLatin1Char('0')).arg(label));
+    QImage last;
+    WaitFor(
+        [&] {
+            last = m_x.screenshot(window, file);
+            return !last.isNull() && seen(last);
+        },
+        limit, 150ms);
+    return last;
+}
+
 QImage DesktopSession::boxPicture(const XWindow &box, const QString &label)
 {
     m_input.click(boxMargin(box));

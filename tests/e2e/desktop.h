@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -100,6 +101,12 @@ public:
     /// (two captures alike), kept like a screenshot; null when it did not
     /// settle within `limit`.
     QImage settledPicture(const XWindow &window, const QString &label, std::chrono::milliseconds limit = 10s);
+    /// The first picture of a window's client area that shows what `seen`
+    /// looks for, kept like a screenshot; the last one taken when none did
+    /// within `limit`. A program busy drawing can look settled while it still
+    /// shows the old picture, so a test that knows what to expect waits for it.
+    QImage pictureWhen(const XWindow &window, const QString &label, const std::function<bool(const QImage &)> &seen,
+                       std::chrono::milliseconds limit = 30s);
     /// Activates a message box with a click on its margin, as a person
     /// reading it might, and takes its settled picture.
     QImage boxPicture(const XWindow &box, const QString &label);

@@ -179,7 +179,8 @@ TEST(RealHandsOverview, OverviewFitsALaptopScreenAndIsWorkedByHand)
         },
         20s))
         << "the window did not take the size it was dragged to";
-    const QImage resized = desk.settledPicture(*window, QStringLiteral("resized"));
+    const QImage resized =
+        desk.pictureWhen(*window, QStringLiteral("resized"), [](const QImage &p) { return darkCaptionPixels(p) > 50; });
     ASSERT_FALSE(resized.isNull());
     EXPECT_EQ(resized.size(), window->geometry.size());
     EXPECT_GT(darkCaptionPixels(resized), 50) << "no captions on the buttons at the bottom left";
@@ -191,7 +192,8 @@ TEST(RealHandsOverview, OverviewFitsALaptopScreenAndIsWorkedByHand)
     ASSERT_TRUE(hands.keys(QStringLiteral("ctrl+a")));
     copied = hands.copy(kAnswerLimit);
     ASSERT_EQ(copied, QStringLiteral("abc"));
-    const QImage empty = desk.settledPicture(*window, QStringLiteral("empty-table"));
+    const QImage empty = desk.pictureWhen(*window, QStringLiteral("empty-table"),
+                                          [](const QImage &p) { return darkCaptionPixels(p) == 0; });
     ASSERT_FALSE(empty.isNull());
     EXPECT_EQ(darkCaptionPixels(empty), 0) << "the buttons do not look disabled";
     hands.click(csvButton(*window));
