@@ -73,7 +73,7 @@ QString NewSectionId(const Project &project)
     // A numeric id beyond every other is free; the loop only guards against
     // the largest number there is.
     for (qulonglong n = largest + 1;; ++n) {
-        const QString id = QString::number(n);
+        QString id = QString::number(n);
         if (FindSection(project, id) < 0)
             return id;
     }
@@ -174,12 +174,12 @@ Status SetSectionFields(Project &project, const QString &id, const Section &fiel
     Section changed = fields;
     changed.id = section.id;
     changed.parent = section.parent;
-    if (const Status finite = Finite({changed.length, changed.rise, changed.local.value, changed.extraFlow,
-                                      changed.fixedFlow.value_or(0), changed.diameter.value_or(0)},
-                                     texts::project::kAtSection.arg(Excerpt(id)));
+    if (Status finite = Finite({changed.length, changed.rise, changed.local.value, changed.extraFlow,
+                                changed.fixedFlow.value_or(0), changed.diameter.value_or(0)},
+                               texts::project::kAtSection.arg(Excerpt(id)));
         !finite)
         return finite;
-    if (const Status valid = CheckValues(SettingsWith(project, changed)); !valid)
+    if (Status valid = CheckValues(SettingsWith(project, changed)); !valid)
         return valid;
     section = std::move(changed);
     return {};
@@ -189,11 +189,11 @@ Status SetProjectSettings(Project &project, const Project &settings)
 {
     Section root;
     root.id = QStringLiteral("1");
-    if (const Status finite = Finite(
+    if (Status finite = Finite(
             {settings.temperature, settings.velocityMax, settings.supplyPressure.value_or(0), settings.meterLoss}, {});
         !finite)
         return finite;
-    if (const Status valid = CheckValues(SettingsWith(settings, root)); !valid)
+    if (Status valid = CheckValues(SettingsWith(settings, root)); !valid)
         return valid;
     std::vector<Section> sections = std::move(project.sections);
     project = settings;

@@ -237,8 +237,7 @@ ProjectTree BuildProjectTree(const Project &project)
         seen[static_cast<std::size_t>(i)] = 1;
         tree.order.push_back(i);
         const std::vector<int> &kids = tree.children[static_cast<std::size_t>(i)];
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-            stack.push_back(*it);
+        stack.insert(stack.end(), kids.rbegin(), kids.rend());
     }
     return tree;
 }
@@ -247,6 +246,44 @@ double RequiredHead(double sectionHead, double pMin, double meterLoss)
 {
     return sectionHead + pMin * kMetresPerMPa + meterLoss;
 }
+
+namespace {
+
+/// The outlet that needs the most head at the connection (the first in
+/// tree order among equals) with its path from the root; none when no
+/// outlet draws water.
+std::optional<CriticalOutlet>
+FindCriticalOutlet(const Project &project, const QHash<QString, const OutletType *> &typeOf, const ProjectResult &out)
+{
+    const auto &sections = project.sections;
+    CriticalOutlet critical;
+    for (const int i : out.tree.order) {
+        for (const OutletCount &outlet : sections[static_cast<std::size_t>(i)].outlets) {
+            const OutletType *type = typeOf.value(outlet.type, nullptr);
+            if (!type || outlet.count <= 0 || !(NormativeFlow(*type, project.water) > 0))
+                continue;
+            const double need =
+                RequiredHead(out.sections[static_cast<std::size_t>(i)].head, type->pMin, project.meterLoss);
+            if (critical.section < 0 || need > critical.headM) {
+                critical.section = i;
+                critical.outlet = type->name;
+                critical.pMin = type->pMin;
+                critical.headM = need;
+            }
+        }
+    }
+    if (critical.section < 0)
+        return std::nullopt;
+    for (int i = critical.section; i >= 0 && i != out.tree.root; i = out.tree.parent[static_cast<std::size_t>(i)])
+        critical.path.push_back(i);
+    critical.path.push_back(out.tree.root);
+    std::reverse(critical.path.begin(), critical.path.end());
+    critical.kPa = critical.headM * kKPaPerMetre;
+    critical.MPa = critical.headM / kMetresPerMPa;
+    return critical;
+}
+
+}  // namespace
 
 ProjectResult CalculateProject(const Project &project, const SeriesIndex &catalogue)
 {
@@ -317,39 +354,14 @@ ProjectResult CalculateProject(const Project &project, const SeriesIndex &catalo
         r.head = (i == out.tree.root ? 0.0 : out.sections[static_cast<std::size_t>(p)].head) + s.rise + r.dh;
     }
 
-    // The critical outlet: the most head needed, the first in tree order.
-    CriticalOutlet critical;
-    for (const int i : out.tree.order) {
-        for (const OutletCount &outlet : sections[static_cast<std::size_t>(i)].outlets) {
-            const OutletType *type = typeOf.value(outlet.type, nullptr);
-            if (!type || outlet.count <= 0 || !(NormativeFlow(*type, project.water) > 0))
-                continue;
-            const double need =
-                RequiredHead(out.sections[static_cast<std::size_t>(i)].head, type->pMin, project.meterLoss);
-            if (critical.section < 0 || need > critical.headM) {
-                critical.section = i;
-                critical.outlet = type->name;
-                critical.pMin = type->pMin;
-                critical.headM = need;
-            }
-        }
-    }
-    if (critical.section >= 0) {
-        for (int i = critical.section; i >= 0 && i != out.tree.root; i = out.tree.parent[static_cast<std::size_t>(i)])
-            critical.path.push_back(i);
-        critical.path.push_back(out.tree.root);
-        std::reverse(critical.path.begin(), critical.path.end());
-        critical.kPa = critical.headM * kKPaPerMetre;
-        critical.MPa = critical.headM / kMetresPerMPa;
-        if (project.supplyPressure) {
-            SupplyBalance supply;
-            supply.availableMPa = *project.supplyPressure;
-            supply.availableM = supply.availableMPa * kMetresPerMPa;
-            supply.reserveM = supply.availableM - critical.headM;
-            supply.sufficient = supply.reserveM >= 0;
-            out.supply = supply;
-        }
-        out.critical = std::move(critical);
+    out.critical = FindCriticalOutlet(project, typeOf, out);
+    if (out.critical && project.supplyPressure) {
+        SupplyBalance supply;
+        supply.availableMPa = *project.supplyPressure;
+        supply.availableM = supply.availableMPa * kMetresPerMPa;
+        supply.reserveM = supply.availableM - out.critical->headM;
+        supply.sufficient = supply.reserveM >= 0;
+        out.supply = supply;
     }
     return out;
 }
@@ -556,7 +568,7 @@ QString ProjectTextReport(const Project &project, const ProjectResult &result, c
         header << QString::fromUtf16(column);
     rows.push_back(header);
     for (ReportRow &row : ProjectReportRows(project, result, catalogue, decimalSeparator)) {
-        row.cells[0].prepend(QString(2 * row.depth, u' '));
+        row.cells[0].prepend(QString(2 * qsizetype{row.depth}, u' '));
         rows.push_back(std::move(row.cells));
     }
     std::vector<qsizetype> widths(header.size(), 0);

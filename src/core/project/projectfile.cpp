@@ -518,7 +518,7 @@ using Members = std::vector<std::pair<QLatin1StringView, QByteArray>>;
 
 QByteArray Indent(int level)
 {
-    return QByteArray(2 * level, ' ');
+    return QByteArray(2 * qsizetype{level}, ' ');
 }
 
 /// An object at nesting `level`: one member a line, or all on one line.
