@@ -131,6 +131,9 @@ QFormLayout *ScrollingForm(QScrollArea *&scroll, QWidget *&page)
     scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Its fields take the keyboard, and it scrolls to the one that has it;
+    // the page itself is no stop of its own, nameless to a screen reader.
+    scroll->setFocusPolicy(Qt::NoFocus);
     page = new QWidget(scroll);
     auto *form = new QFormLayout(page);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
