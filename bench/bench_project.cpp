@@ -2,10 +2,12 @@
 // project window) of generated buildings of 100, 1 000 and 10 000 sections,
 // over a catalogue indexed once, as the window keeps it, and with the
 // catalogue indexed on every call, as the command line does once; and the
-// outputs of the largest. Every figure is CPU time.
+// outputs of the largest; one edit with its undo step, and what the step
+// keeps. Every figure is CPU time.
 #include "measure.h"
 
 #include "core/catalogue/catalogue.h"
+#include "core/project/edits.h"
 #include "core/project/projectcalc.h"
 #include "core/sizing/seriesindex.h"
 #include "core/texts.h"
@@ -13,9 +15,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace korvena::bench {
 namespace {
@@ -119,6 +124,57 @@ void RecalculateFromLoad(benchmark::State &state)
         benchmark::DoNotOptimize(project::CalculateProject(p, ProjectCatalogue()).critical);
 }
 
+/// The heap in use now [bytes].
+double HeapInUse()
+{
+    return static_cast<double>(mallinfo2().uordblks);
+}
+
+/// One edit of a section's length as the project window makes it: the
+/// project copied, the field set, and the undo step's change taken. The
+/// counters give what an undo step keeps on the heap, as the window keeps it
+/// (the change) and as two whole copies of the project would.
+void EditStep(benchmark::State &state)
+{
+    const Project &p = Cached(static_cast<int>(state.range(0)));
+    std::size_t edit = 0;
+    for (auto _ : state) {
+        Project after = p;
+        project::Section fields = after.sections[edit++ % after.sections.size()];
+        fields.length += 0.5;
+        benchmark::DoNotOptimize(project::SetSectionFields(after, fields.id, fields));
+        benchmark::DoNotOptimize(project::ChangeBetween(p, after).added.size());
+    }
+    constexpr int kSteps = 100;
+    const auto perStep = [&](const auto &keep) {
+        const double before = HeapInUse();
+        const auto kept = keep();
+        const double used = HeapInUse() - before;
+        benchmark::DoNotOptimize(kept.size());
+        return used / kSteps;
+    };
+    state.counters["step_bytes"] = perStep([&] {
+        std::vector<project::ProjectChange> steps;
+        steps.reserve(kSteps);
+        for (int i = 0; i < kSteps; ++i) {
+            Project after = p;
+            after.sections[static_cast<std::size_t>(i) % after.sections.size()].length += 0.5;
+            steps.push_back(project::ChangeBetween(p, after));
+        }
+        return steps;
+    });
+    state.counters["two_copies_bytes"] = perStep([&] {
+        std::vector<std::pair<Project, Project>> steps;
+        steps.reserve(kSteps);
+        for (int i = 0; i < kSteps; ++i) {
+            Project after = p;
+            after.sections[static_cast<std::size_t>(i) % after.sections.size()].length += 0.5;
+            steps.emplace_back(p, std::move(after));
+        }
+        return steps;
+    });
+}
+
 /// The outputs of a calculated project.
 enum class Output { Json, Csv, Report };
 
@@ -150,6 +206,8 @@ void RegisterProject()
         Median(benchmark::RegisterBenchmark("Project/Recalculate", RecalculateIndexed)
                    ->Arg(count)
                    ->MeasureProcessCPUTime(),
+               benchmark::kMillisecond);
+        Median(benchmark::RegisterBenchmark("Project/EditStep", EditStep)->Arg(count)->MeasureProcessCPUTime(),
                benchmark::kMillisecond);
         Median(benchmark::RegisterBenchmark("Project/RecalculateFromLoad", RecalculateFromLoad)
                    ->Arg(count)

@@ -74,21 +74,31 @@ const QColor kShortText(200, 0, 0);
 
 /// One edit of the project: the states before and after it, with the
 /// section selected in each.
+/// One undo step: what the edit changed, applied to the project on show.
 class ProjectStep final : public QUndoCommand {
 public:
-    ProjectStep(ProjectWindow &window, const QString &text, Project before, Project after, QString selectBefore,
+    ProjectStep(ProjectWindow &window, const QString &text, ProjectChange change, QString selectBefore,
                 QString selectAfter)
-        : QUndoCommand(text), m_window(window), m_before(std::move(before)), m_after(std::move(after)),
-          m_selectBefore(std::move(selectBefore)), m_selectAfter(std::move(selectAfter))
+        : QUndoCommand(text), m_window(window), m_change(std::move(change)), m_selectBefore(std::move(selectBefore)),
+          m_selectAfter(std::move(selectAfter))
     {}
 
-    void undo() override { m_window.applyState(m_before, m_selectBefore); }
-    void redo() override { m_window.applyState(m_after, m_selectAfter); }
+    void undo() override
+    {
+        Project project = m_window.projectDocument();
+        RevertChange(project, m_change);
+        m_window.applyState(project, m_selectBefore);
+    }
+    void redo() override
+    {
+        Project project = m_window.projectDocument();
+        ApplyChange(project, m_change);
+        m_window.applyState(project, m_selectAfter);
+    }
 
 private:
     ProjectWindow &m_window;
-    Project m_before;
-    Project m_after;
+    ProjectChange m_change;
     QString m_selectBefore;
     QString m_selectAfter;
 };
@@ -926,7 +936,7 @@ void ProjectWindow::commit(const QString &step, const Project &after, const QStr
 {
     if (after == m_project)
         return;
-    m_undo->push(new ProjectStep(*this, step, m_project, after, selectedId(), selectAfter));
+    m_undo->push(new ProjectStep(*this, step, ChangeBetween(m_project, after), selectedId(), selectAfter));
 }
 
 void ProjectWindow::editSection(const std::function<bool(Section &, QString &)> &change)

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 namespace korvena::project {
 
@@ -199,6 +201,61 @@ Status SetProjectSettings(Project &project, const Project &settings)
     project = settings;
     project.sections = std::move(sections);
     return {};
+}
+
+namespace {
+
+Project SettingsOf(const Project &project)
+{
+    Project settings = project;
+    // Emptied with its storage: an undo step keeps no room for sections.
+    std::vector<Section>().swap(settings.sections);
+    return settings;
+}
+
+/// Puts `run` in the place of the `replaced` sections from `at`, and the
+/// settings of `settings`.
+void Replace(Project &project, const Project &settings, std::size_t at, std::size_t replaced,
+             const std::vector<Section> &run)
+{
+    std::vector<Section> sections = std::move(project.sections);
+    const auto from = sections.begin() + static_cast<std::ptrdiff_t>(at);
+    sections.erase(from, from + static_cast<std::ptrdiff_t>(replaced));
+    sections.insert(sections.begin() + static_cast<std::ptrdiff_t>(at), run.begin(), run.end());
+    project = settings;
+    project.sections = std::move(sections);
+}
+
+}  // namespace
+
+ProjectChange ChangeBetween(const Project &before, const Project &after)
+{
+    const std::vector<Section> &b = before.sections;
+    const std::vector<Section> &a = after.sections;
+    const std::size_t shorter = std::min(b.size(), a.size());
+    std::size_t head = 0;
+    while (head < shorter && b[head] == a[head])
+        ++head;
+    std::size_t tail = 0;
+    while (tail < shorter - head && b[b.size() - 1 - tail] == a[a.size() - 1 - tail])
+        ++tail;
+    ProjectChange change;
+    change.settingsBefore = SettingsOf(before);
+    change.settingsAfter = SettingsOf(after);
+    change.at = head;
+    change.removed.assign(b.begin() + static_cast<std::ptrdiff_t>(head), b.end() - static_cast<std::ptrdiff_t>(tail));
+    change.added.assign(a.begin() + static_cast<std::ptrdiff_t>(head), a.end() - static_cast<std::ptrdiff_t>(tail));
+    return change;
+}
+
+void ApplyChange(Project &project, const ProjectChange &change)
+{
+    Replace(project, change.settingsAfter, change.at, change.removed.size(), change.added);
+}
+
+void RevertChange(Project &project, const ProjectChange &change)
+{
+    Replace(project, change.settingsBefore, change.at, change.added.size(), change.removed);
 }
 
 }  // namespace korvena::project

@@ -48,4 +48,25 @@ Status SetSectionFields(Project &project, const QString &id, const Section &fiel
 /// of `settings`. Refused when a value is out of its range.
 Status SetProjectSettings(Project &project, const Project &settings);
 
+/// What an edit changed, kept by an undo step instead of two copies of the
+/// whole project: the settings before and after (without sections) and the
+/// one run of sections the edit replaced by another. An edit of one
+/// section's fields keeps one section each way, whatever the project's size.
+struct ProjectChange {
+    Project settingsBefore;  ///< its sections empty
+    Project settingsAfter;   ///< its sections empty
+    /// Where the runs start in Project::sections.
+    std::size_t at = 0;
+    std::vector<Section> removed;  ///< before[at, at + removed.size())
+    std::vector<Section> added;    ///< after[at, at + added.size())
+};
+
+/// The change that makes `after` of `before`: the sections they share at
+/// both ends are left out.
+ProjectChange ChangeBetween(const Project &before, const Project &after);
+/// Makes the project as it was before the change `project` as it was after
+/// it, and back.
+void ApplyChange(Project &project, const ProjectChange &change);
+void RevertChange(Project &project, const ProjectChange &change);
+
 }  // namespace korvena::project

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <ostream>
@@ -59,6 +60,22 @@ std::string Shape(const Project &p)
         out += std::string(static_cast<size_t>(depth), '.') + p.sections[static_cast<size_t>(i)].id.toStdString();
     }
     return out;
+}
+
+/// The change from `before` to `after` takes one to the other and back, and
+/// keeps at most `most` sections each way.
+void ExpectChangeBetween(const Project &before, const Project &after, std::size_t most)
+{
+    const ProjectChange change = ChangeBetween(before, after);
+    EXPECT_TRUE(change.settingsBefore.sections.empty());
+    EXPECT_TRUE(change.settingsAfter.sections.empty());
+    EXPECT_LE(change.removed.size(), most);
+    EXPECT_LE(change.added.size(), most);
+    Project p = before;
+    ApplyChange(p, change);
+    EXPECT_EQ(p, after);
+    RevertChange(p, change);
+    EXPECT_EQ(p, before);
 }
 
 struct TreeEdit {
@@ -129,6 +146,9 @@ TEST_P(TreeEdits, GiveTheTreeOrLeaveItAsItWas)
     EXPECT_EQ(Shape(p), c.shape);
     // Every section reachable, nothing flagged detached.
     EXPECT_EQ(BuildProjectTree(p).order.size(), p.sections.size());
+    // Undone and redone from what the edit changed.
+    ExpectChangeBetween(Tree(), p, Tree().sections.size());
+    ExpectChangeBetween(p, Tree(), Tree().sections.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TreeEdits, ::testing::ValuesIn(kTreeEdits),
@@ -227,6 +247,8 @@ TEST_P(FieldEdits, ChangeOneSectionOrNothing)
     fields.parent = QStringLiteral("2");
     expected.sections[3] = fields;
     EXPECT_EQ(p, expected);
+    // An undo step keeps the one section, not the project.
+    ExpectChangeBetween(Tree(), p, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FieldEdits, ::testing::ValuesIn(kFieldEdits),
@@ -274,6 +296,8 @@ TEST_P(SettingsEdits, ChangeTheSettingsNeverTheSections)
     ASSERT_TRUE(done) << done.error().toStdString();
     settings.sections = Tree().sections;
     EXPECT_EQ(p, settings);
+    // An undo step keeps the settings and no section.
+    ExpectChangeBetween(Tree(), p, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SettingsEdits, ::testing::ValuesIn(kSettingsEdits),
