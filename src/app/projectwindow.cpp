@@ -42,6 +42,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSizeGrip>
 #include <QSpinBox>
 #include <QSplitter>
@@ -337,7 +338,10 @@ void ProjectWindow::buildWindow()
                  ui.velocityField,
                  ui.supplyCheck,
                  ui.supplyField,
-                 ui.meterField});
+                 ui.meterField,
+                 ui.outletTypesTable,
+                 ui.outletTypeAddButton,
+                 ui.outletTypeRemoveButton});
 }
 
 QWidget *ProjectWindow::buildSectionEditor()
@@ -443,6 +447,29 @@ QWidget *ProjectWindow::buildSettingsEditor()
     AddRow(form, t::kVelocityLabel, ui.velocityField);
     AddPairRow(form, t::kSupplyLabel, ui.supplyCheck, ui.supplyField);
     AddRow(form, t::kMeterLabel, ui.meterField);
+
+    ui.outletTypesTable = new QTableWidget(0, static_cast<int>(std::size(t::kOwnTypeColumns)), page);
+    ui.outletTypesTable->setAccessibleName(Spoken(t::kOwnTypesLabel));
+    ui.outletTypesTable->setHorizontalHeaderLabels(
+        QStringList(std::begin(t::kOwnTypeColumns), std::end(t::kOwnTypeColumns)));
+    ui.outletTypesTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                         QAbstractItemView::AnyKeyPressed);
+    ui.outletTypesTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui.outletTypesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui.outletTypesTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    ui.outletTypesTable->verticalHeader()->hide();
+    ui.outletTypesTable->setMinimumHeight(90);
+    auto *typesLabel = new QLabel(t::kOwnTypesLabel, page);
+    typesLabel->setBuddy(ui.outletTypesTable);
+    form->addRow(typesLabel);
+    form->addRow(ui.outletTypesTable);
+    ui.outletTypeAddButton = new QPushButton(t::kOwnTypeAdd, page);
+    ui.outletTypeRemoveButton = new QPushButton(t::kOwnTypeRemove, page);
+    auto *typeButtons = new QHBoxLayout;
+    typeButtons->addWidget(ui.outletTypeAddButton);
+    typeButtons->addWidget(ui.outletTypeRemoveButton);
+    typeButtons->addStretch(1);
+    form->addRow(typeButtons);
     form->addRow(ui.catalogueLabel);
     scroll->setWidget(page);
     return scroll;
@@ -690,6 +717,20 @@ void ProjectWindow::connectEditor()
                     return true;
                 });
             }));
+    // A cell typed over is taken once the table is done with it: the edit
+    // fills the table anew.
+    connect(ui.outletTypesTable, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (m_filling)
+            return;
+        const int row = item->row();
+        const int column = item->column();
+        const QString text = item->text();
+        QMetaObject::invokeMethod(
+            this, GuardedSlot(platform.boxes, [this, row, column, text] { editOwnType(row, column, text); }),
+            Qt::QueuedConnection);
+    });
+    connect(ui.outletTypeAddButton, &QPushButton::clicked, this, GuardedSlot(boxes, [this] { addOwnType(); }));
+    connect(ui.outletTypeRemoveButton, &QPushButton::clicked, this, GuardedSlot(boxes, [this] { removeOwnType(); }));
 }
 
 bool ProjectWindow::eventFilter(QObject *watched, QEvent *event)
@@ -898,6 +939,24 @@ void ProjectWindow::fillOutletTable(const Section &section)
         ui.outletTable->setCurrentCell(keep, 0);
 }
 
+void ProjectWindow::fillOwnTypes()
+{
+    const QSignalBlocker quiet(ui.outletTypesTable);
+    const std::vector<OutletType> &types = m_project.outletTypes;
+    ui.outletTypesTable->setRowCount(static_cast<int>(types.size()));
+    for (size_t r = 0; r < types.size(); ++r) {
+        const OutletType &type = types[r];
+        const QString cells[] = {type.name, Number(type.qCold), Number(type.qHot), Number(type.pMin)};
+        for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
+            if (c > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            ui.outletTypesTable->setItem(static_cast<int>(r), c, item);
+        }
+    }
+    ui.outletTypeRemoveButton->setEnabled(!types.empty());
+}
+
 void ProjectWindow::fillSettings()
 {
     m_filling = true;
@@ -914,6 +973,7 @@ void ProjectWindow::fillSettings()
     ui.supplyField->setEnabled(p.supplyPressure.has_value());
     ui.supplyField->setText(p.supplyPressure ? Number(*p.supplyPressure) : QString());
     ui.meterField->setText(Number(p.meterLoss));
+    fillOwnTypes();
     const QString outlet = ui.outletTypeBox->currentText();
     ui.outletTypeBox->clear();
     for (const OutletType &type : EffectiveOutletTypes(p))
@@ -962,7 +1022,7 @@ void ProjectWindow::editSection(const std::function<bool(Section &, QString &)> 
     commit(t::kStepSection, after, id);
 }
 
-void ProjectWindow::editSettings(const std::function<bool(Project &, QString &)> &change)
+void ProjectWindow::editSettings(const std::function<bool(Project &, QString &)> &change, const QString &step)
 {
     if (m_filling)
         return;
@@ -980,7 +1040,73 @@ void ProjectWindow::editSettings(const std::function<bool(Project &, QString &)>
         return;
     }
     showMessage({});
-    commit(t::kStepSettings, after, selectedId());
+    commit(step.isEmpty() ? t::kStepSettings : step, after, selectedId());
+}
+
+void ProjectWindow::editOwnType(int row, int column, const QString &text)
+{
+    if (row < 0 || row >= static_cast<int>(m_project.outletTypes.size()))
+        return;
+    const size_t r = static_cast<size_t>(row);
+    if (column == 0) {
+        Project after = m_project;
+        if (const Status done = RenameOutletType(after, m_project.outletTypes[r].name, text.trimmed()); !done) {
+            showMessage(done.error());
+            fillOwnTypes();
+            return;
+        }
+        showMessage({});
+        commit(t::kStepOwnTypes, after, selectedId());
+        return;
+    }
+    editSettings(
+        [&](Project &p, QString &error) {
+            const std::optional<double> v = ParseInput(text);
+            if (!v) {
+                error = t::kNotANumber.arg(Excerpt(text));
+                return false;
+            }
+            OutletType &type = p.outletTypes[r];
+            (column == 1 ? type.qCold : column == 2 ? type.qHot : type.pMin) = *v;
+            return true;
+        },
+        t::kStepOwnTypes);
+}
+
+void ProjectWindow::addOwnType()
+{
+    const std::vector<OutletType> known = EffectiveOutletTypes(m_project);
+    QString name;
+    for (int n = 1; name.isEmpty(); ++n) {
+        name = t::kNewOwnTypeName.arg(n);
+        if (std::ranges::find(known, name, &OutletType::name) != known.end())
+            name.clear();
+    }
+    // A fitting of the most common kind, to be typed over.
+    editSettings(
+        [&](Project &p, QString &) {
+            p.outletTypes.push_back({name, 0.1, 0, 0.1});
+            return true;
+        },
+        t::kStepOwnTypes);
+    const int last = ui.outletTypesTable->rowCount() - 1;
+    if (last >= 0 && m_project.outletTypes.back().name == name) {
+        ui.outletTypesTable->setCurrentCell(last, 0);
+        ui.outletTypesTable->editItem(ui.outletTypesTable->item(last, 0));
+    }
+}
+
+void ProjectWindow::removeOwnType()
+{
+    const int row = ui.outletTypesTable->currentRow();
+    if (row < 0 || row >= static_cast<int>(m_project.outletTypes.size()))
+        return;
+    editSettings(
+        [row](Project &p, QString &) {
+            p.outletTypes.erase(p.outletTypes.begin() + row);
+            return true;
+        },
+        t::kStepOwnTypes);
 }
 
 Section ProjectWindow::newSectionLike(const Section *model) const

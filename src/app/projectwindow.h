@@ -132,6 +132,10 @@ struct ProjectWindowControls {
     QCheckBox *supplyCheck = nullptr;
     QLineEdit *supplyField = nullptr;
     QLineEdit *meterField = nullptr;
+    /// The project's own outlet types, edited in their cells.
+    QTableWidget *outletTypesTable = nullptr;
+    QPushButton *outletTypeAddButton = nullptr;
+    QPushButton *outletTypeRemoveButton = nullptr;
     QLabel *catalogueLabel = nullptr;
 
     /// The required pressure, always shown; the balance against the
@@ -227,7 +231,9 @@ private:
     /// Changes the selected section's fields by `change` (false: the field
     /// could not be read, `error` says why) as one undo step.
     void editSection(const std::function<bool(project::Section &, QString &)> &change);
-    void editSettings(const std::function<bool(project::Project &, QString &)> &change);
+    /// The same for the settings; `step` names the undo step (the settings'
+    /// own name when empty).
+    void editSettings(const std::function<bool(project::Project &, QString &)> &change, const QString &step = {});
     /// A number typed into `field`; none (with a message) when it is none.
     std::optional<double> numberIn(QLineEdit *field, QString &error) const;
 
@@ -235,6 +241,12 @@ private:
     void fillEditor();
     void fillSettings();
     void fillOutletTable(const project::Section &section);
+    void fillOwnTypes();
+    /// The cell (row, column) of the own types' table typed over with `text`:
+    /// a new name, or a number.
+    void editOwnType(int row, int column, const QString &text);
+    void addOwnType();
+    void removeOwnType();
     void fillDiameters(const project::Section &section);
     void showStatus();
     void showMessage(const QString &text);

@@ -218,6 +218,7 @@ inline const QString kStepMove = QStringLiteral("przeniesienie odcinka");
 inline const QString kStepSection = QStringLiteral("zmiana danych odcinka");
 inline const QString kStepSettings = QStringLiteral("zmiana danych projektu");
 inline const QString kStepImport = QStringLiteral("import zestawienia");
+inline const QString kStepOwnTypes = QStringLiteral("zmiana własnych typów punktów czerpalnych");
 
 // The tree's columns
 inline const char16_t *const kColumns[] = {
@@ -262,6 +263,13 @@ inline const QString kSupplyLabel = QStringLiteral("&Ciśnienie dyspozycyjne [MP
 inline const QString kSupplyValueName = QStringLiteral("Wartość ciśnienia dyspozycyjnego [MPa]");
 inline const QString kMeterLabel = QStringLiteral("Strata na w&odomierzu [m]");
 inline const QString kCatalogueLabel = QStringLiteral("Katalog rur: %1");
+inline const QString kOwnTypesLabel = QStringLiteral("Własne t&ypy punktów czerpalnych");
+inline const QString kOwnTypeColumns[] = {QStringLiteral("Nazwa"), QStringLiteral("qn, woda zimna [l/s]"),
+                                          QStringLiteral("qn, woda ciepła [l/s]"), QStringLiteral("pmin [MPa]")};
+inline const QString kOwnTypeAdd = QStringLiteral("&Dodaj typ");
+inline const QString kOwnTypeRemove = QStringLiteral("Usuń typ &punktu");
+/// %1 a number that makes the name new.
+inline const QString kNewOwnTypeName = QStringLiteral("Nowy typ punktu %1");
 
 // What screen readers call the parts without a label of their own
 inline const QString kTreeName = QStringLiteral("Drzewo odcinków");

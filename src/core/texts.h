@@ -456,4 +456,10 @@ inline const QString kRootStays =
 inline const QString kIntoOwnSubtree =
     QStringLiteral("Odcinka „%1” nie można przenieść pod odcinek „%2”, który leży poniżej niego.");
 
+// The project's own outlet types. %1 a type's name, %2 a section's name.
+inline const QString kOutletTypeInUse = QStringLiteral(
+    "Typ punktu czerpalnego „%1” jest użyty w odcinku „%2”: najpierw usuń go z punktów czerpalnych odcinka.");
+inline const QString kNoSuchOwnOutletType = QStringLiteral("Projekt nie ma własnego typu punktu czerpalnego „%1”.");
+inline const QString kOwnOutletTypeTaken = QStringLiteral("Projekt ma już własny typ punktu czerpalnego „%1”.");
+
 }  // namespace korvena::texts::projectedit

@@ -635,5 +635,85 @@ TEST_F(ProjectWindowTest, EveryControlHasAnAccessibleNameAndEveryActionAKey)
     EXPECT_EQ(c.deleteAction->shortcut(), QKeySequence(Qt::Key_Delete));
 }
 
+/// Types `text` into the cell (row, column) of `table` and leaves it with
+/// Enter, as the user does.
+void TypeIntoCell(QTableWidget *table, int row, int column, const QString &text)
+{
+    // The open editor, if any: a closed one lingers hidden until deleted.
+    const auto openEditor = [table]() -> QLineEdit * {
+        for (QLineEdit *e : table->viewport()->findChildren<QLineEdit *>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    };
+    QLineEdit *editor = openEditor();
+    if (!editor || table->currentRow() != row || table->currentColumn() != column) {
+        table->setCurrentCell(row, column);
+        table->editItem(table->item(row, column));
+        editor = openEditor();
+    }
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    editor->insert(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate takes the text when its posted commit is handled, and the
+    // window the cell when its own posted edit is.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+// The project's own outlet types are edited in their table: one added and
+// named, given its flow and used in a section; its removal refused while a
+// section uses it; renamed with its uses; every change one undo step.
+TEST_F(ProjectWindowTest, OwnOutletTypesAreEditedInTheirTable)
+{
+    openSample();
+    const ProjectWindowControls &c = ui(*w);
+    c.tabs->setCurrentIndex(1);
+    c.outletTypeAddButton->click();
+    ASSERT_EQ(w->projectDocument().outletTypes.size(), 1U);
+    EXPECT_EQ(w->undoStack().undoText(), t::kStepOwnTypes);
+    EXPECT_EQ(c.outletTypesTable->rowCount(), 1);
+    EXPECT_EQ(c.outletTypesTable->item(0, 0)->text(), t::kNewOwnTypeName.arg(1));
+
+    const QString garden = QStringLiteral("Zawór ogrodowy");
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(c.outletTypesTable, 0, 0, garden));
+    ASSERT_NO_FATAL_FAILURE(
+        TypeIntoCell(c.outletTypesTable, 0, 1, QString(QStringLiteral("0.35")).replace(u'.', DecimalSeparator())));
+    const OutletType expected{garden, 0.35, 0, 0.1};
+    ASSERT_EQ(w->projectDocument().outletTypes, std::vector<OutletType>{expected});
+    // A typed number that is none is refused, and the cell shows the value again.
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(c.outletTypesTable, 0, 3, QStringLiteral("dużo")));
+    EXPECT_EQ(w->projectDocument().outletTypes, std::vector<OutletType>{expected});
+    EXPECT_FALSE(c.messageLabel->text().isEmpty());
+    EXPECT_EQ(c.outletTypesTable->item(0, 3)->text(), FormatGeneral(0.1, DecimalSeparator()));
+
+    // Picked for a flat, it adds its flow there.
+    w->selectSection(QStringLiteral("3"));
+    const double before = w->result().sections[2].sumQn;
+    c.outletTypeBox->setCurrentIndex(c.outletTypeBox->findText(garden));
+    c.outletCountBox->setValue(2);
+    c.outletSetButton->click();
+    EXPECT_NEAR(w->result().sections[2].sumQn, before + 0.7, 1e-12);
+
+    // In use, it cannot go.
+    c.outletTypesTable->setCurrentCell(0, 0);
+    c.outletTypeRemoveButton->click();
+    EXPECT_EQ(w->projectDocument().outletTypes.size(), 1U);
+    EXPECT_TRUE(c.messageLabel->text().contains(garden)) << c.messageLabel->text().toStdString();
+
+    // Renamed, the flat's outlets follow.
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(c.outletTypesTable, 0, 0, QStringLiteral("Zawór do podlewania")));
+    EXPECT_EQ(section("3").outlets.back().type, QStringLiteral("Zawór do podlewania"));
+    EXPECT_EQ(c.outletTable->item(c.outletTable->rowCount() - 1, 0)->text(), QStringLiteral("Zawór do podlewania"));
+
+    // Undone step by step, back to the file as opened.
+    for (int step = 0; step < 5; ++step)
+        c.undoAction->trigger();
+    EXPECT_EQ(w->projectDocument(), *ParseProject(kProjectFile));
+    EXPECT_EQ(c.outletTypesTable->rowCount(), 0);
+    EXPECT_FALSE(c.outletTypeRemoveButton->isEnabled());
+}
+
 }  // namespace
 }  // namespace korvena::test

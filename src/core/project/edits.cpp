@@ -1,8 +1,11 @@
 #include "core/project/edits.h"
 
+#include "core/project/outlets.h"
 #include "core/project/projectfile.h"
 #include "core/text/excerpt.h"
 #include "core/texts.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +37,19 @@ Project SettingsWith(const Project &settings, Section root)
     root.parent.reset();
     p.sections.push_back(std::move(root));
     return p;
+}
+
+/// The first section with an outlet of a type `project` does not have.
+Status CheckOutletUses(const Project &project)
+{
+    QSet<QString> known;
+    for (const OutletType &type : EffectiveOutletTypes(project))
+        known.insert(type.name);
+    for (const Section &s : project.sections)
+        for (const OutletCount &outlet : s.outlets)
+            if (!known.contains(outlet.type))
+                return Fail(t::kOutletTypeInUse.arg(Excerpt(outlet.type), Excerpt(s.name.isEmpty() ? s.id : s.name)));
+    return {};
 }
 
 /// JSON has no text for an infinity or a NaN: such a value is refused
@@ -197,9 +213,47 @@ Status SetProjectSettings(Project &project, const Project &settings)
         return finite;
     if (Status valid = CheckValues(SettingsWith(settings, root)); !valid)
         return valid;
-    std::vector<Section> sections = std::move(project.sections);
-    project = settings;
-    project.sections = std::move(sections);
+    Project candidate = settings;
+    candidate.sections = std::move(project.sections);
+    if (Status uses = CheckOutletUses(candidate); !uses) {
+        project.sections = std::move(candidate.sections);
+        return uses;
+    }
+    project = std::move(candidate);
+    return {};
+}
+
+Status RenameOutletType(Project &project, const QString &from, const QString &to)
+{
+    const auto named = [&](const QString &name) {
+        return std::ranges::find(project.outletTypes, name, &OutletType::name);
+    };
+    const auto own = named(from);
+    if (own == project.outletTypes.end())
+        return Fail(t::kNoSuchOwnOutletType.arg(Excerpt(from)));
+    if (to == from)
+        return {};
+    if (named(to) != project.outletTypes.end())
+        return Fail(t::kOwnOutletTypeTaken.arg(Excerpt(to)));
+    Project settings = project;
+    std::vector<Section>().swap(settings.sections);
+    settings.outletTypes[static_cast<std::size_t>(own - project.outletTypes.begin())].name = to;
+    Section root;
+    root.id = QStringLiteral("1");
+    if (Status valid = CheckValues(SettingsWith(settings, root)); !valid)
+        return valid;
+    project.outletTypes = std::move(settings.outletTypes);
+    for (Section &s : project.sections) {
+        const auto renamed = std::ranges::find(s.outlets, from, &OutletCount::type);
+        if (renamed == s.outlets.end())
+            continue;
+        if (const auto there = std::ranges::find(s.outlets, to, &OutletCount::type); there != s.outlets.end()) {
+            there->count += renamed->count;
+            s.outlets.erase(renamed);
+        } else {
+            renamed->type = to;
+        }
+    }
     return {};
 }
 

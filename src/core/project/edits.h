@@ -45,8 +45,17 @@ Status MoveSection(Project &project, const QString &id, const QString &newParent
 Status SetSectionFields(Project &project, const QString &id, const Section &fields);
 
 /// Replaces the project's settings (everything but the sections) by those
-/// of `settings`. Refused when a value is out of its range.
+/// of `settings`. Refused when a value is out of its range, and when a
+/// section would be left with an outlet of a type the project no longer
+/// has (its own type removed).
 Status SetProjectSettings(Project &project, const Project &settings);
+
+/// Renames the project's own outlet type `from` to `to`, and every outlet of
+/// that type in the sections with it (a section that then has the type
+/// twice gets one line with both counts). Refused when the project has no
+/// own type `from`, when another own type is called `to`, and for a name a
+/// project file may not hold.
+Status RenameOutletType(Project &project, const QString &from, const QString &to);
 
 /// What an edit changed, kept by an undo step instead of two copies of the
 /// whole project: the settings before and after (without sections) and the

@@ -2,6 +2,7 @@
 // leaves the project exactly as it was.
 #include "core/project/edits.h"
 #include "core/project/projectcalc.h"
+#include "core/project/projectfile.h"
 #include "core/texts.h"
 
 #include <gtest/gtest.h>
@@ -301,6 +302,109 @@ TEST_P(SettingsEdits, ChangeTheSettingsNeverTheSections)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SettingsEdits, ::testing::ValuesIn(kSettingsEdits),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+/// The tree with two own outlet types: "Zdrój" used in section 4 (with a
+/// basin mixer) and in 6, and an own "Bateria umywalkowa DN15" replacing
+/// the built-in one, used in 5.
+Project TreeWithOwnTypes()
+{
+    namespace t = texts::project;
+    Project p = Tree();
+    p.outletTypes = {{QStringLiteral("Zdrój"), 0.2, 0, 0.1}, {t::kOutletBasinMixerDN15, 0.1, 0.1, 0.15}};
+    p.sections[3].outlets = {{QStringLiteral("Zdrój"), 2}, {t::kOutletBasinMixerDN15, 1}};
+    p.sections[4].outlets = {{t::kOutletBasinMixerDN15, 3}};
+    p.sections[5].outlets = {{QStringLiteral("Zdrój"), 1}};
+    return p;
+}
+
+struct OutletTypeEdit {
+    const char *name;
+    std::function<Status(Project &)> edit;
+    /// What the edit makes of TreeWithOwnTypes(); nullptr: refused, the
+    /// project unchanged.
+    std::function<void(Project &)> expected;
+    /// A part of the refusal.
+    const char *refusal = "";
+};
+
+/// SetProjectSettings without the own type `name`.
+Status WithoutType(Project &p, const QString &name)
+{
+    Project settings = p;
+    std::erase_if(settings.outletTypes, [&](const OutletType &type) { return type.name == name; });
+    return SetProjectSettings(p, settings);
+}
+
+const OutletTypeEdit kOutletTypeEdits[] = {
+    {"AddAType",
+     [](Project &p) {
+         Project settings = p;
+         settings.outletTypes.push_back({QStringLiteral("Nowy"), 0.1, 0, 0.1});
+         return SetProjectSettings(p, settings);
+     },
+     [](Project &p) {
+         p.outletTypes.push_back({QStringLiteral("Nowy"), 0.1, 0, 0.1});
+     }},
+    {"RemoveATypeInUseIsRefused", [](Project &p) { return WithoutType(p, QStringLiteral("Zdrój")); }, nullptr,
+     "„Zdrój” jest użyty w odcinku „Piętro 1”"},
+    // The sections then draw the built-in type's flows again.
+    {"RemoveAReplacementOfABuiltInType",
+     [](Project &p) { return WithoutType(p, texts::project::kOutletBasinMixerDN15); },
+     [](Project &p) { p.outletTypes.pop_back(); }},
+    {"RenameTakesTheUses",
+     [](Project &p) { return RenameOutletType(p, QStringLiteral("Zdrój"), QStringLiteral("Kran")); },
+     [](Project &p) {
+         p.outletTypes[0].name = QStringLiteral("Kran");
+         p.sections[3].outlets[0].type = QStringLiteral("Kran");
+         p.sections[5].outlets[0].type = QStringLiteral("Kran");
+     }},
+    // Section 4 has both then: one line with both counts.
+    {"RenameOntoATypeASectionHasMergesTheCounts",
+     [](Project &p) {
+         Project settings = p;
+         settings.outletTypes.pop_back();
+         const Status removed = SetProjectSettings(p, settings);
+         return removed ? RenameOutletType(p, QStringLiteral("Zdrój"), texts::project::kOutletBasinMixerDN15) : removed;
+     },
+     [](Project &p) {
+         p.outletTypes = {{texts::project::kOutletBasinMixerDN15, 0.2, 0, 0.1}};
+         p.sections[3].outlets = {{texts::project::kOutletBasinMixerDN15, 3}};
+         p.sections[5].outlets[0].type = texts::project::kOutletBasinMixerDN15;
+     }},
+    {"RenameOntoAnotherOwnTypeIsRefused",
+     [](Project &p) { return RenameOutletType(p, QStringLiteral("Zdrój"), texts::project::kOutletBasinMixerDN15); },
+     nullptr, "ma już własny typ"},
+    {"RenameToNothingIsRefused", [](Project &p) { return RenameOutletType(p, QStringLiteral("Zdrój"), {}); }, nullptr},
+    {"RenameABuiltInTypeIsRefused",
+     [](Project &p) { return RenameOutletType(p, texts::project::kOutletCisternDN15, QStringLiteral("X")); }, nullptr,
+     "nie ma własnego typu"},
+    {"RenameToItself", [](Project &p) { return RenameOutletType(p, QStringLiteral("Zdrój"), QStringLiteral("Zdrój")); },
+     [](Project &) {}},
+};
+
+class OutletTypeEdits : public ::testing::TestWithParam<OutletTypeEdit> {};
+
+TEST_P(OutletTypeEdits, KeepEveryOutletOfTheProjectKnown)
+{
+    const OutletTypeEdit &c = GetParam();
+    Project p = TreeWithOwnTypes();
+    const Status done = c.edit(p);
+    if (!c.expected) {
+        ASSERT_FALSE(done);
+        EXPECT_TRUE(done.error().contains(QString::fromUtf8(c.refusal))) << done.error().toStdString();
+        EXPECT_EQ(p, TreeWithOwnTypes());
+        return;
+    }
+    ASSERT_TRUE(done) << done.error().toStdString();
+    Project expected = TreeWithOwnTypes();
+    c.expected(expected);
+    EXPECT_EQ(p, expected);
+    // What the window saves opens again.
+    EXPECT_TRUE(ParseProject(ProjectFileBytes(p)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OutletTypeEdits, ::testing::ValuesIn(kOutletTypeEdits),
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
