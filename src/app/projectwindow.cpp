@@ -177,7 +177,7 @@ Project NewProject(const CatalogueLoad *catalogue)
 /// ~/.local/state when it is unset or not absolute.
 QString XdgFolder(const char *variable, const QString &fallback)
 {
-    const QString set = qEnvironmentVariable(variable);
+    QString set = qEnvironmentVariable(variable);
     if (!set.isEmpty() && QDir::isAbsolutePath(set))
         return set;
     return QDir::home().filePath(fallback);
@@ -270,7 +270,7 @@ void FillRecentProjectsMenu(QMenu &menu, MessageBoxes &boxes, const std::functio
     if (recent.isEmpty())
         menu.addAction(t::kNoRecent)->setEnabled(false);
     for (qsizetype i = 0; i < recent.size(); ++i) {
-        const QString path = recent[i];
+        const QString &path = recent[i];
         QAction *a = menu.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
         QObject::connect(a, &QAction::triggered, &menu, GuardedSlot(boxes, [open, path] { open(path); }));
     }
@@ -647,7 +647,7 @@ void ProjectWindow::connectEditor()
             GuardedSlot(boxes, [this] { fillEditor(); }));
 
     // A typed number is one undo step when the field is left or Enter pressed.
-    const auto numberField = [this, &boxes](QLineEdit *field, std::function<void(Section &, double)> set) {
+    const auto numberField = [this, &boxes](QLineEdit *field, const std::function<void(Section &, double)> &set) {
         connect(field, &QLineEdit::editingFinished, this, GuardedSlot(boxes, [this, field, set] {
                     if (m_filling)
                         return;
@@ -735,7 +735,7 @@ void ProjectWindow::connectEditor()
     });
 
     // The project's settings
-    const auto settingsNumber = [this, &boxes](QLineEdit *field, std::function<void(Project &, double)> set) {
+    const auto settingsNumber = [this, &boxes](QLineEdit *field, const std::function<void(Project &, double)> &set) {
         connect(field, &QLineEdit::editingFinished, this, GuardedSlot(boxes, [this, field, set] {
                     if (m_filling)
                         return;
@@ -829,6 +829,10 @@ void ProjectWindow::fitToScreen()
     resize(lay::kPreferred.expandedTo(minimumSizeHint()).boundedTo(room));
     const int editor = std::max(ui.tabs->minimumSizeHint().width(), width() * 2 / 5);
     ui.splitter->setSizes({width() - editor, editor});
+    // The schematic takes the larger part below the tree: a drawing needs
+    // the room more than the rows do.
+    const int left = ui.leftSplitter->height();
+    ui.leftSplitter->setSizes({left * 2 / 5, left - left * 2 / 5});
     CentreOnScreen(*this);
     move(std::max(x(), area.left()), std::max(y(), area.top()));
 }
@@ -1514,7 +1518,7 @@ bool ProjectWindow::refusedAsInput(const QString &path, bool projectFileToo)
 
 std::optional<QString> ProjectWindow::askExportPath(const QString &title, const QString &suffix)
 {
-    const std::optional<QString> path = AskForSavePath(platform.files, m_exportPath, title, suffix, this);
+    std::optional<QString> path = AskForSavePath(platform.files, m_exportPath, title, suffix, this);
     if (!path || refusedAsInput(*path))
         return std::nullopt;
     return path;

@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ranges>
 #include <string>
 
 namespace korvena::test {
@@ -670,10 +671,10 @@ TEST_F(ProjectWindowTest, AClickOnASectionsBoxSelectsItInTheTreeAndOutlinesIt)
     const SchematicLayout &l = w->schematic();
     ASSERT_EQ(l.nodes.size(), 4u);
     // Every box in turn, the last first so that each click changes the selection.
-    for (auto node = l.nodes.rbegin(); node != l.nodes.rend(); ++node) {
-        const Section &s = w->projectDocument().sections[static_cast<size_t>(node->section)];
+    for (const SchematicNode &node : std::views::reverse(l.nodes)) {
+        const Section &s = w->projectDocument().sections[static_cast<size_t>(node.section)];
         SCOPED_TRACE(s.name.toStdString());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, InView(view, node->box));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, InView(view, node.box));
         EXPECT_EQ(w->selectedId(), s.id);
         EXPECT_EQ(ui(*w).nameField->text(), s.name);
         EXPECT_TRUE(view->accessibleDescription().contains(s.name)) << view->accessibleDescription().toStdString();
