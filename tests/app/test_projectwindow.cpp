@@ -810,9 +810,9 @@ const Export kExports[] = {
      }},
 };
 
-class Exports : public ProjectWindowTest, public ::testing::WithParamInterface<Export> {};
+class ProjectExports : public ProjectWindowTest, public ::testing::WithParamInterface<Export> {};
 
-TEST_P(Exports, WriteTheFileTheUserNames)
+TEST_P(ProjectExports, WriteTheFileTheUserNames)
 {
     openSample();
     const Export &e = GetParam();
@@ -825,7 +825,7 @@ TEST_P(Exports, WriteTheFileTheUserNames)
     e.check(*w, path);
 }
 
-TEST_P(Exports, RefusedOverTheProjectOrTheCatalogueLeavingThemWhole)
+TEST_P(ProjectExports, RefusedOverTheProjectOrTheCatalogueLeavingThemWhole)
 {
     openSample();
     const QString project = o->path(QStringLiteral("dom.kvproj"));
@@ -859,7 +859,7 @@ TEST_P(Exports, RefusedOverTheProjectOrTheCatalogueLeavingThemWhole)
     EXPECT_EQ(c.readAll(), catalogueBefore);
 }
 
-TEST_P(Exports, AFailedWriteSaysWhyAndLeavesTheOldFileWhole)
+TEST_P(ProjectExports, AFailedWriteSaysWhyAndLeavesTheOldFileWhole)
 {
     openSample();
     const FullDisk disk("stare", QString::fromUtf8(GetParam().file));
@@ -871,7 +871,7 @@ TEST_P(Exports, AFailedWriteSaysWhyAndLeavesTheOldFileWhole)
     EXPECT_EQ(disk.oldFileNow(), QByteArray("stare"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Exports, ::testing::ValuesIn(kExports),
+INSTANTIATE_TEST_SUITE_P(Table, ProjectExports, ::testing::ValuesIn(kExports),
                          [](const ::testing::TestParamInfo<Export> &info) { return std::string(info.param.name); });
 
 TEST_F(ProjectWindowTest, ASchematicOfAnotherFormatIsRefusedWithItsReason)
