@@ -44,7 +44,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ranges>
 #include <string>
 
 namespace korvena::test {
@@ -671,7 +670,8 @@ TEST_F(ProjectWindowTest, AClickOnASectionsBoxSelectsItInTheTreeAndOutlinesIt)
     const SchematicLayout &l = w->schematic();
     ASSERT_EQ(l.nodes.size(), 4u);
     // Every box in turn, the last first so that each click changes the selection.
-    for (const SchematicNode &node : std::views::reverse(l.nodes)) {
+    for (size_t n = l.nodes.size(); n-- > 0;) {
+        const SchematicNode &node = l.nodes[n];
         const Section &s = w->projectDocument().sections[static_cast<size_t>(node.section)];
         SCOPED_TRACE(s.name.toStdString());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, InView(view, node.box));
