@@ -8,12 +8,17 @@
 #include "app/projecttreemodel.h"
 #include "app/seriesoverview.h"
 #include "app/texts.h"
+#include "chart/projectschematic.h"
 #include "core/catalogue/catalogue.h"
+#include "core/io/samefile.h"
 #include "core/io/savefile.h"
 #include "core/io/userfiles.h"
+#include "core/notepad/notepad.h"
 #include "core/notepad/tablefile.h"
+#include "core/print/projectreport.h"
 #include "core/project/edits.h"
 #include "core/project/outlets.h"
+#include "core/project/projectexport.h"
 #include "core/project/projectfile.h"
 #include "core/sizing/seriesindex.h"
 #include "core/text/excerpt.h"
@@ -22,6 +27,8 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/messageboxes.h"
+#include "platform/pdffile.h"
+#include "platform/printerchooser.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,12 +38,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -46,6 +57,7 @@
 #include <QSizeGrip>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyleOptionGraphicsItem>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -53,6 +65,7 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <limits>
@@ -178,13 +191,63 @@ Project NewProject(const CatalogueLoad *catalogue)
 /// ~/.local/state when it is unset or not absolute.
 QString XdgFolder(const char *variable, const QString &fallback)
 {
-    const QString set = qEnvironmentVariable(variable);
+    QString set = qEnvironmentVariable(variable);
     if (!set.isEmpty() && QDir::isAbsolutePath(set))
         return set;
     return QDir::home().filePath(fallback);
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- schematic
+
+/// The schematic in the view: the window's layout painted in the scene's
+/// coordinates, which are the layout's units, with the selected section's
+/// box outlined.
+class SchematicItem final : public QGraphicsItem {
+public:
+    explicit SchematicItem(const SchematicLayout &layout) : m_layout(layout) { setFlag(ItemUsesExtendedStyleOption); }
+
+    QRectF boundingRect() const override { return m_bounds; }
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget * /*widget*/) override
+    {
+        PaintSchematicUnits(*painter, m_layout, option->exposedRect);
+        if (m_selected < 0 || m_selected >= static_cast<int>(m_layout.nodes.size()))
+            return;
+        QPen pen(QApplication::palette().color(QPalette::Highlight), kOutlineWidth);
+        pen.setCosmetic(true);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        const double gap = kSchematicSlotGap / 4;
+        painter->drawRect(m_layout.nodes[static_cast<size_t>(m_selected)].box.adjusted(-gap, -gap, gap, gap));
+    }
+
+    /// The layout has changed: its extent and its picture.
+    void relayout(int selected)
+    {
+        prepareGeometryChange();
+        m_bounds = m_layout.nodes.empty() ? QRectF() : SchematicExtent(m_layout);
+        m_selected = selected;
+        update();
+    }
+
+    void select(int node)
+    {
+        if (node == m_selected)
+            return;
+        m_selected = node;
+        update();
+    }
+
+private:
+    /// The outline's width [pixels, at any zoom].
+    static constexpr int kOutlineWidth = 3;
+
+    const SchematicLayout &m_layout;
+    QRectF m_bounds;
+    int m_selected = -1;
+};
 
 // ---------------------------------------------------------------- places
 
@@ -221,7 +284,7 @@ void FillRecentProjectsMenu(QMenu &menu, MessageBoxes &boxes, const std::functio
     if (recent.isEmpty())
         menu.addAction(t::kNoRecent)->setEnabled(false);
     for (qsizetype i = 0; i < recent.size(); ++i) {
-        const QString path = recent[i];
+        const QString &path = recent[i];
         QAction *a = menu.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
         QObject::connect(a, &QAction::triggered, &menu, GuardedSlot(boxes, [open, path] { open(path); }));
     }
@@ -273,6 +336,8 @@ ProjectWindow::~ProjectWindow()
     m_filling = true;
     disconnect(m_undo, nullptr, this, nullptr);
     delete centralWidget();
+    // The schematic's item paints the window's layout: gone before it.
+    delete m_scene;
 }
 
 void ProjectWindow::buildWindow()
@@ -302,8 +367,27 @@ void ProjectWindow::buildWindow()
     ui.tabs->addTab(buildSectionEditor(), t::kSectionTab);
     ui.tabs->addTab(buildSettingsEditor(), t::kSettingsTab);
 
+    m_scene = new QGraphicsScene(this);
+    m_schematicItem = new SchematicItem(m_layout);
+    m_scene->addItem(m_schematicItem);
+    ui.schematicView = new QGraphicsView(m_scene, central);
+    ui.schematicView->setAccessibleName(t::kSchematicName);
+    // The schematic's colours are those of paper.
+    ui.schematicView->setBackgroundBrush(Qt::white);
+    ui.schematicView->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    ui.schematicView->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    ui.schematicView->setMinimumHeight(120);
+    ui.schematicView->viewport()->installEventFilter(this);
+
+    ui.leftSplitter = new QSplitter(Qt::Vertical, central);
+    ui.leftSplitter->addWidget(ui.tree);
+    ui.leftSplitter->addWidget(ui.schematicView);
+    ui.leftSplitter->setStretchFactor(0, 1);
+    ui.leftSplitter->setStretchFactor(1, 1);
+    ui.leftSplitter->setChildrenCollapsible(false);
+
     ui.splitter = new QSplitter(Qt::Horizontal, central);
-    ui.splitter->addWidget(ui.tree);
+    ui.splitter->addWidget(ui.leftSplitter);
     ui.splitter->addWidget(ui.tabs);
     ui.splitter->setStretchFactor(0, 1);
     ui.splitter->setStretchFactor(1, 0);
@@ -313,6 +397,7 @@ void ProjectWindow::buildWindow()
     setCentralWidget(central);
 
     SetTabChain({ui.tree,
+                 ui.schematicView,
                  ui.tabs,
                  ui.nameField,
                  ui.seriesBox,
@@ -533,6 +618,16 @@ void ProjectWindow::buildMenus()
     file->addSeparator();
     ui.importAction = command(file, t::kImport, QKeySequence(Qt::CTRL | Qt::Key_I), [this] { importTable(); });
     file->addSeparator();
+    ui.exportSchematicAction = command(file, t::kExportSchematic, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
+                                       [this] { exportSchematic(); });
+    ui.reportPdfAction =
+        command(file, t::kReportPdf, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] { saveReportPdf(); });
+    ui.exportCsvAction = command(file, t::kExportCsv, QKeySequence(Qt::CTRL | Qt::Key_E), [this] { exportCsv(); });
+    ui.exportJsonAction =
+        command(file, t::kExportJson, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] { exportJson(); });
+    ui.printReportAction =
+        command(file, t::kPrintReport, QKeySequence(Qt::CTRL | Qt::Key_P), [this] { printReport(); });
+    file->addSeparator();
     ui.closeAction = command(file, t::kClose, QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
 
     QMenu *edit = menuBar()->addMenu(t::kEditMenu);
@@ -560,14 +655,28 @@ void ProjectWindow::buildMenus()
         ui.tabs->setCurrentIndex(1);
         ui.projectNameField->setFocus();
     });
+    ui.goSchematicAction =
+        command(view, t::kGoSchematic, QKeySequence(Qt::ALT | Qt::Key_4), [this] { ui.schematicView->setFocus(); });
+    view->addSeparator();
+    ui.zoomInAction =
+        command(view, t::kZoomIn, QKeySequence(QKeySequence::ZoomIn), [this] { zoomSchematic(lay::kZoomStep); });
+    // Ctrl+= too: the key that carries '+' without Shift.
+    ui.zoomInAction->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    ui.zoomOutAction =
+        command(view, t::kZoomOut, QKeySequence(QKeySequence::ZoomOut), [this] { zoomSchematic(1 / lay::kZoomStep); });
+    ui.zoomFitAction = command(view, t::kZoomFit, QKeySequence(Qt::CTRL | Qt::Key_0), [this] { fitSchematic(); });
     view->addSeparator();
     ui.overviewAction =
         command(view, t::kShowOverview, QKeySequence(Qt::CTRL | Qt::Key_R), [this] { showInOverview(); });
     // Every key works wherever the focus is in the window (but those kept
     // for the tree).
-    for (QAction *a :
-         {ui.newAction, ui.openAction, ui.saveAction, ui.saveAsAction, ui.importAction, ui.closeAction, ui.undoAction,
-          ui.redoAction, ui.goTreeAction, ui.goSectionAction, ui.goSettingsAction, ui.overviewAction})
+    for (QAction *a : {ui.newAction,         ui.openAction,        ui.saveAction,
+                       ui.saveAsAction,      ui.importAction,      ui.exportSchematicAction,
+                       ui.reportPdfAction,   ui.exportCsvAction,   ui.exportJsonAction,
+                       ui.printReportAction, ui.closeAction,       ui.undoAction,
+                       ui.redoAction,        ui.goTreeAction,      ui.goSectionAction,
+                       ui.goSettingsAction,  ui.goSchematicAction, ui.zoomInAction,
+                       ui.zoomOutAction,     ui.zoomFitAction,     ui.overviewAction})
         addAction(a);
 }
 
@@ -578,7 +687,7 @@ void ProjectWindow::connectEditor()
             GuardedSlot(boxes, [this] { fillEditor(); }));
 
     // A typed number is one undo step when the field is left or Enter pressed.
-    const auto numberField = [this, &boxes](QLineEdit *field, std::function<void(Section &, double)> set) {
+    const auto numberField = [this, &boxes](QLineEdit *field, const std::function<void(Section &, double)> &set) {
         connect(field, &QLineEdit::editingFinished, this, GuardedSlot(boxes, [this, field, set] {
                     if (m_filling)
                         return;
@@ -666,7 +775,7 @@ void ProjectWindow::connectEditor()
     });
 
     // The project's settings
-    const auto settingsNumber = [this, &boxes](QLineEdit *field, std::function<void(Project &, double)> set) {
+    const auto settingsNumber = [this, &boxes](QLineEdit *field, const std::function<void(Project &, double)> &set) {
         connect(field, &QLineEdit::editingFinished, this, GuardedSlot(boxes, [this, field, set] {
                     if (m_filling)
                         return;
@@ -735,6 +844,23 @@ void ProjectWindow::connectEditor()
 
 bool ProjectWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (ui.schematicView && watched == ui.schematicView->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto *press = static_cast<QMouseEvent *>(event);
+            if (press->button() == Qt::LeftButton)
+                GuardedSlot(platform.boxes, [this, press] { schematicClicked(press->position().toPoint()); })();
+        } else if (event->type() == QEvent::Wheel) {
+            const auto *wheel = static_cast<QWheelEvent *>(event);
+            if (wheel->modifiers() & Qt::ControlModifier) {
+                const int steps = wheel->angleDelta().y();
+                if (steps != 0)
+                    zoomSchematic(steps > 0 ? lay::kZoomStep : 1 / lay::kZoomStep);
+                return true;
+            }
+        } else if (event->type() == QEvent::Resize && m_fitSchematic) {
+            fitSchematic();
+        }
+    }
     // The notes are a text of several lines: taken when the field is left.
     if (watched == ui.notesField && event->type() == QEvent::FocusOut && !m_filling) {
         GuardedSlot(platform.boxes, [this] {
@@ -757,6 +883,10 @@ void ProjectWindow::fitToScreen()
     resize(lay::kPreferred.expandedTo(minimumSizeHint()).boundedTo(room));
     const int editor = std::max(ui.tabs->minimumSizeHint().width(), width() * 2 / 5);
     ui.splitter->setSizes({width() - editor, editor});
+    // The schematic takes the larger part below the tree: a drawing needs
+    // the room more than the rows do.
+    const int left = ui.leftSplitter->height();
+    ui.leftSplitter->setSizes({left * 2 / 5, left - left * 2 / 5});
     CentreOnScreen(*this);
     move(std::max(x(), area.left()), std::max(y(), area.top()));
 }
@@ -817,7 +947,65 @@ void ProjectWindow::recalculate()
     m_result = CalculateProject(m_project, *m_index);
     if (m_model->show(m_project, m_result))
         ui.tree->expandAll();
+    rebuildSchematic();
     showStatus();
+}
+
+void ProjectWindow::rebuildSchematic()
+{
+    m_layout = LayoutSchematic(m_project, m_result, DecimalSeparator());
+    m_schematicItem->relayout(m_layout.nodeOfSection(FindSection(m_project, selectedId())));
+    m_scene->setSceneRect(m_schematicItem->boundingRect());
+    if (m_fitSchematic)
+        fitSchematic();
+}
+
+void ProjectWindow::showSchematicSelection()
+{
+    const Section *s = selectedSection();
+    const int node = s ? m_layout.nodeOfSection(FindSection(m_project, s->id)) : -1;
+    m_schematicItem->select(node);
+    if (node >= 0 && !m_fitSchematic)
+        ui.schematicView->ensureVisible(m_layout.nodes[static_cast<size_t>(node)].box);
+    QString critical = t::kSchematicNoCritical;
+    if (m_result.critical) {
+        QStringList names;
+        for (int i : m_result.critical->path)
+            names << m_project.sections[static_cast<size_t>(i)].name;
+        critical = t::kSchematicCritical.arg(names.join(t::kSchematicPathJoint), m_result.critical->outlet);
+    }
+    ui.schematicView->setAccessibleDescription(
+        t::kSchematicDescription.arg(m_layout.nodes.size()).arg(critical, s ? s->name : t::kSchematicNoCritical));
+}
+
+void ProjectWindow::schematicClicked(QPoint viewPoint)
+{
+    const int node = m_layout.nodeAt(ui.schematicView->mapToScene(viewPoint));
+    if (node < 0)
+        return;
+    const int section = m_layout.nodes[static_cast<size_t>(node)].section;
+    selectSection(m_project.sections[static_cast<size_t>(section)].id);
+}
+
+void ProjectWindow::zoomSchematic(double factor)
+{
+    const double now = ui.schematicView->transform().m11();
+    const double next = std::clamp(now * factor, lay::kZoomLeast, lay::kZoomMost);
+    m_fitSchematic = false;
+    ui.schematicView->setTransform(QTransform::fromScale(next, next));
+}
+
+void ProjectWindow::fitSchematic()
+{
+    m_fitSchematic = true;
+    const QRectF extent = m_scene->sceneRect();
+    const QSize room = ui.schematicView->viewport()->size();
+    if (extent.isEmpty() || room.isEmpty())
+        return;
+    const double scale = std::clamp(std::min({room.width() / extent.width(), room.height() / extent.height(), 1.0}),
+                                    lay::kZoomLeast, lay::kZoomMost);
+    ui.schematicView->setTransform(QTransform::fromScale(scale, scale));
+    ui.schematicView->centerOn(extent.center());
 }
 
 void ProjectWindow::showStatus()
@@ -870,6 +1058,10 @@ void ProjectWindow::updateActions()
     ui.cutAction->setEnabled(notRoot);
     ui.pasteAction->setEnabled(!m_cutId.isEmpty() && s);
     ui.overviewAction->setEnabled(m_form != nullptr && s);
+    // Nothing to draw, report or export without the tree's root.
+    for (QAction *a :
+         {ui.exportSchematicAction, ui.reportPdfAction, ui.exportCsvAction, ui.exportJsonAction, ui.printReportAction})
+        a->setEnabled(!m_layout.nodes.empty());
     updateTitle();
 }
 
@@ -896,6 +1088,7 @@ void ProjectWindow::fillEditor()
         fillOutletTable(*s);
     }
     m_filling = false;
+    showSchematicSelection();
     updateActions();
 }
 
@@ -1296,7 +1489,7 @@ bool ProjectWindow::saveAs()
         m_lastPath = m_path;
     const std::optional<QString> path =
         AskForSavePath(platform.files, m_lastPath, t::kSaveTitle, QStringLiteral("kvproj"), this);
-    if (!path)
+    if (!path || refusedAsInput(*path, false))
         return false;
     const QString previous = m_path;
     m_path = QFileInfo(*path).absoluteFilePath();
@@ -1445,6 +1638,98 @@ bool ProjectWindow::importTableFile(const QString &path)
     }
     commit(t::kStepImport, after, first);
     return true;
+}
+
+// ---------------------------------------------------------------- exports and the report
+
+bool ProjectWindow::refusedAsInput(const QString &path, bool projectFileToo)
+{
+    QString role;
+    if (projectFileToo && WritesOver(path, m_path))
+        role = t::kInputProject;
+    else if (WritesOver(path, m_cataloguePath))
+        role = t::kInputCatalogue;
+    if (role.isEmpty())
+        return false;
+    platform.boxes.show({BoxKind::Error, t::kOverInput.arg(QDir::toNativeSeparators(path), role), {}});
+    return true;
+}
+
+std::optional<QString> ProjectWindow::askExportPath(const QString &title, const QString &suffix)
+{
+    std::optional<QString> path = AskForSavePath(platform.files, m_exportPath, title, suffix, this);
+    if (!path || refusedAsInput(*path))
+        return std::nullopt;
+    return path;
+}
+
+bool ProjectWindow::reportSaved(const Status &saved)
+{
+    if (!saved)
+        platform.boxes.show({BoxKind::Error, saved.error(), {}});
+    return static_cast<bool>(saved);
+}
+
+ProjectReportInfo ProjectWindow::reportInfo() const
+{
+    return {QDir::toNativeSeparators(m_cataloguePath), QDate::currentDate().toString(Qt::ISODate)};
+}
+
+void ProjectWindow::exportSchematic()
+{
+    if (m_layout.nodes.empty())
+        return;
+    const QString suffix = m_exportPath.isEmpty() || !SchematicFormatOf(m_exportPath)
+        ? QStringLiteral("png")
+        : QFileInfo(m_exportPath).suffix().toLower();
+    const std::optional<QString> chosen = platform.files.getSaveFileName(
+        {t::kSchematicTitle, suffix, suffix, OfferedSavePath(m_exportPath, suffix), t::kSchematicFilters}, this);
+    if (!chosen)
+        return;
+    const QString path = WithDefaultSuffix(*chosen, suffix);
+    m_exportPath = path;
+    if (refusedAsInput(path))
+        return;
+    const std::optional<SchematicFormat> format = SchematicFormatOf(path);
+    if (!format) {
+        platform.boxes.show({BoxKind::Error, t::kSchematicUnknownFormat.arg(QDir::toNativeSeparators(path)), {}});
+        return;
+    }
+    reportSaved(SaveProjectSchematic(path, *format, m_layout, m_project.name.isEmpty() ? t::kTitle : m_project.name));
+}
+
+void ProjectWindow::printReport()
+{
+    if (m_layout.nodes.empty())
+        return;
+    const auto device = platform.printers.choose(this);
+    if (!device)
+        return;
+    PrintProjectReport(*device, m_project, m_result, *m_catalogue, reportInfo(), DecimalSeparator());
+}
+
+void ProjectWindow::saveReportPdf()
+{
+    if (m_layout.nodes.empty())
+        return;
+    if (const std::optional<QString> path = askExportPath(t::kReportPdfTitle, QStringLiteral("pdf")))
+        reportSaved(SaveProjectReportPdf(*path, m_project, m_result, *m_catalogue, reportInfo(), DecimalSeparator()));
+}
+
+void ProjectWindow::exportCsv()
+{
+    if (m_layout.nodes.empty())
+        return;
+    if (const std::optional<QString> path = askExportPath(t::kCsvTitle, QStringLiteral("csv")))
+        reportSaved(SaveProjectCsv(*path, m_project, m_result, *m_catalogue, DecimalSeparator()));
+}
+
+void ProjectWindow::exportJson()
+{
+    if (m_layout.nodes.empty())
+        return;
+    if (const std::optional<QString> path = askExportPath(t::kJsonTitle, QStringLiteral("json")))
+        reportSaved(SaveProjectJson(*path, m_project, m_result, *m_catalogue));
 }
 
 // ---------------------------------------------------------------- overview

@@ -7,6 +7,7 @@
 #include "app/sharedstate.h"
 #include "core/project/project.h"
 #include "core/project/projectcalc.h"
+#include "core/project/schematiclayout.h"
 #include "core/result.h"
 
 #include <QMainWindow>
@@ -19,6 +20,8 @@ QT_BEGIN_NAMESPACE
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGraphicsScene;
+class QGraphicsView;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -43,7 +46,9 @@ class TForm1;
 class ProjectTreeModel;
 class SeriesIndex;
 class MessageBoxes;
+class SchematicItem;
 struct CatalogueLoad;
+struct ProjectReportInfo;
 
 /// Where the project window keeps what outlives a run: the recent files'
 /// list and the autosave of an unsaved project. Taken from the XDG
@@ -76,6 +81,11 @@ inline constexpr QSize kPreferred{1280, 760};
 inline constexpr int kAutosaveInterval = 3 * 60 * 1000;
 /// How many recent files the menus offer.
 inline constexpr int kRecentProjectsMax = 6;
+/// How much one step of zoom (a key, a notch of the wheel) enlarges the
+/// schematic, and the bounds of its scale [pixels a unit].
+inline constexpr double kZoomStep = 1.25;
+inline constexpr double kZoomLeast = 0.02;
+inline constexpr double kZoomMost = 8;
 }  // namespace projectlayout
 
 /// The window's controls. Only the window works on them (tests reach them
@@ -87,6 +97,11 @@ struct ProjectWindowControls {
     QAction *saveAction = nullptr;
     QAction *saveAsAction = nullptr;
     QAction *importAction = nullptr;
+    QAction *exportSchematicAction = nullptr;
+    QAction *reportPdfAction = nullptr;
+    QAction *exportCsvAction = nullptr;
+    QAction *exportJsonAction = nullptr;
+    QAction *printReportAction = nullptr;
     QAction *closeAction = nullptr;
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
@@ -99,9 +114,16 @@ struct ProjectWindowControls {
     QAction *goTreeAction = nullptr;
     QAction *goSectionAction = nullptr;
     QAction *goSettingsAction = nullptr;
+    QAction *goSchematicAction = nullptr;
+    QAction *zoomInAction = nullptr;
+    QAction *zoomOutAction = nullptr;
+    QAction *zoomFitAction = nullptr;
 
+    /// The tree and the schematic below it on the left, the editors right.
     QSplitter *splitter = nullptr;
+    QSplitter *leftSplitter = nullptr;
     QTreeView *tree = nullptr;
+    QGraphicsView *schematicView = nullptr;
     QTabWidget *tabs = nullptr;
 
     // The selected section
@@ -183,6 +205,22 @@ public:
     /// Opens the series overview at the selected section's series, flow,
     /// length and the project's temperature.
     void showInOverview();
+    /// Asks for a file and writes the schematic there as PNG, SVG or PDF
+    /// (by the name's suffix).
+    void exportSchematic();
+    /// Prints the project's report on the printer the user chooses.
+    void printReport();
+    /// Asks for a file and writes the report there as PDF.
+    void saveReportPdf();
+    /// Ask for a file and write the section table (csv) or the results (JSON).
+    void exportCsv();
+    void exportJson();
+    /// Scales the schematic by `factor` within the zoom's bounds.
+    void zoomSchematic(double factor);
+    /// Shows the whole schematic, at most one pixel a unit; it stays fitted
+    /// to the view until zoomed.
+    void fitSchematic();
+
     /// Writes the autosave of an unsaved project (nothing when saved).
     void autosave();
     /// Takes back the autosave found at start; it stays unsaved.
@@ -198,6 +236,7 @@ public:
     const QString &filePath() const { return m_path; }
     bool isUnsaved() const;
     ProjectTreeModel &model() const { return *m_model; }
+    const project::SchematicLayout &schematic() const { return m_layout; }
     QUndoStack &undoStack() const { return *m_undo; }
     /// The selected section's id; empty when none.
     QString selectedId() const;
@@ -249,6 +288,21 @@ private:
     void removeOwnType();
     void fillDiameters(const project::Section &section);
     void showStatus();
+    /// Lays the schematic out anew from the result.
+    void rebuildSchematic();
+    /// Outlines the selected section's box and tells screen readers.
+    void showSchematicSelection();
+    /// A section's box clicked at `viewPoint` of the view: selected.
+    void schematicClicked(QPoint viewPoint);
+    /// Whether `path` is a file the project is read from (its own file when
+    /// `projectFileToo`, the catalogue in use); a box says so then.
+    bool refusedAsInput(const QString &path, bool projectFileToo = true);
+    /// The export's path asked for with `title`; none when cancelled or
+    /// refused as an input.
+    std::optional<QString> askExportPath(const QString &title, const QString &suffix);
+    ProjectReportInfo reportInfo() const;
+    /// Shows a failed save in a box; whether it succeeded.
+    bool reportSaved(const Status &saved);
     void showMessage(const QString &text);
     void updateTitle();
     void updateActions();
@@ -277,6 +331,8 @@ private:
     project::ProjectResult m_result;
     QString m_path;
     QString m_lastPath;
+    /// The last export's path, offered again (with the export's suffix).
+    QString m_exportPath;
     std::unique_ptr<CatalogueLoad> m_catalogue;
     std::unique_ptr<SeriesIndex> m_index;
     QString m_cataloguePath;
@@ -287,6 +343,11 @@ private:
     /// The section cut to be moved.
     QString m_cutId;
     bool m_filling = false;
+    project::SchematicLayout m_layout;
+    QGraphicsScene *m_scene = nullptr;
+    SchematicItem *m_schematicItem = nullptr;
+    /// The schematic follows the view's size until the user zooms.
+    bool m_fitSchematic = true;
 };
 
 /// Opens the project window of `form` (or raises the one already open).

@@ -195,6 +195,11 @@ inline const QString kNoRecent = QStringLiteral("(brak)");
 inline const QString kSave = QStringLiteral("&Zapisz");
 inline const QString kSaveAs = QStringLiteral("Zapisz j&ako…");
 inline const QString kImport = QStringLiteral("&Importuj zestawienie notatnika…");
+inline const QString kExportSchematic = QStringLiteral("Eksport sc&hematu…");
+inline const QString kPrintReport = QStringLiteral("&Drukuj raport…");
+inline const QString kReportPdf = QStringLiteral("&Raport PDF…");
+inline const QString kExportCsv = QStringLiteral("Eksport &CSV…");
+inline const QString kExportJson = QStringLiteral("Eksport &JSON…");
 inline const QString kClose = QStringLiteral("Za&mknij okno");
 inline const QString kEditMenu = QStringLiteral("&Edycja");
 inline const QString kUndo = QStringLiteral("&Cofnij");
@@ -209,6 +214,10 @@ inline const QString kShowOverview = QStringLiteral("Pokaż w &przeglądzie seri
 inline const QString kGoTree = QStringLiteral("&Drzewo odcinków");
 inline const QString kGoSection = QStringLiteral("Dane &odcinka");
 inline const QString kGoSettings = QStringLiteral("Dane p&rojektu");
+inline const QString kGoSchematic = QStringLiteral("&Schemat");
+inline const QString kZoomIn = QStringLiteral("Po&większ schemat");
+inline const QString kZoomOut = QStringLiteral("Po&mniejsz schemat");
+inline const QString kZoomFit = QStringLiteral("Schemat w &całości");
 
 // Undo steps, as the Edit menu names them
 inline const QString kStepAddBelow = QStringLiteral("dodanie odcinka poniżej");
@@ -277,6 +286,15 @@ inline const QString kOutletTableName = QStringLiteral("Punkty czerpalne odcinka
 inline const QString kStatusName = QStringLiteral("Wymagane ciśnienie");
 inline const QString kSupplyStatusName = QStringLiteral("Bilans ciśnienia");
 inline const QString kMessageName = QStringLiteral("Komunikat");
+inline const QString kSchematicName = QStringLiteral("Schemat instalacji");
+/// The schematic in words: %1 how many sections, %2 the critical path (or
+/// kSchematicNoCritical), %3 the selected section.
+inline const QString kSchematicDescription =
+    QStringLiteral("Schemat instalacji, liczba odcinków: %1; droga krytyczna: %2; zaznaczony odcinek: %3.");
+/// %1 the sections' names from the connection, %2 the critical outlet.
+inline const QString kSchematicCritical = QStringLiteral("%1 (punkt krytyczny: %2)");
+inline const QString kSchematicNoCritical = QStringLiteral("brak");
+inline const QString kSchematicPathJoint = QStringLiteral(" → ");
 
 // The status line
 /// %1 m, %2 kPa, %3 MPa, %4 the outlet, %5 its section.
@@ -315,5 +333,19 @@ inline const QString kImportBadNumber =
 inline const QString kOpenTitle = QStringLiteral("Otwórz projekt instalacji");
 inline const QString kOpenFilter = QStringLiteral("Projekt instalacji (*.kvproj);;Wszystkie zbiory (*)");
 inline const QString kSaveTitle = QStringLiteral("Zapis projektu instalacji w formacie *.kvproj");
+
+// The exports and the report
+inline const QString kSchematicTitle = QStringLiteral("Eksport schematu instalacji (PNG, SVG lub PDF)");
+inline const QString kSchematicFilters = QStringLiteral("Obraz PNG (*.png);;Rysunek SVG (*.svg);;Dokument PDF (*.pdf)");
+/// %1 the file.
+inline const QString kSchematicUnknownFormat =
+    QStringLiteral("Schemat nie został zapisany do \"%1\": nazwa zbioru musi kończyć się na .png, .svg albo .pdf.");
+inline const QString kReportPdfTitle = QStringLiteral("Zapis raportu projektu w formacie *.pdf");
+inline const QString kCsvTitle = QStringLiteral("Eksport tabeli odcinków w formacie *.csv");
+inline const QString kJsonTitle = QStringLiteral("Eksport wyników projektu w formacie *.json");
+/// An output that would land on an input: %1 the file, %2 what it is.
+inline const QString kOverInput = QStringLiteral("Zbiór \"%1\" jest %2; nic nie zostało zapisane.");
+inline const QString kInputProject = QStringLiteral("plikiem tego projektu");
+inline const QString kInputCatalogue = QStringLiteral("katalogiem rur, z którego korzysta projekt");
 
 }  // namespace korvena::texts::projectwindow

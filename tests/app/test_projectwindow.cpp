@@ -1,25 +1,33 @@
 // The installation project's window driven as the user drives it: the tree's
 // figures against the calculation, every kind of edit undone and redone,
 // refused files, closing with unsaved changes, a failed save, the autosave,
-// the recent files, the notepad's table and the series overview.
+// the recent files, the notepad's table and the series overview; the
+// schematic clicked and zoomed, the exports, the report printed and saved,
+// and outputs refused where they would land on an input.
 #include "app/projecttreemodel.h"
 #include "app/projectwindow.h"
 #include "app/seriesoverview.h"
 #include "app/texts.h"
 #include "appwindows.h"
+#include "chart/projectschematic.h"
 #include "core/catalogue/catalogue.h"
 #include "core/notepad/notepad.h"
 #include "core/project/edits.h"
 #include "core/project/projectfile.h"
 #include "core/text/numbers.h"
 #include "core/texts.h"
+#include "platform/print_helpers.h"
+#include "support/forwardingdevice.h"
 #include "support/fulldisk.h"
+#include "support/recordingprinterdevice.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFont>
+#include <QGraphicsView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,6 +40,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <QUndoStack>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -622,17 +631,304 @@ TEST_F(ProjectWindowTest, EveryControlHasAnAccessibleNameAndEveryActionAKey)
              c.localKindBox,  c.localField,       c.extraFlowField,   c.fixedFlowCheck, c.fixedFlowField, c.outletTable,
              c.outletTypeBox, c.outletCountBox,   c.projectNameField, c.authorField,    c.notesField,     c.buildingBox,
              c.waterBox,      c.temperatureField, c.velocityField,    c.supplyCheck,    c.supplyField,    c.meterField,
-             c.requiredLabel, c.supplyLabel})
+             c.requiredLabel, c.supplyLabel,      c.schematicView})
         EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->metaObject()->className();
-    for (QAction *a : {c.newAction, c.openAction, c.saveAction, c.saveAsAction, c.importAction, c.closeAction,
-                       c.undoAction, c.redoAction, c.addBelowAction, c.addBesideAction, c.deleteAction, c.cutAction,
-                       c.pasteAction, c.overviewAction, c.goTreeAction, c.goSectionAction, c.goSettingsAction})
+    for (QAction *a : {c.newAction,         c.openAction,        c.saveAction,
+                       c.saveAsAction,      c.importAction,      c.closeAction,
+                       c.undoAction,        c.redoAction,        c.addBelowAction,
+                       c.addBesideAction,   c.deleteAction,      c.cutAction,
+                       c.pasteAction,       c.overviewAction,    c.goTreeAction,
+                       c.goSectionAction,   c.goSettingsAction,  c.exportSchematicAction,
+                       c.reportPdfAction,   c.exportCsvAction,   c.exportJsonAction,
+                       c.printReportAction, c.goSchematicAction, c.zoomInAction,
+                       c.zoomOutAction,     c.zoomFitAction})
         EXPECT_FALSE(a->shortcut().isEmpty()) << a->text().toStdString();
     EXPECT_EQ(c.undoAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     EXPECT_EQ(c.redoAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
     EXPECT_EQ(c.addBelowAction->shortcut(), QKeySequence(Qt::Key_Insert));
     EXPECT_EQ(c.addBesideAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
     EXPECT_EQ(c.deleteAction->shortcut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(c.printReportAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(c.zoomInAction->shortcut(), QKeySequence(QKeySequence::ZoomIn));
+    EXPECT_EQ(c.zoomOutAction->shortcut(), QKeySequence(QKeySequence::ZoomOut));
+    EXPECT_EQ(c.zoomFitAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
+}
+
+// ---------------------------------------------------------------- the schematic
+
+/// Where the user clicks in the schematic's view to hit `box` [units].
+QPoint InView(const QGraphicsView *view, const QRectF &box)
+{
+    return view->mapFromScene(box.center());
+}
+
+TEST_F(ProjectWindowTest, AClickOnASectionsBoxSelectsItInTheTreeAndOutlinesIt)
+{
+    openSample();
+    QGraphicsView *view = ui(*w).schematicView;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const SchematicLayout &l = w->schematic();
+    ASSERT_EQ(l.nodes.size(), 4u);
+    // Every box in turn, the last first so that each click changes the selection.
+    for (size_t n = l.nodes.size(); n-- > 0;) {
+        const SchematicNode &node = l.nodes[n];
+        const Section &s = w->projectDocument().sections[static_cast<size_t>(node.section)];
+        SCOPED_TRACE(s.name.toStdString());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, InView(view, node.box));
+        EXPECT_EQ(w->selectedId(), s.id);
+        EXPECT_EQ(ui(*w).nameField->text(), s.name);
+        EXPECT_TRUE(view->accessibleDescription().contains(s.name)) << view->accessibleDescription().toStdString();
+    }
+    // Between the boxes a click keeps the selection.
+    const QRectF first = l.nodes.front().box;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->mapFromScene(first.bottomLeft() + QPointF(-kSchematicSlotGap / 2, kSchematicDepthGap / 2)));
+    EXPECT_EQ(w->selectedId(), QStringLiteral("1"));
+    // The selection made in the tree shows in the view: its box outlined.
+    w->selectSection(QStringLiteral("4"));
+    const QImage picture = view->viewport()->grab().toImage();
+    const QColor outline = QApplication::palette().color(QPalette::Highlight);
+    const QRectF box = l.nodes[static_cast<size_t>(l.nodeOfSection(3))].box;
+    const QPoint above = view->mapFromScene(QPointF(box.center().x(), box.top() - kSchematicSlotGap / 4));
+    int marked = 0;
+    for (int dy = -3; dy <= 3; ++dy)
+        marked += picture.pixelColor(above + QPoint(0, dy)) == outline ? 1 : 0;
+    EXPECT_GT(marked, 0) << "no outline above the selected box";
+}
+
+TEST_F(ProjectWindowTest, TheSchematicIsLaidOutAnewAfterEveryEdit)
+{
+    openSample();
+    w->selectSection(QStringLiteral("3"));
+    ui(*w).addBelowAction->trigger();
+    const QString added = w->selectedId();
+    const SchematicLayout &l = w->schematic();
+    ASSERT_EQ(l.nodes.size(), 5u);
+    const int node = l.nodeOfSection(FindSection(w->projectDocument(), added));
+    ASSERT_GE(node, 0);
+    EXPECT_EQ(l.nodes[static_cast<size_t>(node)].name, t::kNewSectionName.arg(added));
+    EXPECT_EQ(l.nodes[static_cast<size_t>(l.nodes[static_cast<size_t>(node)].parent)].section,
+              FindSection(w->projectDocument(), QStringLiteral("3")));
+    EXPECT_TRUE(ui(*w).schematicView->sceneRect().contains(l.nodes[static_cast<size_t>(node)].box));
+    // The text alternative counts it; a rename shows in its box.
+    EXPECT_TRUE(ui(*w).schematicView->accessibleDescription().contains(QStringLiteral(": 5;")));
+    Type(ui(*w).nameField, QStringLiteral("Kuchnia"));
+    EXPECT_EQ(w->schematic().nodes[static_cast<size_t>(node)].name, QStringLiteral("Kuchnia"));
+    w->undoStack().undo();
+    w->undoStack().undo();
+    EXPECT_EQ(w->schematic().nodes.size(), 4u);
+}
+
+TEST_F(ProjectWindowTest, ZoomByKeysAndWheelAndFitAgain)
+{
+    openSample();
+    QGraphicsView *view = ui(*w).schematicView;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const double fitted = view->transform().m11();
+    EXPECT_GT(fitted, 0);
+    EXPECT_LE(fitted, 1);
+    ui(*w).zoomInAction->trigger();
+    EXPECT_DOUBLE_EQ(view->transform().m11(), fitted * projectlayout::kZoomStep);
+    ui(*w).zoomOutAction->trigger();
+    ui(*w).zoomOutAction->trigger();
+    EXPECT_DOUBLE_EQ(view->transform().m11(), fitted / projectlayout::kZoomStep);
+    // Ctrl with the wheel zooms; the wheel alone does not.
+    const QPointF at(view->viewport()->width() / 2.0, view->viewport()->height() / 2.0);
+    const auto turn = [&](Qt::KeyboardModifiers modifiers) {
+        QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+    };
+    turn(Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(view->transform().m11(), fitted);
+    turn(Qt::NoModifier);
+    EXPECT_DOUBLE_EQ(view->transform().m11(), fitted);
+    for (int i = 0; i < 100; ++i)
+        ui(*w).zoomInAction->trigger();
+    EXPECT_DOUBLE_EQ(view->transform().m11(), projectlayout::kZoomMost);
+    ui(*w).zoomFitAction->trigger();
+    EXPECT_DOUBLE_EQ(view->transform().m11(), fitted);
+}
+
+// ---------------------------------------------------------------- exports
+
+/// One export: the action, the file's name, and what the file must hold.
+struct Export {
+    const char *name;
+    QAction *ProjectWindowControls::*action;
+    const char *file;
+    std::function<void(ProjectWindow &, const QString &)> check;
+};
+
+const Export kExports[] = {
+    {"Csv", &ProjectWindowControls::exportCsvAction, "wynik.csv",
+     [](ProjectWindow &w, const QString &path) {
+         QFile f(path);
+         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+         const CatalogueLoad catalogue = ParseCatalogue(kSampleCatalogue);
+         EXPECT_EQ(f.readAll(), ProjectCsvBytes(w.projectDocument(), w.result(), catalogue, DecimalSeparator()));
+     }},
+    {"Json", &ProjectWindowControls::exportJsonAction, "wynik.json",
+     [](ProjectWindow &w, const QString &path) {
+         QFile f(path);
+         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+         const CatalogueLoad catalogue = ParseCatalogue(kSampleCatalogue);
+         EXPECT_EQ(f.readAll(), ProjectResultJson(w.projectDocument(), w.result(), catalogue));
+     }},
+    {"SchematicPng", &ProjectWindowControls::exportSchematicAction, "schemat.png",
+     [](ProjectWindow &w, const QString &path) {
+         const QImage picture(path);
+         ASSERT_FALSE(picture.isNull());
+         EXPECT_EQ(picture.size(), SchematicPictureSize(w.schematic()));
+         // The critical path in its colour.
+         bool critical = false;
+         for (int y = 0; y < picture.height() && !critical; ++y)
+             for (int x = 0; x < picture.width() && !critical; ++x)
+                 critical = picture.pixelColor(x, y) == kSchematicCriticalColour;
+         EXPECT_TRUE(critical);
+     }},
+    {"SchematicSvg", &ProjectWindowControls::exportSchematicAction, "schemat.svg",
+     [](ProjectWindow &w, const QString &path) {
+         QFile f(path);
+         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+         const QString svg = QString::fromUtf8(f.readAll());
+         EXPECT_TRUE(svg.contains(QStringLiteral("<svg"))) << svg.left(200).toStdString();
+         for (const SchematicNode &node : w.schematic().nodes)
+             EXPECT_TRUE(svg.contains(node.name)) << node.name.toStdString();
+     }},
+    {"SchematicPdf", &ProjectWindowControls::exportSchematicAction, "schemat.pdf",
+     [](ProjectWindow &, const QString &path) { EXPECT_EQ(test::pdfPages(path), 1); }},
+    {"ReportPdf", &ProjectWindowControls::reportPdfAction, "raport.pdf",
+     [](ProjectWindow &w, const QString &path) {
+         // The header, the table and the critical path, then the schematic on a page of its own.
+         EXPECT_GE(test::pdfPages(path), 2);
+         const QString text = test::poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+         EXPECT_TRUE(text.contains(w.projectDocument().name)) << text.toStdString();
+         EXPECT_TRUE(
+             text.contains(FormatFixed(w.result().critical->MPa, 15, 3, DecimalSeparator()) + QStringLiteral(" MPa")))
+             << text.toStdString();
+     }},
+};
+
+class ProjectExports : public ProjectWindowTest, public ::testing::WithParamInterface<Export> {};
+
+TEST_P(ProjectExports, WriteTheFileTheUserNames)
+{
+    openSample();
+    const Export &e = GetParam();
+    const QString path = o->path(QString::fromUtf8(e.file));
+    o->files.answers = {path};
+    (ui(*w).*e.action)->trigger();
+    ASSERT_TRUE(o->boxes.shown.empty()) << o->boxes.texts().join(u'\n').toStdString();
+    ASSERT_EQ(o->files.asked.size(), 1u);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    e.check(*w, path);
+}
+
+TEST_P(ProjectExports, RefusedOverTheProjectOrTheCatalogueLeavingThemWhole)
+{
+    openSample();
+    const QString project = o->path(QStringLiteral("dom.kvproj"));
+    const QString catalogue = o->path(QStringLiteral("pipe_wod.dat"));
+    const QByteArray catalogueBefore = [&] {
+        QFile f(catalogue);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(catalogueBefore.isEmpty());
+    // Each named as itself and through a link, which is the same file.
+    const QString link = o->path(QStringLiteral("link.pdf"));
+    ASSERT_TRUE(QFile::link(project, link));
+    const std::pair<QString, QString> targets[] = {
+        {project, t::kInputProject}, {catalogue, t::kInputCatalogue}, {link, t::kInputProject}};
+    for (const auto &[target, role] : targets) {
+        SCOPED_TRACE(target.toStdString());
+        o->boxes.shown.clear();
+        o->files.answers = {target};
+        (ui(*w).*GetParam().action)->trigger();
+        ASSERT_EQ(o->boxes.shown.size(), 1u);
+        EXPECT_EQ(o->boxes.shown[0].kind, BoxKind::Error);
+        const QString shown = o->boxes.shown[0].text;
+        EXPECT_TRUE(shown.contains(role)) << shown.toStdString();
+    }
+    EXPECT_EQ(*ReadProjectFile(project), w->projectDocument());
+    QFile f(project);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), kProjectFile);
+    QFile c(catalogue);
+    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+    EXPECT_EQ(c.readAll(), catalogueBefore);
+}
+
+TEST_P(ProjectExports, AFailedWriteSaysWhyAndLeavesTheOldFileWhole)
+{
+    openSample();
+    const FullDisk disk("stare", QString::fromUtf8(GetParam().file));
+    o->files.answers = {disk.oldFile()};
+    (ui(*w).*GetParam().action)->trigger();
+    ASSERT_EQ(o->boxes.shown.size(), 1u);
+    EXPECT_EQ(o->boxes.shown[0].kind, BoxKind::Error);
+    EXPECT_FALSE(o->boxes.shown[0].text.isEmpty());
+    EXPECT_EQ(disk.oldFileNow(), QByteArray("stare"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProjectExports, ::testing::ValuesIn(kExports),
+                         [](const ::testing::TestParamInfo<Export> &info) { return std::string(info.param.name); });
+
+TEST_F(ProjectWindowTest, ASchematicOfAnotherFormatIsRefusedWithItsReason)
+{
+    openSample();
+    const QString path = o->path(QStringLiteral("schemat.bmp"));
+    o->files.answers = {path};
+    ui(*w).exportSchematicAction->trigger();
+    ASSERT_EQ(o->boxes.shown.size(), 1u);
+    EXPECT_EQ(o->boxes.shown[0].text, t::kSchematicUnknownFormat.arg(path));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    // A name without a suffix is a PNG; the dialog was offered all three.
+    o->files.answers = {o->path(QStringLiteral("schemat"))};
+    ui(*w).exportSchematicAction->trigger();
+    EXPECT_FALSE(QImage(o->path(QStringLiteral("schemat.png"))).isNull());
+    ASSERT_EQ(o->files.asked.size(), 2u);
+    EXPECT_EQ(o->files.asked[1].filters, t::kSchematicFilters);
+}
+
+TEST_F(ProjectWindowTest, SavingTheProjectOverItsCatalogueIsRefused)
+{
+    openSample();
+    const QString catalogue = o->path(QStringLiteral("pipe_wod.dat"));
+    o->files.answers = {catalogue};
+    EXPECT_FALSE(w->saveAs());
+    ASSERT_EQ(o->boxes.shown.size(), 1u);
+    EXPECT_TRUE(o->boxes.shown[0].text.contains(t::kInputCatalogue));
+    QFile f(catalogue);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), kSampleCatalogue);
+    EXPECT_EQ(w->filePath(), o->path(QStringLiteral("dom.kvproj")));
+}
+
+TEST_F(ProjectWindowTest, TheReportIsPrintedOnThePrinterChosen)
+{
+    openSample();
+    RecordingPrinterDevice device(test::a4(300));
+    o->printers.device = [&device] { return std::make_unique<ForwardingDevice>(device); };
+    ui(*w).printReportAction->trigger();
+    EXPECT_EQ(o->printers.asked, 1);
+    ASSERT_TRUE(o->boxes.shown.empty()) << o->boxes.texts().join(u'\n').toStdString();
+    EXPECT_EQ(device.of(RecordingPrinterDevice::Kind::End).size(), 1u);
+    const QStringList printed = device.texts();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Mieszkanie 2")));
+    EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [](const QString &text) { return text.contains(u"Dom"); }));
+    // A printer that fails mid-job: a box with its reason, nothing sent.
+    RecordingPrinterDevice failing(test::a4(300));
+    failing.failAtOperation = 40;
+    o->printers.device = [&failing] { return std::make_unique<ForwardingDevice>(failing); };
+    ui(*w).printReportAction->trigger();
+    ASSERT_EQ(o->boxes.shown.size(), 1u);
+    EXPECT_TRUE(failing.of(RecordingPrinterDevice::Kind::End).empty());
+    // Cancelled, nothing is printed.
+    o->printers.device = nullptr;
+    ui(*w).printReportAction->trigger();
+    EXPECT_EQ(o->printers.asked, 3);
+    EXPECT_EQ(o->boxes.shown.size(), 1u);
 }
 
 /// Types `text` into the cell (row, column) of `table` and leaves it with

@@ -1,7 +1,9 @@
 // The installation project worked with real hands: opened from the main
 // window by its key, a section added, its length typed and an outlet picked
 // by the keyboard, the required pressure read as a screen reader reads it,
-// undone and redone, saved through the file dialog, closed, opened again.
+// undone and redone, saved through the file dialog, closed, opened again;
+// its report saved as PDF through the real dialog and its pages looked at;
+// a section chosen by a click on its box in the schematic.
 #include "app/projectwindow.h"
 #include "app/texts.h"
 #include "atspi.h"
@@ -11,9 +13,12 @@
 #include "core/project/projectfile.h"
 #include "core/text/numbers.h"
 #include "desktop.h"
+#include "processes.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 
 #include <algorithm>
 
@@ -58,6 +63,48 @@ QString WaitForStatus(const AccessibilityBus &a11y, const QString &expected)
         },
         60s, 300ms);
     return heard;
+}
+
+/// What the accessibility bus tells of the object called `name`; empty
+/// when it is not there.
+QString HeardDescription(const AccessibilityBus &a11y, const QString &name)
+{
+    for (const AccessibleObject &o : a11y.objects())
+        if (o.name == name)
+            return o.description;
+    return {};
+}
+
+/// Whether a picture holds anything but white.
+bool Inked(const QImage &page)
+{
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixelColor(x, y) != QColor(Qt::white))
+                return true;
+    return false;
+}
+
+/// The lowest point inside a box of the critical path in a picture of the
+/// window: a few pixels above the last row of the boxes' shade, in its
+/// middle. None when no box is shaded.
+std::optional<QPoint> LowestCriticalBox(const QImage &picture)
+{
+    // The shade of a critical box, as the schematic fills it.
+    const QColor shade(0xfb, 0xe5, 0xe1);
+    for (int y = picture.height() - 1; y >= 0; --y) {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y) == shade) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        if (first >= 0)
+            return QPoint((first + last) / 2, y - 6);
+    }
+    return std::nullopt;
 }
 
 TEST(RealHandsProject, BuildUndoSaveCloseAndOpenAgain)
@@ -173,6 +220,72 @@ TEST(RealHandsProject, BuildUndoSaveCloseAndOpenAgain)
             return o.name == spoken && o.role != 29;
         })) << spoken.toStdString();
     }
+
+    // The schematic: the connection selected after opening; a click on the
+    // lowest box of the critical path, the new section's, selects that one,
+    // as the view tells a screen reader and the section's name field shows.
+    const auto reopened =
+        desk.server().waitForWindow(t::kTitleWithFile.arg(QStringLiteral("dom.kvproj"), QString()), 5s);
+    ASSERT_TRUE(reopened);
+    EXPECT_TRUE(HeardDescription(a11y, t::kSchematicName).endsWith(t::kRootName + u'.'))
+        << HeardDescription(a11y, t::kSchematicName);
+    const QImage before = desk.settledPicture(*reopened, QStringLiteral("schematic"));
+    ASSERT_FALSE(before.isNull());
+    const std::optional<QPoint> box = LowestCriticalBox(before);
+    ASSERT_TRUE(box) << "no box of the critical path in the window";
+    hands.click(DesktopSession::onScreen(*reopened, *box));
+    const QString chosen = t::kNewSectionName.arg(2) + u'.';
+    EXPECT_TRUE(WaitFor([&] { return HeardDescription(a11y, t::kSchematicName).endsWith(chosen); }, 20s, 200ms))
+        << HeardDescription(a11y, t::kSchematicName);
+    ASSERT_TRUE(hands.keys(QStringLiteral("alt+2")));
+    ASSERT_TRUE(hands.keys(QStringLiteral("ctrl+a")));
+    EXPECT_EQ(hands.copy(), t::kNewSectionName.arg(2));
+    desk.shot(QStringLiteral("schematic-clicked"));
+
+    // The project's name typed into its settings, then its report saved as
+    // PDF through the real dialog.
+    ASSERT_TRUE(hands.keys(QStringLiteral("alt+3")));
+    ASSERT_TRUE(hands.keys(QStringLiteral("ctrl+a")));
+    const QString name = QStringLiteral("Dom Kowalskich");
+    ASSERT_TRUE(hands.type(name));
+    ASSERT_TRUE(hands.keys(QStringLiteral("Return")));
+    ASSERT_TRUE(desk.server().waitForWindow(t::kTitleWithFile.arg(QStringLiteral("dom.kvproj"), t::kUnsavedMark), 20s))
+        << "the name typed made no change";
+    ASSERT_TRUE(hands.keys(QStringLiteral("ctrl+shift+p")));
+    const auto pdfDialog = desk.server().waitForWindow(t::kReportPdfTitle, 20s);
+    ASSERT_TRUE(pdfDialog) << "no dialog after Ctrl+Shift+P";
+    ASSERT_TRUE(desk.server().waitForFocus(*pdfDialog, 20s)) << "the report's dialog never took the keyboard";
+    const QString pdf = QDir(desk.workDir()).filePath(QStringLiteral("raport.pdf"));
+    ASSERT_TRUE(hands.keys(QStringLiteral("ctrl+a")));
+    ASSERT_TRUE(hands.type(pdf));
+    ASSERT_TRUE(hands.keys(QStringLiteral("Return")));
+    // The file is put in place whole, once written.
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo(pdf).isFile(); }, 60s, 200ms)) << "no report written";
+    EXPECT_TRUE(desk.boxes().empty()) << "saving the report showed a box";
+
+    // Its pages as pictures: each one inked.
+    const QString pages = QDir(desk.shotsDir()).filePath(QStringLiteral("report"));
+    const ProgramResult png = Launch(QStringLiteral("pdftoppm"),
+                                     {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf, pages});
+    ASSERT_TRUE(png.succeeded()) << png.description(QStringLiteral("pdftoppm"));
+    const QStringList pictures =
+        QDir(desk.shotsDir()).entryList({QStringLiteral("report-*.png")}, QDir::Files, QDir::Name);
+    EXPECT_GE(pictures.size(), 2) << "the header and table, then the schematic on a page of its own";
+    for (const QString &picture : pictures) {
+        const QImage page(QDir(desk.shotsDir()).filePath(picture));
+        ASSERT_FALSE(page.isNull()) << picture.toStdString();
+        EXPECT_TRUE(Inked(page)) << picture.toStdString() << " is blank";
+    }
+    // Its text names the project and the pressure the status line gave.
+    const ProgramResult text = Launch(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.succeeded()) << text.description(QStringLiteral("pdftotext"));
+    const QString words = QString::fromUtf8(text.output);
+    EXPECT_TRUE(words.contains(name)) << words;
+    const CatalogueLoad sample = ParseCatalogue(DesktopSession::sampleCatalogue());
+    const project::ProjectResult r = project::CalculateProject(expected, sample);
+    ASSERT_TRUE(r.critical);
+    const QString required = FormatFixed(r.critical->MPa, 15, 3, DecimalSeparator()) + QStringLiteral(" MPa");
+    EXPECT_TRUE(words.contains(required)) << required << "\n" << words;
 }
 
 }  // namespace
