@@ -68,6 +68,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 namespace korvena {
@@ -147,6 +148,37 @@ void AddPairRow(QFormLayout *form, const QString &caption, QWidget *first, QWidg
     auto *label = new QLabel(caption, row);
     label->setBuddy(first);
     form->addRow(label, row);
+}
+
+/// A table of `columns` on rows of its own below its caption, the first
+/// column taking the room; the caption's key moves into it, and screen
+/// readers call it by the caption.
+QTableWidget *FormTable(QFormLayout *form, const QString &caption, const QStringList &columns)
+{
+    QWidget *page = form->parentWidget();
+    auto *table = new QTableWidget(0, static_cast<int>(columns.size()), page);
+    table->setAccessibleName(Spoken(caption));
+    table->setHorizontalHeaderLabels(columns);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table->verticalHeader()->hide();
+    table->setMinimumHeight(90);
+    auto *label = new QLabel(caption, page);
+    label->setBuddy(table);
+    form->addRow(label);
+    form->addRow(table);
+    return table;
+}
+
+/// Buttons side by side on a row of `form`, from the left.
+void AddButtonRow(QFormLayout *form, std::initializer_list<QPushButton *> buttons)
+{
+    auto *row = new QHBoxLayout;
+    for (QPushButton *b : buttons)
+        row->addWidget(b);
+    row->addStretch(1);
+    form->addRow(row);
 }
 
 /// A page of the editor: a form that scrolls when the window is low.
@@ -463,18 +495,10 @@ QWidget *ProjectWindow::buildSectionEditor()
     AddRow(form, t::kExtraFlowLabel, ui.extraFlowField);
     AddPairRow(form, t::kFixedFlowLabel, ui.fixedFlowCheck, ui.fixedFlowField);
 
-    form->addRow(new QLabel(t::kOutletsLabel, page));
-    ui.outletTable = new QTableWidget(0, 2, page);
+    ui.outletTable = FormTable(form, t::kOutletsLabel, {t::kOutletColumns[0], t::kOutletColumns[1]});
     ui.outletTable->setAccessibleName(t::kOutletTableName);
-    ui.outletTable->setHorizontalHeaderLabels({t::kOutletColumns[0], t::kOutletColumns[1]});
     ui.outletTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui.outletTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ui.outletTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui.outletTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    ui.outletTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    ui.outletTable->verticalHeader()->hide();
-    ui.outletTable->setMinimumHeight(90);
-    form->addRow(ui.outletTable);
     ui.outletTypeBox = new QComboBox(page);
     ui.outletTypeBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ui.outletTypeBox->setMinimumContentsLength(20);
@@ -485,11 +509,7 @@ QWidget *ProjectWindow::buildSectionEditor()
     AddRow(form, t::kOutletCountLabel, ui.outletCountBox);
     ui.outletSetButton = new QPushButton(t::kOutletSet, page);
     ui.outletRemoveButton = new QPushButton(t::kOutletRemove, page);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(ui.outletSetButton);
-    buttons->addWidget(ui.outletRemoveButton);
-    buttons->addStretch(1);
-    form->addRow(buttons);
+    AddButtonRow(form, {ui.outletSetButton, ui.outletRemoveButton});
     scroll->setWidget(page);
     return scroll;
 }
@@ -533,28 +553,13 @@ QWidget *ProjectWindow::buildSettingsEditor()
     AddPairRow(form, t::kSupplyLabel, ui.supplyCheck, ui.supplyField);
     AddRow(form, t::kMeterLabel, ui.meterField);
 
-    ui.outletTypesTable = new QTableWidget(0, static_cast<int>(std::size(t::kOwnTypeColumns)), page);
-    ui.outletTypesTable->setAccessibleName(Spoken(t::kOwnTypesLabel));
-    ui.outletTypesTable->setHorizontalHeaderLabels(
-        QStringList(std::begin(t::kOwnTypeColumns), std::end(t::kOwnTypeColumns)));
+    ui.outletTypesTable =
+        FormTable(form, t::kOwnTypesLabel, QStringList(std::begin(t::kOwnTypeColumns), std::end(t::kOwnTypeColumns)));
     ui.outletTypesTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                          QAbstractItemView::AnyKeyPressed);
-    ui.outletTypesTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui.outletTypesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ui.outletTypesTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    ui.outletTypesTable->verticalHeader()->hide();
-    ui.outletTypesTable->setMinimumHeight(90);
-    auto *typesLabel = new QLabel(t::kOwnTypesLabel, page);
-    typesLabel->setBuddy(ui.outletTypesTable);
-    form->addRow(typesLabel);
-    form->addRow(ui.outletTypesTable);
     ui.outletTypeAddButton = new QPushButton(t::kOwnTypeAdd, page);
     ui.outletTypeRemoveButton = new QPushButton(t::kOwnTypeRemove, page);
-    auto *typeButtons = new QHBoxLayout;
-    typeButtons->addWidget(ui.outletTypeAddButton);
-    typeButtons->addWidget(ui.outletTypeRemoveButton);
-    typeButtons->addStretch(1);
-    form->addRow(typeButtons);
+    AddButtonRow(form, {ui.outletTypeAddButton, ui.outletTypeRemoveButton});
     form->addRow(ui.catalogueLabel);
     scroll->setWidget(page);
     return scroll;

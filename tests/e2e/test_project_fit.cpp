@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGraphicsView>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -43,8 +44,8 @@ ProjectWindow *OpenSample(AppWindows &o)
 class ProjectFit : public ::testing::TestWithParam<Screen> {};
 
 // Opens within the screen's available area; on each tab every control lies
-// within the window, the editors scroll only up and down, and the tree keeps
-// a usable share.
+// within the window, the editors scroll only up and down, and the tree and
+// the schematic keep a usable share.
 TEST_P(ProjectFit, OpensWithinTheScreenWithEveryControlInSight)
 {
     const Screen &screen = GetParam();
@@ -72,8 +73,12 @@ TEST_P(ProjectFit, OpensWithinTheScreenWithEveryControlInSight)
             EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
         }
     }
+    // The tree shows a storey's sections at once, the schematic a few
+    // levels of boxes.
     EXPECT_GE(c.tree->viewport()->width(), 320);
-    EXPECT_GE(c.tree->viewport()->height(), 240);
+    EXPECT_GE(c.tree->viewport()->height(), 8 * c.tree->sizeHintForRow(0));
+    EXPECT_GE(c.schematicView->viewport()->width(), 320);
+    EXPECT_GE(c.schematicView->viewport()->height(), 240);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ProjectFit, ::testing::ValuesIn(kScreens), ScreenName);
