@@ -343,6 +343,7 @@ ProjectWindow::ProjectWindow(SharedState &shared, DesktopServices &platform, QWi
     buildWindow();
     buildMenus();
     connectEditor();
+    connectSettings();
 
     QString cataloguePath;
     QString error;
@@ -778,7 +779,11 @@ void ProjectWindow::connectEditor()
         ui.outletTypeBox->setCurrentIndex(ui.outletTypeBox->findText(o.type));
         ui.outletCountBox->setValue(o.count);
     });
+}
 
+void ProjectWindow::connectSettings()
+{
+    MessageBoxes &boxes = platform.boxes;
     // The project's settings
     const auto settingsNumber = [this, &boxes](QLineEdit *field, const std::function<void(Project &, double)> &set) {
         connect(field, &QLineEdit::editingFinished, this, GuardedSlot(boxes, [this, field, set] {

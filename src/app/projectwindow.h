@@ -263,6 +263,7 @@ private:
     QWidget *buildSettingsEditor();
     QWidget *buildStatusLine();
     void connectEditor();
+    void connectSettings();
 
     /// Makes `after` the project as one undo step named `step`, selecting
     /// `selectAfter`; nothing when it equals the project.
