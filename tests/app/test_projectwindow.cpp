@@ -21,6 +21,7 @@
 #include "support/fulldisk.h"
 #include "support/recordingprinterdevice.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -44,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace korvena::test {
@@ -1009,6 +1012,36 @@ TEST_F(ProjectWindowTest, OwnOutletTypesAreEditedInTheirTable)
     EXPECT_EQ(w->projectDocument(), *ParseProject(kProjectFile));
     EXPECT_EQ(c.outletTypesTable->rowCount(), 0);
     EXPECT_FALSE(c.outletTypeRemoveButton->isEnabled());
+}
+
+// A key with Alt does one thing wherever the keyboard is: on either tab no
+// two fields, buttons or menus of the window share their key.
+TEST_F(ProjectWindowTest, AltKeysAreNeverShared)
+{
+    const ProjectWindowControls &c = ui(*w);
+    for (int tab = 0; tab < c.tabs->count(); ++tab) {
+        c.tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(c.tabs->tabText(tab).toStdString());
+        std::map<QString, QString> taken;
+        const auto take = [&](const QString &caption) {
+            const QString key = QKeySequence::mnemonic(caption).toString();
+            if (key.isEmpty())
+                return;
+            const auto [there, fresh] = taken.emplace(key, caption);
+            EXPECT_TRUE(fresh) << caption.toStdString() << " and " << there->second.toStdString() << " share "
+                               << key.toStdString();
+        };
+        for (const QAction *menu : w->menuBar()->actions())
+            take(menu->text());
+        for (const QLabel *label : w->findChildren<QLabel *>())
+            if (label->isVisible() && label->buddy())
+                take(label->text());
+        for (const QAbstractButton *button : w->findChildren<QAbstractButton *>())
+            if (button->isVisible())
+                take(button->text());
+        EXPECT_GE(taken.size(), 10U);
+    }
 }
 
 }  // namespace
