@@ -107,11 +107,12 @@ std::optional<QPoint> LowestCriticalBox(const QImage &picture)
     return std::nullopt;
 }
 
-TEST(RealHandsProject, BuildUndoSaveCloseAndOpenAgain)
+/// Starts the program on a laptop's screen with the screen reader's bus and
+/// its own settings and state folders, and opens a new project from the
+/// main window by its key, with the focus in one of its fields; `window` is
+/// the project's window, made the active one.
+void OpenNewProject(DesktopSession &desk, const AccessibilityBus &a11y, std::optional<XWindow> &window)
 {
-    AccessibilityBus a11y;
-    ASSERT_TRUE(a11y.problem().isEmpty()) << a11y.problem();
-    DesktopSession desk(QStringLiteral("RealHandsProject.Build"), {1366, 768});
     ASSERT_TRUE(desk.problem().isEmpty()) << desk.problem();
     const QProcessEnvironment env = a11y.environment();
     for (const QString &name : env.keys())
@@ -122,18 +123,19 @@ TEST(RealHandsProject, BuildUndoSaveCloseAndOpenAgain)
     const QString shown = desk.waitForMainWindow();
     ASSERT_TRUE(shown.isEmpty()) << shown << desk.programOutput();
     RealInput &hands = desk.input();
-
-    // The main window's key, with the focus in one of its fields.
     hands.click(desk.centre(QStringLiteral("E_long")));
     ASSERT_TRUE(hands.keys(QStringLiteral("ctrl+j")));
-    auto window = desk.server().waitForWindow(t::kTitleWithFile.arg(t::kUntitled, QString()), 20s);
+    window = desk.server().waitForWindow(t::kTitleWithFile.arg(t::kUntitled, QString()), 20s);
     ASSERT_TRUE(window) << "no project window after Ctrl+J";
     EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(window->geometry));
     // A click on the window's bottom margin makes it the active one.
     hands.click(DesktopSession::onScreen(*window, {projectlayout::kMargin / 2, window->geometry.height() - 3}));
+}
 
-    // The project as the hands build it: the connection and one section
-    // below it, 10 m long, with one outlet of the first type.
+/// A new project's connection with one section below it, 10 m long, with
+/// `outlets`: what the hands build.
+project::Project ConnectionAndOneSection(const std::vector<project::OutletCount> &outlets)
+{
     const CatalogueLoad catalogue = ParseCatalogue(DesktopSession::sampleCatalogue());
     project::Project expected;
     project::Section root;
@@ -147,15 +149,35 @@ TEST(RealHandsProject, BuildUndoSaveCloseAndOpenAgain)
     below.name = t::kNewSectionName.arg(2);
     below.series = root.series;
     below.length = 10;
-    below.outlets = {{project::BuiltInOutletTypes().front().name, 1}};
+    below.outlets = outlets;
     expected.sections.push_back(below);
+    return expected;
+}
 
+/// From the tree: a section added below the connection and its length typed.
+void AddSectionOfTenMetres(RealInput &hands)
+{
     ASSERT_TRUE(hands.keys(QStringLiteral("alt+1")));  // the tree
     ASSERT_TRUE(hands.keys(QStringLiteral("Insert")));
     ASSERT_TRUE(hands.keys(QStringLiteral("alt+l")));
     ASSERT_TRUE(hands.keys(QStringLiteral("ctrl+a")));
     ASSERT_TRUE(hands.type(QStringLiteral("10")));
     ASSERT_TRUE(hands.keys(QStringLiteral("Return")));
+}
+
+TEST(RealHandsProject, BuildUndoSaveCloseAndOpenAgain)
+{
+    AccessibilityBus a11y;
+    ASSERT_TRUE(a11y.problem().isEmpty()) << a11y.problem();
+    DesktopSession desk(QStringLiteral("RealHandsProject.Build"), {1366, 768});
+    std::optional<XWindow> window;
+    ASSERT_NO_FATAL_FAILURE(OpenNewProject(desk, a11y, window));
+    RealInput &hands = desk.input();
+
+    // The project as the hands build it: the connection and one section
+    // below it, 10 m long, with one outlet of the first type.
+    const project::Project expected = ConnectionAndOneSection({{project::BuiltInOutletTypes().front().name, 1}});
+    ASSERT_NO_FATAL_FAILURE(AddSectionOfTenMetres(hands));
     ASSERT_TRUE(hands.keys(QStringLiteral("alt+c")));  // Dodaj / zmień liczbę: one of the first type
     EXPECT_EQ(WaitForStatus(a11y, ExpectedStatus(expected)), ExpectedStatus(expected));
     desk.shot(QStringLiteral("built"));
@@ -286,6 +308,41 @@ TEST(RealHandsProject, BuildUndoSaveCloseAndOpenAgain)
     ASSERT_TRUE(r.critical);
     const QString required = FormatFixed(r.critical->MPa, 15, 3, DecimalSeparator()) + QStringLiteral(" MPa");
     EXPECT_TRUE(words.contains(required)) << required << "\n" << words;
+}
+
+// The project's own outlet type made by the keyboard alone: added in the
+// settings, named and given its flow in its table's cells, picked for a
+// section by its name's first letters; the required pressure follows it.
+TEST(RealHandsProject, OwnOutletTypeMadeAndUsedByKeys)
+{
+    AccessibilityBus a11y;
+    ASSERT_TRUE(a11y.problem().isEmpty()) << a11y.problem();
+    DesktopSession desk(QStringLiteral("RealHandsProject.OwnType"), {1366, 768});
+    std::optional<XWindow> window;
+    ASSERT_NO_FATAL_FAILURE(OpenNewProject(desk, a11y, window));
+    RealInput &hands = desk.input();
+    ASSERT_NO_FATAL_FAILURE(AddSectionOfTenMetres(hands));
+
+    const QString name = QStringLiteral("Kran ogrodowy");
+    ASSERT_TRUE(hands.keys(QStringLiteral("alt+3")));  // the settings
+    ASSERT_TRUE(hands.keys(QStringLiteral("alt+y")));  // Dodaj typ: its name open for typing
+    ASSERT_TRUE(hands.keys(QStringLiteral("ctrl+a")));
+    ASSERT_TRUE(hands.type(name));
+    ASSERT_TRUE(hands.keys(QStringLiteral("Return")));
+    ASSERT_TRUE(hands.keys(QStringLiteral("Right")));  // its flow in cold water
+    ASSERT_TRUE(hands.keys(QStringLiteral("F2")));
+    ASSERT_TRUE(hands.keys(QStringLiteral("ctrl+a")));
+    ASSERT_TRUE(hands.type(QStringLiteral("0.5")));
+    ASSERT_TRUE(hands.keys(QStringLiteral("Return")));
+
+    ASSERT_TRUE(hands.keys(QStringLiteral("alt+2")));  // the section
+    ASSERT_TRUE(hands.keys(QStringLiteral("alt+t")));  // Typ punktu
+    ASSERT_TRUE(hands.type(QStringLiteral("Kran")));
+    ASSERT_TRUE(hands.keys(QStringLiteral("alt+c")));  // Dodaj / zmień liczbę: one of it
+    project::Project expected = ConnectionAndOneSection({{name, 1}});
+    expected.outletTypes = {{name, 0.5, 0, 0.1}};
+    EXPECT_EQ(WaitForStatus(a11y, ExpectedStatus(expected)), ExpectedStatus(expected));
+    desk.shot(QStringLiteral("own-type"));
 }
 
 }  // namespace
