@@ -165,13 +165,27 @@ void AddSectionOfTenMetres(RealInput &hands)
     ASSERT_TRUE(hands.keys(QStringLiteral("Return")));
 }
 
-TEST(RealHandsProject, BuildUndoSaveCloseAndOpenAgain)
-{
+/// Each test starts with a new project opened from the main window.
+class RealHandsProject : public ::testing::Test {
+protected:
+    RealHandsProject()
+        : desk(QStringLiteral("RealHandsProject.") +
+                   QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()),
+               {1366, 768})
+    {}
+    void SetUp() override
+    {
+        ASSERT_TRUE(a11y.problem().isEmpty()) << a11y.problem();
+        ASSERT_NO_FATAL_FAILURE(OpenNewProject(desk, a11y, window));
+    }
+
     AccessibilityBus a11y;
-    ASSERT_TRUE(a11y.problem().isEmpty()) << a11y.problem();
-    DesktopSession desk(QStringLiteral("RealHandsProject.Build"), {1366, 768});
+    DesktopSession desk;
     std::optional<XWindow> window;
-    ASSERT_NO_FATAL_FAILURE(OpenNewProject(desk, a11y, window));
+};
+
+TEST_F(RealHandsProject, BuildUndoSaveCloseAndOpenAgain)
+{
     RealInput &hands = desk.input();
 
     // The project as the hands build it: the connection and one section
@@ -313,13 +327,8 @@ TEST(RealHandsProject, BuildUndoSaveCloseAndOpenAgain)
 // The project's own outlet type made by the keyboard alone: added in the
 // settings, named and given its flow in its table's cells, picked for a
 // section by its name's first letters; the required pressure follows it.
-TEST(RealHandsProject, OwnOutletTypeMadeAndUsedByKeys)
+TEST_F(RealHandsProject, OwnOutletTypeMadeAndUsedByKeys)
 {
-    AccessibilityBus a11y;
-    ASSERT_TRUE(a11y.problem().isEmpty()) << a11y.problem();
-    DesktopSession desk(QStringLiteral("RealHandsProject.OwnType"), {1366, 768});
-    std::optional<XWindow> window;
-    ASSERT_NO_FATAL_FAILURE(OpenNewProject(desk, a11y, window));
     RealInput &hands = desk.input();
     ASSERT_NO_FATAL_FAILURE(AddSectionOfTenMetres(hands));
 
