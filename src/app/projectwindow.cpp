@@ -368,6 +368,9 @@ ProjectWindow::~ProjectWindow()
     // lose the focus: the window is past showing or taking either.
     m_filling = true;
     disconnect(m_undo, nullptr, this, nullptr);
+    // Their events while they are taken down are none of the window's.
+    m_schematicViewport->removeEventFilter(this);
+    ui.notesField->removeEventFilter(this);
     delete centralWidget();
     // The schematic's item paints the window's layout: gone before it.
     delete m_scene;
@@ -410,7 +413,8 @@ void ProjectWindow::buildWindow()
     ui.schematicView->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     ui.schematicView->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     ui.schematicView->setMinimumHeight(120);
-    ui.schematicView->viewport()->installEventFilter(this);
+    m_schematicViewport = ui.schematicView->viewport();
+    m_schematicViewport->installEventFilter(this);
 
     ui.leftSplitter = new QSplitter(Qt::Vertical, central);
     ui.leftSplitter->addWidget(ui.tree);
@@ -854,7 +858,7 @@ void ProjectWindow::connectSettings()
 
 bool ProjectWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (ui.schematicView && watched == ui.schematicView->viewport()) {
+    if (watched == m_schematicViewport) {
         if (event->type() == QEvent::MouseButtonPress) {
             const auto *press = static_cast<QMouseEvent *>(event);
             if (press->button() == Qt::LeftButton)

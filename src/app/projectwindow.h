@@ -343,6 +343,9 @@ private:
     bool m_unsavedBesideUndo = false;
     /// The section cut to be moved.
     QString m_cutId;
+    /// The schematic view's viewport, whose clicks and wheel the window
+    /// watches.
+    QWidget *m_schematicViewport = nullptr;
     bool m_filling = false;
     project::SchematicLayout m_layout;
     QGraphicsScene *m_scene = nullptr;

@@ -124,8 +124,11 @@ void OpenNewProject(DesktopSession &desk, const AccessibilityBus &a11y, std::opt
     ASSERT_TRUE(shown.isEmpty()) << shown << desk.programOutput();
     RealInput &hands = desk.input();
     hands.click(desk.centre(QStringLiteral("E_long")));
+    ASSERT_TRUE(desk.server().waitForFocus(desk.mainWindow(), 60s)) << "the main window never took the keyboard";
     ASSERT_TRUE(hands.keys(QStringLiteral("ctrl+j")));
-    window = desk.server().waitForWindow(t::kTitleWithFile.arg(t::kUntitled, QString()), 20s);
+    // Opening lays out and calculates the window: under the sanitizers on a
+    // loaded machine that takes a while.
+    window = desk.server().waitForWindow(t::kTitleWithFile.arg(t::kUntitled, QString()), 120s);
     ASSERT_TRUE(window) << "no project window after Ctrl+J";
     EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(window->geometry));
     // A click on the window's bottom margin makes it the active one.
