@@ -20,6 +20,7 @@ endmacro()
 
 foreach(file bin/korvena bin/korvena-cli
              share/man/man1/korvena.1.gz share/man/man1/korvena-cli.1.gz
+             share/man/pl/man1/korvena.1.gz share/man/pl/man1/korvena-cli.1.gz
              share/bash-completion/completions/korvena-cli
              share/doc/korvena/copyright share/doc/korvena/changelog.gz)
   if(NOT EXISTS "${PREFIX}/${file}")

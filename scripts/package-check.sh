@@ -3,9 +3,9 @@
 # would meet it: lintian (no errors), the menu entry and the AppStream
 # metadata validated, the files it must hold; then installs it with apt-get,
 # runs the installed korvena-cli on the installed sample catalogue, checks
-# the manual pages and the completion, starts the window the way the menu
-# entry does (in a home without a catalogue) under a private Xvfb, and
-# removes the package again.
+# the manual pages (English and Polish) and the completion, starts the
+# window the way the menu entry does (in a home without a catalogue) under a
+# private Xvfb, and removes the package again.
 #   scripts/package-check.sh [BUILD_DIR]     (default: build-package)
 # Needs root (apt-get); the machine is left without the package.
 set -eu
@@ -64,6 +64,7 @@ for path in /usr/bin/korvena /usr/bin/korvena-cli /usr/share/korvena/pipe_wod.da
     /usr/share/mime/packages/korvena.xml \
     /usr/share/icons/hicolor/16x16/apps/korvena.png /usr/share/icons/hicolor/256x256/apps/korvena.png \
     /usr/share/man/man1/korvena.1.gz /usr/share/man/man1/korvena-cli.1.gz \
+    /usr/share/man/pl/man1/korvena.1.gz /usr/share/man/pl/man1/korvena-cli.1.gz \
     /usr/share/bash-completion/completions/korvena-cli \
     /usr/share/doc/korvena/copyright /usr/share/doc/korvena/changelog.gz; do
     grep -qx "$path" "$tmp/contents" || fail "the package lacks $path"
@@ -113,10 +114,18 @@ grep -qxF 'Serie rur: 5, rur w tabeli: 98' "$tmp/catalogue.out" || fail "korvena
 echo "--- manual pages, completion"
 [ "$(man -w korvena)" = /usr/share/man/man1/korvena.1.gz ] || fail "man does not find korvena(1)"
 [ "$(man -w korvena-cli)" = /usr/share/man/man1/korvena-cli.1.gz ] || fail "man does not find korvena-cli(1)"
+# no_warnings FILE NAME: the manual page FILE formats without a warning.
+no_warnings() {
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$2 has formatting warnings: $warnings"
+}
 for page in korvena korvena-cli; do
-    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
-        "/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
-    [ -z "$warnings" ] || fail "$page(1) has formatting warnings: $warnings"
+    no_warnings "/usr/share/man/man1/$page.1.gz" "$page(1)"
+done
+# The Polish translations, which man shows in a Polish locale.
+for page in korvena korvena-cli; do
+    [ "$(man -L pl -w "$page")" = "/usr/share/man/pl/man1/$page.1.gz" ] || fail "man -L pl does not find $page(1) in Polish"
+    no_warnings "/usr/share/man/pl/man1/$page.1.gz" "$page(1) in Polish"
 done
 bash packaging/test-completion.sh /usr/share/bash-completion/completions/korvena-cli /usr/bin \
     /usr/share/korvena/pipe_wod.dat || fail "the installed completion does not complete"
