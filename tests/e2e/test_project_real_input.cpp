@@ -75,6 +75,13 @@ QString HeardDescription(const AccessibilityBus &a11y, const QString &name)
     return {};
 }
 
+/// Whether the accessibility bus has an object called `name`.
+bool Heard(const AccessibilityBus &a11y, const QString &name)
+{
+    const std::vector<AccessibleObject> objects = a11y.objects();
+    return std::any_of(objects.begin(), objects.end(), [&](const AccessibleObject &o) { return o.name == name; });
+}
+
 /// Whether a picture holds anything but white.
 bool Inked(const QImage &page)
 {
@@ -338,14 +345,22 @@ TEST_F(RealHandsProject, OwnOutletTypeMadeAndUsedByKeys)
     const QString name = QStringLiteral("Kran ogrodowy");
     ASSERT_TRUE(hands.keys(QStringLiteral("alt+3")));  // the settings
     ASSERT_TRUE(hands.keys(QStringLiteral("alt+y")));  // Dodaj typ: its name open for typing
+    // A button's key clicks it a moment later, as it is seen pressed.
+    ASSERT_TRUE(WaitFor([&] { return Heard(a11y, t::kNewOwnTypeName.arg(1)); }, 60s, 300ms)) << "no type added";
     ASSERT_TRUE(hands.keys(QStringLiteral("ctrl+a")));
     ASSERT_TRUE(hands.type(name));
     ASSERT_TRUE(hands.keys(QStringLiteral("Return")));
+    // The table takes a cell once it has closed its editor, after keys
+    // typed ahead: as a person does, the hands look before going on. A cell
+    // (and the list of types) is then called by what was typed.
+    ASSERT_TRUE(WaitFor([&] { return Heard(a11y, name); }, 60s, 300ms)) << "the type's name was not taken";
     ASSERT_TRUE(hands.keys(QStringLiteral("Right")));  // its flow in cold water
     ASSERT_TRUE(hands.keys(QStringLiteral("F2")));
     ASSERT_TRUE(hands.keys(QStringLiteral("ctrl+a")));
     ASSERT_TRUE(hands.type(QStringLiteral("0.5")));
     ASSERT_TRUE(hands.keys(QStringLiteral("Return")));
+    const QString flow = FormatGeneral(0.5, DecimalSeparator());
+    ASSERT_TRUE(WaitFor([&] { return Heard(a11y, flow); }, 60s, 300ms)) << "the type's flow was not taken";
 
     ASSERT_TRUE(hands.keys(QStringLiteral("alt+2")));  // the section
     ASSERT_TRUE(hands.keys(QStringLiteral("alt+t")));  // Typ punktu
