@@ -150,6 +150,7 @@ int main(int argc, char **argv)
     RegisterDescent();
     RegisterProcesses();
     RegisterBatch();
+    RegisterProject();
 
     Medians medians;
     benchmark::RunSpecifiedBenchmarks(&medians);

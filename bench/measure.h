@@ -66,6 +66,7 @@ void RegisterPrint();
 void RegisterDescent();
 void RegisterProcesses();
 void RegisterBatch();
+void RegisterProject();
 
 /// Writes the batch benchmark's catalogue and table (pipe_wod.dat and
 /// table.csv, 100 000 rows over realistic series) into `directory`, for the

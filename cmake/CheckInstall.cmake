@@ -20,6 +20,7 @@ endmacro()
 
 foreach(file bin/korvena bin/korvena-cli
              share/man/man1/korvena.1.gz share/man/man1/korvena-cli.1.gz
+             share/man/pl/man1/korvena.1.gz share/man/pl/man1/korvena-cli.1.gz
              share/bash-completion/completions/korvena-cli
              share/doc/korvena/copyright share/doc/korvena/changelog.gz)
   if(NOT EXISTS "${PREFIX}/${file}")
@@ -73,12 +74,23 @@ if(EXISTS "${PREFIX}/bin/korvena-cli")
   endif()
 endif()
 
+# The project file's type, for the shared MIME database.
+set(mime "${PREFIX}/share/mime/packages/korvena.xml")
+if(EXISTS "${mime}")
+  file(READ "${mime}" text)
+  if(NOT text MATCHES "<mime-type type=\"application/x-korvena-project\">" OR NOT text MATCHES "<glob pattern=\"\\*\\.kvproj\"/>")
+    fail("share/mime/packages/korvena.xml does not define application/x-korvena-project for *.kvproj")
+  endif()
+else()
+  fail("share/mime/packages/korvena.xml is missing")
+endif()
+
 set(desktop "${PREFIX}/share/applications/korvena.desktop")
 if(EXISTS "${desktop}")
   file(STRINGS "${desktop}" lines)
   set(comment "")
-  foreach(line "[Desktop Entry]" "Type=Application" "Name=Korvena" "Exec=korvena"
-               "Icon=korvena" "Categories=Science;Engineering;")
+  foreach(line "[Desktop Entry]" "Type=Application" "Name=Korvena" "Exec=korvena %f"
+               "MimeType=application/x-korvena-project;" "Icon=korvena" "Categories=Science;Engineering;")
     list(FIND lines "${line}" at)
     if(at EQUAL -1)
       fail("korvena.desktop lacks the line '${line}'")

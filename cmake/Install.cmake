@@ -1,6 +1,6 @@
 # Installation like a desktop program: korvena and korvena-cli, the sample
 # catalogue in share/korvena (the program finds it there through the data
-# folders), a menu entry that starts the window in the user's home, the icon in the
+# folders) with the sample project beside it (which names it relatively), a menu entry that starts the window in the user's home, the icon in the
 # hicolor theme, AppStream metadata, the manual pages, bash completion for
 # korvena-cli, and the copyright and changelog in share/doc/korvena.
 include(GNUInstallDirs)
@@ -11,7 +11,8 @@ if(TARGET korvena-cli)
 endif()
 
 set(KORVENA_SHARE_SUBDIR ${CMAKE_INSTALL_DATADIR}/korvena)
-install(FILES ${PROJECT_SOURCE_DIR}/data/pipe_wod.dat DESTINATION ${KORVENA_SHARE_SUBDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/data/pipe_wod.dat ${PROJECT_SOURCE_DIR}/data/sample-project.kvproj
+        DESTINATION ${KORVENA_SHARE_SUBDIR})
 
 foreach(size 16 32 48 64 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/korvena_${size}.png

@@ -22,7 +22,9 @@ endfunction()
 korvena_installed_path(KORVENA_DATA_DIR "${KORVENA_SHARE_SUBDIR}")
 korvena_installed_path(KORVENA_APPLICATIONS_DIR "${KORVENA_DATAROOTDIR}/applications")
 korvena_installed_path(metainfo_dir "${KORVENA_DATAROOTDIR}/metainfo")
+korvena_installed_path(mime_dir "${KORVENA_DATAROOTDIR}/mime/packages")
 korvena_installed_path(man1_dir "${KORVENA_MANDIR}/man1")
+korvena_installed_path(man1_pl_dir "${KORVENA_MANDIR}/pl/man1")
 korvena_installed_path(doc_dir "${KORVENA_DOCDIR}")
 set(in "${KORVENA_SOURCE_DIR}/packaging")
 set(out "${KORVENA_OUTPUT_DIR}")
@@ -34,10 +36,19 @@ set(metainfo "${out}/${KORVENA_APPSTREAM_ID}.metainfo.xml")
 configure_file("${in}/korvena.metainfo.xml.in" "${metainfo}" @ONLY)
 file(INSTALL DESTINATION "${metainfo_dir}" TYPE FILE FILES "${metainfo}")
 
+# The project file's type; the shared MIME database's trigger takes it in.
+configure_file("${in}/korvena-mime.xml" "${out}/korvena.xml" COPYONLY)
+file(INSTALL DESTINATION "${mime_dir}" TYPE FILE FILES "${out}/korvena.xml")
+
+# The English pages are the default; the Polish ones, which man shows in a
+# Polish locale, have the same names in the pl tree.
 foreach(page korvena korvena-cli)
   configure_file("${in}/${page}.1.in" "${out}/${page}.1" @ONLY)
   korvena_gzip("${out}/${page}.1")
   file(INSTALL DESTINATION "${man1_dir}" TYPE FILE FILES "${out}/${page}.1.gz")
+  configure_file("${in}/${page}.pl.1.in" "${out}/pl/${page}.1" @ONLY)
+  korvena_gzip("${out}/pl/${page}.1")
+  file(INSTALL DESTINATION "${man1_pl_dir}" TYPE FILE FILES "${out}/pl/${page}.1.gz")
 endforeach()
 
 configure_file("${in}/changelog" "${out}/changelog" COPYONLY)

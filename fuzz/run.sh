@@ -24,6 +24,7 @@ targets=(
   "parse_input 4096"
   "format_fixed 16"
   "table 8192"
+  "project 65536"
 )
 # The inputs a run finds are scratch: removed however the script ends.
 scratch=

@@ -88,7 +88,7 @@ _korvena_cli() {
     done
 
     if [ -z "$command" ]; then
-        _korvena_cli_add compgen -W 'size batch catalogue --help --version' -- "$cur"
+        _korvena_cli_add compgen -W 'size batch catalogue series chart project --help --version' -- "$cur"
         return 0
     fi
 
@@ -106,8 +106,22 @@ _korvena_cli() {
             done < <(_korvena_cli_series "$catalogue")
             ;;
         --diameter) _korvena_cli_add compgen -W 'dowolna' -- "$cur" ;;
-        --catalogue | --output) _korvena_cli_files "$cur" ;;
+        --catalogue) _korvena_cli_files "$cur" ;;
         --pdf) _korvena_cli_files "$cur" pdf ;;
+        --format) _korvena_cli_add compgen -W 'text csv json' -- "$cur" ;;
+        --output)
+            # A nomogram is written as SVG, PNG or PDF, told by its suffix.
+            if [ "$command" = chart ]; then
+                _korvena_cli_add compgen -d -- "$cur"
+                local suffix
+                for suffix in svg png pdf; do
+                    _korvena_cli_add compgen -f -X "!*.$suffix" -- "$cur"
+                done
+                compopt -o filenames 2>/dev/null
+            else
+                _korvena_cli_files "$cur"
+            fi
+            ;;
         esac
         return 0
     fi
@@ -117,11 +131,17 @@ _korvena_cli() {
     size) options='--series --diameter --length --flow --max-loss --name --catalogue' ;;
     batch) options='-o --output --pdf --catalogue' ;;
     catalogue) options='--check' ;;
+    series) options='--series --flow --length --max-loss --temperature --velocity --format -o --output --catalogue' ;;
+    chart) options='--series --flow --length --max-loss --temperature --velocity -o --output --catalogue' ;;
+    project) options='--format -o --output --pdf --catalogue' ;;
     *) return 0 ;;
     esac
 
-    # size takes no file names, so an empty word there asks for options.
-    if [ -z "$dashdash" ] && { [ "${cur#-}" != "$cur" ] || { [ -z "$cur" ] && [ "$command" = size ]; }; }; then
+    # size, series and chart take no file names, so an empty word there asks
+    # for options.
+    local fileless=
+    case $command in size | series | chart) fileless=1 ;; esac
+    if [ -z "$dashdash" ] && { [ "${cur#-}" != "$cur" ] || { [ -z "$cur" ] && [ -n "$fileless" ]; }; }; then
         local o key offered=
         for o in $options --help; do
             key=$o
@@ -133,10 +153,12 @@ _korvena_cli() {
         return 0
     fi
 
-    # batch reads one input table, catalogue one catalogue file.
+    # batch reads one input table, project one project, catalogue one
+    # catalogue file.
     if [ "$positional" -eq 0 ]; then
         case $command in
         batch) _korvena_cli_files "$cur" csv ;;
+        project) _korvena_cli_files "$cur" kvproj ;;
         catalogue) _korvena_cli_files "$cur" ;;
         esac
     fi

@@ -16,7 +16,8 @@ catalogue=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/files" "$work/files/older"
-touch "$work/files/sections.csv" "$work/files/summer.csv" "$work/files/notes.txt" "$work/files/table.pdf"
+touch "$work/files/sections.csv" "$work/files/summer.csv" "$work/files/notes.txt" "$work/files/table.pdf" \
+    "$work/files/house.kvproj"
 cp "$catalogue" "$work/files/pipe_wod.dat"
 cd "$work/files" || exit 1
 
@@ -46,8 +47,10 @@ expect() {
 }
 
 # Commands, and --help/--version in their place.
-expect '--help|--version|batch|catalogue|size' korvena-cli ''
-expect 'size' korvena-cli s
+expect '--help|--version|batch|catalogue|chart|project|series|size' korvena-cli ''
+expect 'project' korvena-cli p
+expect 'series|size' korvena-cli s
+expect 'catalogue|chart' korvena-cli c
 expect '--help|--version' korvena-cli --
 # Each command's own options; one already given is not offered again.
 expect '--catalogue|--diameter|--flow|--help|--length|--max-loss|--name|--series' korvena-cli size ''
@@ -57,6 +60,12 @@ expect '--catalogue|--help|--pdf' korvena-cli batch sections.csv -o out.csv --
 expect '--catalogue|--help|--pdf' korvena-cli batch sections.csv --output = out.csv --
 expect '--check|--help' korvena-cli catalogue -
 expect '--help' korvena-cli catalogue --check -
+expect '--catalogue|--format|--help|--output|--pdf|-o' korvena-cli project house.kvproj -
+expect '--catalogue|--help|--pdf' korvena-cli project house.kvproj --format json -o out.json --
+expect '--catalogue|--flow|--format|--help|--length|--max-loss|--output|--series|--temperature|--velocity|-o' \
+    korvena-cli series ''
+expect '--catalogue|--help|--max-loss|--temperature|--velocity' korvena-cli chart --series X --flow 2 --length 10 -o n.svg ''
+expect 'csv|json|text' korvena-cli series --format ''
 # A value is the next word whatever it looks like: --flow is the name here.
 expect '--catalogue|--diameter|--help|--length|--max-loss|--series' korvena-cli size --name --flow --flow 2 ''
 # Option values.
@@ -66,9 +75,16 @@ expect 'table.pdf' korvena-cli batch sections.csv --pdf t
 expect 'older|table.pdf' korvena-cli batch sections.csv --pdf ''
 expect 'pipe_wod.dat' korvena-cli size --catalogue = p
 expect 'sections.csv|summer.csv' korvena-cli batch -o = s
+# A nomogram's file: the pictures and the PDF (and folders), no tables.
+expect 'older|table.pdf' korvena-cli chart -o ''
+expect 'table.pdf' korvena-cli chart --output = t
+expect 'csv|json|text' korvena-cli project house.kvproj --format ''
+expect 'json' korvena-cli project --format = j
 # File names: batch's one input table (and folders), catalogue's one file.
 expect 'older|sections.csv|summer.csv' korvena-cli batch ''
 expect '' korvena-cli batch sections.csv ''
+expect 'house.kvproj|older' korvena-cli project ''
+expect '' korvena-cli project house.kvproj ''
 expect 'notes.txt' korvena-cli catalogue n
 expect 'summer.csv' korvena-cli catalogue -- su
 expect '' korvena-cli catalogue pipe_wod.dat ''

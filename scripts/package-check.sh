@@ -3,9 +3,9 @@
 # would meet it: lintian (no errors), the menu entry and the AppStream
 # metadata validated, the files it must hold; then installs it with apt-get,
 # runs the installed korvena-cli on the installed sample catalogue, checks
-# the manual pages and the completion, starts the window the way the menu
-# entry does (in a home without a catalogue) under a private Xvfb, and
-# removes the package again.
+# the manual pages (English and Polish) and the completion, starts the
+# window the way the menu entry does (in a home without a catalogue) under a
+# private Xvfb, and removes the package again.
 #   scripts/package-check.sh [BUILD_DIR]     (default: build-package)
 # Needs root (apt-get); the machine is left without the package.
 set -eu
@@ -61,8 +61,10 @@ lintian --fail-on error "$deb" || fail "lintian reports errors"
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's#^\./#/#' >"$tmp/contents"
 for path in /usr/bin/korvena /usr/bin/korvena-cli /usr/share/korvena/pipe_wod.dat \
     /usr/share/applications/korvena.desktop /usr/share/metainfo/org.korvena.korvena.metainfo.xml \
+    /usr/share/mime/packages/korvena.xml \
     /usr/share/icons/hicolor/16x16/apps/korvena.png /usr/share/icons/hicolor/256x256/apps/korvena.png \
     /usr/share/man/man1/korvena.1.gz /usr/share/man/man1/korvena-cli.1.gz \
+    /usr/share/man/pl/man1/korvena.1.gz /usr/share/man/pl/man1/korvena-cli.1.gz \
     /usr/share/bash-completion/completions/korvena-cli \
     /usr/share/doc/korvena/copyright /usr/share/doc/korvena/changelog.gz; do
     grep -qx "$path" "$tmp/contents" || fail "the package lacks $path"
@@ -81,6 +83,9 @@ apt-get install -y -qq --reinstall -o DPkg::Lock::Timeout=120 "$deb" >"$tmp/apt.
     { cat "$tmp/apt.log" >&2; fail "apt-get could not install the package"; }
 [ "$(dpkg-query -W -f='${Version}' korvena)" = "$version" ] || fail "korvena $version is not the installed version"
 cmp -s "$root/data/pipe_wod.dat" /usr/share/korvena/pipe_wod.dat || fail "the installed catalogue differs from data/pipe_wod.dat"
+# The shared MIME database took in the project file's type (its trigger ran).
+grep -q '^[0-9]*:application/x-korvena-project:\*\.kvproj' /usr/share/mime/globs2 ||
+    fail "the MIME database does not know *.kvproj"
 
 echo "--- korvena-cli"
 [ "$(command -v korvena-cli)" = /usr/bin/korvena-cli ] || fail "korvena-cli is not /usr/bin/korvena-cli"
@@ -109,10 +114,18 @@ grep -qxF 'Serie rur: 5, rur w tabeli: 98' "$tmp/catalogue.out" || fail "korvena
 echo "--- manual pages, completion"
 [ "$(man -w korvena)" = /usr/share/man/man1/korvena.1.gz ] || fail "man does not find korvena(1)"
 [ "$(man -w korvena-cli)" = /usr/share/man/man1/korvena-cli.1.gz ] || fail "man does not find korvena-cli(1)"
+# no_warnings FILE NAME: the manual page FILE formats without a warning.
+no_warnings() {
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$2 has formatting warnings: $warnings"
+}
 for page in korvena korvena-cli; do
-    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
-        "/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
-    [ -z "$warnings" ] || fail "$page(1) has formatting warnings: $warnings"
+    no_warnings "/usr/share/man/man1/$page.1.gz" "$page(1)"
+done
+# The Polish translations, which man shows in a Polish locale.
+for page in korvena korvena-cli; do
+    [ "$(man -L pl -w "$page")" = "/usr/share/man/pl/man1/$page.1.gz" ] || fail "man -L pl does not find $page(1) in Polish"
+    no_warnings "/usr/share/man/pl/man1/$page.1.gz" "$page(1) in Polish"
 done
 bash packaging/test-completion.sh /usr/share/bash-completion/completions/korvena-cli /usr/bin \
     /usr/share/korvena/pipe_wod.dat || fail "the installed completion does not complete"

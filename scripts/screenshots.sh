@@ -8,6 +8,10 @@
 #   docs/nomogram.png     the nomogram of a series as korvena-cli chart draws it
 #   docs/table-print.png  a results table of three sections printed through a
 #                         private print server (cups-pdf), rendered with pdftoppm
+#   docs/project-window.png   the installation project window on the sample
+#                         building, on a laptop's screen (1366x768)
+#   docs/project-report.png   the first page of the sample's report (PDF)
+#   docs/project-schematic.png  the report's page with the schematic
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build). Needs root for
 # the print server; run scripts/setup.sh first on a fresh machine.
 set -eu
@@ -102,6 +106,33 @@ echo "wrote docs/series-overview.png"
 "$build/bin/korvena-cli" chart --catalogue data/pipe_wod.dat --series 'PE 100 SDR 11 PN 16' \
     --length 120 --flow 3 --max-loss 5 -o "$root/docs/nomogram.png"
 echo "wrote docs/nomogram.png"
+
+# --- The installation project ------------------------------------------------
+# On a laptop's screen, as a designer opens the sample from a file manager.
+kill "$app_pid" 2>/dev/null || true
+app_pid=
+kill "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=
+wait 2>/dev/null || true
+Xvfb -displayfd 3 -screen 0 1366x768x24 -dpi 96 -nolisten tcp 3>"$tmp/display2" 2>/dev/null &
+xvfb_pid=$!
+poll grep -q . "$tmp/display2" || { echo "screenshots.sh: Xvfb did not start" >&2; exit 1; }
+DISPLAY=:$(cat "$tmp/display2")
+(cd "$tmp/run" && XDG_CONFIG_HOME="$tmp/config" XDG_STATE_HOME="$tmp/state" QT_QPA_PLATFORM=xcb \
+    exec "$build/bin/korvena" "$root/data/sample-project.kvproj") &
+app_pid=$!
+find_project() { pid=$(xdotool search --onlyvisible --name 'Projekt instalacji' 2>/dev/null | head -n 1) && [ -n "$pid" ]; }
+poll find_project || { echo "screenshots.sh: the project window did not appear" >&2; exit 1; }
+sleep 2
+import -window "$pid" "$root/docs/project-window.png"
+echo "wrote docs/project-window.png"
+"$build/bin/korvena-cli" project data/sample-project.kvproj --pdf "$tmp/report.pdf" >/dev/null
+pdftoppm -png -r 70 -f 1 -singlefile "$tmp/report.pdf" "$tmp/report-first"
+cp "$tmp/report-first.png" "$root/docs/project-report.png"
+pages=$(pdfinfo "$tmp/report.pdf" | awk '/^Pages:/ { print $2 }')
+pdftoppm -png -r 70 -f "$pages" -singlefile "$tmp/report.pdf" "$tmp/report-last"
+cp "$tmp/report-last.png" "$root/docs/project-schematic.png"
+echo "wrote docs/project-report.png docs/project-schematic.png"
 
 # --- A printed results table -------------------------------------------------
 eval "$("$root/scripts/cups.sh" start "$tmp/cups" "$queue")"

@@ -17,7 +17,7 @@ packages="
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     clang libclang-rt-14-dev clang-format clang-tidy
     libc6-dev-armhf-cross libstdc++-12-dev-armhf-cross
-    dpkg-dev file lintian appstream desktop-file-utils man-db
+    dpkg-dev file lintian appstream desktop-file-utils shared-mime-info man-db
 "
 # shellcheck disable=SC2086 # one word a package
 status=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' $packages 2>/dev/null || true)

@@ -6,6 +6,7 @@
 #include "app/controls.h"
 #include "app/manual.h"
 #include "app/not95.h"
+#include "app/projectwindow.h"
 #include "app/seriesoverview.h"
 #include "app/texts.h"
 #include "core/io/userfiles.h"
@@ -23,8 +24,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTimer>
@@ -127,6 +130,14 @@ void TForm1::connectHandlers()
     connect(ui.OpenTableAction, &QAction::triggered, this, guarded([this] { openTable(); }));
     connect(ui.QuitAction, &QAction::triggered, this, guarded([this] { KoniecClick(ui.QuitAction); }));
     connect(ui.SeriesOverviewAction, &QAction::triggered, this, guarded([this] { openSeriesOverview(); }));
+    connect(ui.NewProjectAction, &QAction::triggered, this, guarded([this] { newProject(); }));
+    connect(ui.OpenProjectAction, &QAction::triggered, this, guarded([this] { openProject(); }));
+    connect(ui.ProjectWindowAction, &QAction::triggered, this, guarded([this] { showProjectWindow(); }));
+    // The recent projects as they are when the menu opens.
+    connect(ui.RecentProjectsMenu, &QMenu::aboutToShow, this, [this] {
+        FillRecentProjectsMenu(*ui.RecentProjectsMenu, platform.boxes,
+                               [this](const QString &path) { openRecentProject(path); });
+    });
     connect(ui.ManualAction, &QAction::triggered, this, guarded([this] { showManual(); }));
     connect(ui.AboutAction, &QAction::triggered, this, guarded([this] { showAbout(); }));
 }
@@ -188,6 +199,9 @@ void TForm1::endProgram()
 
 bool TForm1::mayEnd()
 {
+    // An unsaved project is asked about first; cancelling keeps the program.
+    if (!ProjectWindowMayClose(*this))
+        return false;
     if (!shared.unsaved.any())
         return true;
     // A slip of the keyboard must not lose the sections: Enter keeps them.
@@ -414,6 +428,30 @@ void TForm1::openTable()
 void TForm1::openSeriesOverview()
 {
     ShowSeriesOverview(*this);
+}
+
+void TForm1::newProject()
+{
+    ProjectWindow *open = FindProjectWindow(*this);
+    ProjectWindow &window = ShowProjectWindow(*this);
+    // A window opened just now holds a new project already.
+    if (open)
+        window.newProject();
+}
+
+void TForm1::openProject()
+{
+    ShowProjectWindow(*this).openProject();
+}
+
+void TForm1::openRecentProject(const QString &path)
+{
+    ShowProjectWindow(*this).openFile(path);
+}
+
+void TForm1::showProjectWindow()
+{
+    ShowProjectWindow(*this);
 }
 
 void TForm1::showManual()

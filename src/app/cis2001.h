@@ -17,6 +17,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QScrollBar;
 class QTimer;
@@ -43,7 +44,11 @@ struct Form1Controls {
     QAction *OpenCatalogueAction = nullptr;
     QAction *OpenTableAction = nullptr;
     QAction *QuitAction = nullptr;
+    QAction *NewProjectAction = nullptr;
+    QAction *OpenProjectAction = nullptr;
+    QMenu *RecentProjectsMenu = nullptr;
     QAction *SeriesOverviewAction = nullptr;
+    QAction *ProjectWindowAction = nullptr;
     QAction *ManualAction = nullptr;
     QAction *AboutAction = nullptr;
     /// The client area below the menu bar (655 x 488): the parent of the
@@ -136,6 +141,12 @@ public:
     void openTable();
     /// Narzędzia / Przegląd serii… (Ctrl+R).
     void openSeriesOverview();
+    /// Plik / Nowy projekt…, Otwórz projekt…, Ostatnie projekty and
+    /// Narzędzia / Projekt instalacji… (Ctrl+J): the project window.
+    void newProject();
+    void openProject();
+    void openRecentProject(const QString &path);
+    void showProjectWindow();
     /// Pomoc / Instrukcja (F1): the manual in a window of its own.
     void showManual();
     /// Pomoc / O programie: version, licence and the catalogue in use.

@@ -231,11 +231,18 @@ void TForm1::buildMenus()
     ui.OpenCatalogueAction = command(file, QStringLiteral("OpenCatalogueAction"), m::kOpenCatalogue, {});
     ui.OpenTableAction = command(file, QStringLiteral("OpenTableAction"), m::kOpenTable, {});
     file->addSeparator();
+    ui.NewProjectAction = command(file, QStringLiteral("NewProjectAction"), m::kNewProject, {});
+    ui.OpenProjectAction = command(file, QStringLiteral("OpenProjectAction"), m::kOpenProject, {});
+    ui.RecentProjectsMenu = file->addMenu(m::kRecentProjects);
+    ui.RecentProjectsMenu->setObjectName(QStringLiteral("RecentProjectsMenu"));
+    file->addSeparator();
     ui.QuitAction = command(file, QStringLiteral("QuitAction"), m::kQuit, {});
     QMenu *tools = ui.MainMenu->addMenu(m::kTools);
     tools->setObjectName(QStringLiteral("ToolsMenu"));
     ui.SeriesOverviewAction =
         command(tools, QStringLiteral("SeriesOverviewAction"), m::kSeriesOverview, QKeySequence(Qt::CTRL | Qt::Key_R));
+    ui.ProjectWindowAction =
+        command(tools, QStringLiteral("ProjectWindowAction"), m::kProjectWindow, QKeySequence(Qt::CTRL | Qt::Key_J));
     QMenu *help = ui.MainMenu->addMenu(m::kHelp);
     help->setObjectName(QStringLiteral("HelpMenu"));
     ui.ManualAction = command(help, QStringLiteral("ManualAction"), m::kManual, QKeySequence(Qt::Key_F1));

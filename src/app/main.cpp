@@ -2,6 +2,7 @@
 #include "app/cis2001.h"
 #include "app/controls.h"
 #include "app/not95.h"
+#include "app/projectwindow.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
@@ -40,8 +41,20 @@ int main(int argc, char **argv)
         Form1.show();
         // Without a catalogue the program ends at the loop's first turn, once
         // the box has been answered.
-        if (Form1.endAtStart())
+        if (Form1.endAtStart()) {
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        } else {
+            // A project left unsaved by a run that did not end well is
+            // offered back; a project file given to the program is opened.
+            const QStringList arguments = QApplication::arguments();
+            QTimer::singleShot(0, &Form1, [&Form1, &boxes, arguments] {
+                GuardedSlot(boxes, [&Form1, arguments] {
+                    OfferProjectRestore(Form1);
+                    if (arguments.size() > 1)
+                        ShowProjectWindow(Form1).openFile(arguments[1]);
+                })();
+            });
+        }
         QApplication::exec();
     } catch (...) {
         // The windows could not be created, or (as a last resort, since every

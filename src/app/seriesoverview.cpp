@@ -596,6 +596,21 @@ void ShowSeriesOverview(TForm1 &form)
     window->activateWindow();
 }
 
+void ShowSeriesOverviewFor(TForm1 &form, const QString &series, double flow, double length, double temperature)
+{
+    ShowSeriesOverview(form);
+    SeriesOverviewWindow *window = FindSeriesOverview(form);
+    const TForm1::Inputs in = form.inputs();
+    int entry = in.selectedSeries;
+    for (qsizetype i = 0; i < in.series.size(); ++i)
+        if (SeriesNameFromEntry(in.series[i]) == series || in.series[i] == series)
+            entry = static_cast<int>(i);
+    const QChar separator = DecimalSeparator();
+    window->temperatureField->setText(FormatGeneral(temperature, separator));
+    window->takeInputs(in.series, entry, FormatGeneral(length, separator), FormatGeneral(flow, separator),
+                       in.lossLimit);
+}
+
 SeriesOverviewWindow *FindSeriesOverview(TForm1 &form)
 {
     // The class has no meta-object of its own: found by name, told by type.

@@ -134,6 +134,12 @@ private:
 /// main window's series, L, Q and hm.
 void ShowSeriesOverview(TForm1 &form);
 
+/// Opens the overview of `form` (or raises the one already open) at the
+/// series `series` (a name as a project gives it), with the flow [l/s], the
+/// length [m] and the water temperature [deg C] given; the loss limit stays
+/// the main window's.
+void ShowSeriesOverviewFor(TForm1 &form, const QString &series, double flow, double length, double temperature);
+
 /// The overview `form` has opened, or nullptr.
 SeriesOverviewWindow *FindSeriesOverview(TForm1 &form);
 

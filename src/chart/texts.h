@@ -15,3 +15,12 @@ inline const QString kOperatingPoint = QStringLiteral("Punkt pracy");
 inline const QString kOperatingPointOnPipe = QStringLiteral("Punkt pracy: Dz %1");
 
 }  // namespace korvena::texts::overview
+
+namespace korvena::texts::schematic {
+
+inline const QString kCannotRenderSchematic = QStringLiteral("Nie można zapisać schematu instalacji do pliku „%1”.");
+inline const QString kNoSections = QStringLiteral(
+    "Nie zapisano schematu do pliku „%1”: projekt nie ma odcinka początkowego (przyłącza), więc nie ma czego "
+    "narysować.");
+
+}  // namespace korvena::texts::schematic

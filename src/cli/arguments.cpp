@@ -41,6 +41,12 @@ constexpr std::array kBatchOptions{
     Option{"--pdf", nullptr, &Arguments::pdf},
     Option{"--catalogue", nullptr, &Arguments::catalogue},
 };
+constexpr std::array kProjectOptions{
+    Option{"--format", nullptr, &Arguments::format},
+    Option{"--output", "-o", &Arguments::output},
+    Option{"--pdf", nullptr, &Arguments::pdf},
+    Option{"--catalogue", nullptr, &Arguments::catalogue},
+};
 constexpr std::array kCatalogueOptions{
     Option{"--check", nullptr, nullptr, &Arguments::check},
 };
@@ -92,6 +98,8 @@ Result<std::pair<Command, std::span<const Option>>> readCommand(const QString &n
         return std::pair{Command::Series, std::span<const Option>(kOverviewOptions)};
     if (name == QLatin1String("chart"))
         return std::pair{Command::Chart, std::span<const Option>(kOverviewOptions)};
+    if (name == QLatin1String("project"))
+        return std::pair{Command::Project, std::span<const Option>(kProjectOptions)};
     if (isHelp(name))
         return std::pair{Command::Help, std::span<const Option>()};
     if (name == QLatin1String("--version"))
@@ -165,8 +173,9 @@ Status checkArguments(Arguments &out, const QStringList &positional, const QStri
         }
         break;
     case Command::Batch:
+    case Command::Project:
         if (positional.isEmpty())
-            return Fail(t::kMissingInput);
+            return Fail(out.command == Command::Batch ? t::kMissingInput : t::kMissingProject);
         if (positional.size() > 1)
             return Fail(t::kExtraArgument.arg(positional[1]));
         out.input = positional.front();

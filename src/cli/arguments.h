@@ -9,7 +9,7 @@
 
 namespace korvena::cli {
 
-enum class Command { Help, Version, Size, Batch, Catalogue, Series, Chart };
+enum class Command { Help, Version, Size, Batch, Catalogue, Series, Chart, Project };
 
 struct Arguments {
     Command command = Command::Help;
@@ -23,8 +23,8 @@ struct Arguments {
     std::optional<QString> name;       ///< --name; none: the window's default
     std::optional<QString> catalogue;  ///< --catalogue, or catalogue's FILE
 
-    // batch
-    std::optional<QString> input;   ///< IN.csv, "-" for standard input
+    // batch and project (also --catalogue)
+    std::optional<QString> input;   ///< IN.csv, "-" for standard input; project's FILE.kvproj
     std::optional<QString> output;  ///< -o/--output; none or "-": standard output
     std::optional<QString> pdf;     ///< --pdf
 
@@ -34,7 +34,7 @@ struct Arguments {
     // series and chart (also --series, --length, --flow, --max-loss, -o)
     std::optional<QString> temperature;  ///< --temperature
     std::optional<QString> velocity;     ///< --velocity MIN:MAX
-    std::optional<QString> format;       ///< --format text|csv|json
+    std::optional<QString> format;       ///< --format text|csv|json (also project)
 };
 
 /// Reads the arguments after the program name. --help and --version win

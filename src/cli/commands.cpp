@@ -105,6 +105,25 @@ void WriteNotes(const QString &notes)
         WriteError(notes + u'\n');
 }
 
+Result<QString> ReadFormat(const std::optional<QString> &format)
+{
+    const QString f = format.value_or(QStringLiteral("text"));
+    if (f != QLatin1String("text") && f != QLatin1String("csv") && f != QLatin1String("json"))
+        return Fail(t::kBadFormat.arg(f));
+    return f;
+}
+
+int WriteOutput(const std::optional<QString> &output, const QByteArray &bytes)
+{
+    if (output && *output != QLatin1String("-")) {
+        if (const Status saved = WriteUserFile(*output, bytes); !saved)
+            return ReportRefusal(AsLines(saved.error()));
+    } else if (!WriteBytes(bytes)) {
+        return ReportRefusal(t::kCannotWrite);
+    }
+    return kExitOk;
+}
+
 QString ReadFailureText(const Failure &failure, const QString &path)
 {
     return failure.missing() ? t::kMissingFile.arg(path) : failure.message;

@@ -2,6 +2,7 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/projectcommand.h"
 #include "cli/samefile.h"
 #include "cli/seriescommands.h"
 #include "cli/texts.h"
@@ -59,12 +60,12 @@ int main(int argc, char **argv)
     // The application object sees no argument of ours.
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
-    if (a.command == Command::Batch && a.pdf) {
+    if ((a.command == Command::Batch || a.command == Command::Project) && a.pdf) {
         // Fonts and the printer need the GUI side of Qt, never a display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(qtArgc, qtArgv);
         InstallFontSubstitutions();
-        return Batch(a);
+        return a.command == Command::Batch ? Batch(a) : Project(a);
     }
     if (a.command == Command::Chart) {
         // The chart is drawn by widgets, never on a display.
@@ -81,6 +82,8 @@ int main(int argc, char **argv)
         return Series(a);
     case Command::Batch:
         return Batch(a);
+    case Command::Project:
+        return Project(a);
     default:
         return Catalogue(a);
     }

@@ -2,10 +2,8 @@
 
 #include "cli/texts.h"
 #include "core/catalogue/location.h"
+#include "core/io/samefile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -18,11 +16,7 @@ namespace t = texts::cli;
 /// One file the command reads or writes, as the messages name it.
 struct Named {
     QString role;
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    QString place;                 ///< where a file not yet there would be made
-    bool characterDevice = false;  ///< such as /dev/null: takes any number of writers
+    FileIdentity file;
 };
 
 /// A standard stream, when it is a regular file (a terminal or a pipe is no
@@ -32,36 +26,12 @@ std::optional<Named> stream(int fd, const QString &role)
     struct stat s {};
     if (fstat(fd, &s) != 0 || !S_ISREG(s.st_mode))
         return std::nullopt;
-    return Named{role, true, s.st_dev, s.st_ino, {}, false};
+    return Named{role, IdentifyOpenFile(s.st_dev, s.st_ino)};
 }
 
 Named file(const QString &path, const QString &role)
 {
-    Named n{role.arg(path), false, 0, 0, {}, false};
-    struct stat s {};
-    if (stat(QFile::encodeName(path).constData(), &s) == 0) {
-        n.characterDevice = S_ISCHR(s.st_mode);
-        n.exists = true;
-        n.device = s.st_dev;
-        n.inode = s.st_ino;
-        return n;
-    }
-    // Not there yet: the place it would be made in, a dangling link's target.
-    QFileInfo info(path);
-    if (info.isSymLink())
-        info = QFileInfo(info.symLinkTarget());
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    n.place = QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + u'/' + info.fileName());
-    return n;
-}
-
-bool same(const Named &x, const Named &y)
-{
-    if (x.characterDevice || y.characterDevice)
-        return false;
-    if (x.exists && y.exists)
-        return x.device == y.device && x.inode == y.inode;
-    return !x.exists && !y.exists && x.place == y.place;
+    return Named{role.arg(path), IdentifyFile(path)};
 }
 
 }  // namespace
@@ -75,7 +45,7 @@ Status CheckOutputsApart(const Arguments &a)
             if (auto in = stream(STDIN_FILENO, t::kRoleStdin))
                 inputs.push_back(*in);
         } else {
-            inputs.push_back(file(*a.input, t::kRoleInput));
+            inputs.push_back(file(*a.input, a.command == Command::Project ? t::kRoleProject : t::kRoleInput));
         }
     }
     if (const auto catalogue = a.catalogue ? a.catalogue : FindCatalogue())
@@ -93,11 +63,11 @@ Status CheckOutputsApart(const Arguments &a)
         // A file not there yet is no input: an input is compared only when it
         // exists (and same() then matches only an output that exists too).
         for (const Named &in : inputs) {
-            if (in.exists && same(outputs[n], in))
+            if (in.file.exists && SameFile(outputs[n].file, in.file))
                 return Fail(t::kSameFile.arg(outputs[n].role, in.role));
         }
         for (size_t m = n + 1; m < outputs.size(); ++m) {
-            if (same(outputs[n], outputs[m]))
+            if (SameFile(outputs[n].file, outputs[m].file))
                 return Fail(t::kSameFile.arg(outputs[n].role, outputs[m].role));
         }
     }

@@ -7,7 +7,6 @@
 #include "cli/output.h"
 #include "cli/texts.h"
 #include "core/catalogue/location.h"
-#include "core/io/savefile.h"
 #include "core/print/overviewprint.h"
 #include "core/sizing/overview.h"
 #include "core/sizing/section.h"
@@ -180,13 +179,7 @@ int writeSeries(const Arguments &a, const QString &format, const SeriesRun &run)
         bytes = Json(run);
     else
         bytes = ForTerminal(Text(run));  // a text for the terminal, in its encoding
-    if (a.output && *a.output != QLatin1String("-")) {
-        if (const Status saved = WriteUserFile(*a.output, bytes); !saved)
-            return ReportRefusal(AsLines(saved.error()));
-    } else if (!WriteBytes(bytes)) {
-        return ReportRefusal(t::kCannotWrite);
-    }
-    return kExitOk;
+    return WriteOutput(a.output, bytes);
 }
 
 /// Computes the overview the options ask for and hands it to `write`; the
@@ -208,10 +201,10 @@ int withOverview(const Arguments &a, const std::function<int(const SeriesRun &)>
 
 int Series(const Arguments &a)
 {
-    const QString format = a.format.value_or(QStringLiteral("text"));
-    if (format != QLatin1String("text") && format != QLatin1String("csv") && format != QLatin1String("json"))
-        return ReportUsage(t::kBadFormat.arg(format));
-    return withOverview(a, [&](const SeriesRun &run) { return writeSeries(a, format, run); });
+    const Result<QString> format = ReadFormat(a.format);
+    if (!format)
+        return ReportUsage(format.error());
+    return withOverview(a, [&](const SeriesRun &run) { return writeSeries(a, *format, run); });
 }
 
 int Chart(const Arguments &a)

@@ -22,6 +22,8 @@ inline const QString kHelp =
                    "                     [--catalogue ZBIÓR]\n"
                    "  korvena-cli chart --series S --flow Q --length L [--max-loss HM] [--temperature T]\n"
                    "                    [--velocity MIN:MAX] -o NOMOGRAM.svg|png|pdf [--catalogue ZBIÓR]\n"
+                   "  korvena-cli project PROJEKT.kvproj [--format text|csv|json] [-o WYJŚCIE]\n"
+                   "                      [--pdf RAPORT.pdf] [--catalogue ZBIÓR]\n"
                    "  korvena-cli --help | --version\n"
                    "\n"
                    "Dobór rur instalacji ciśnieniowych bez okna programu Korvena, według tych samych\n"
@@ -58,6 +60,15 @@ inline const QString kHelp =
                    "chart      nomogram serii (strata jednostkowa i od przepływu Q, skale logarytmiczne)\n"
                    "           do zbioru .svg, .png albo .pdf; nie wymaga ekranu.\n"
                    "\n"
+                   "project    oblicza projekt instalacji (zbiór .kvproj: drzewo odcinków od przyłącza\n"
+                   "           do punktów czerpalnych): przepływy obliczeniowe, średnice, straty, wysokość\n"
+                   "           ciśnienia potrzebną na przyłączu i rezerwę wobec ciśnienia dyspozycyjnego.\n"
+                   "           Katalog rur: z opcji --catalogue, inaczej ten, który wskazuje projekt\n"
+                   "           (względem folderu projektu), inaczej jak niżej.\n"
+                   "  --format F       text (domyślnie), csv (tabela odcinków, Windows-1250)\n"
+                   "                   albo json (UTF-8, liczby bez zaokrągleń)\n"
+                   "  --pdf RAPORT.pdf raport projektu do druku\n"
+                   "\n"
                    "  --catalogue ZBIÓR  katalog rur (domyślnie pipe_wod.dat z katalogu bieżącego, a gdy\n"
                    "                     go tam nie ma, z $XDG_DATA_HOME/korvena, potem z każdego\n"
                    "                     katalogu $XDG_DATA_DIRS/korvena)\n"
@@ -66,16 +77,19 @@ inline const QString kHelp =
                    "zbiory tabel i katalogów są w Windows-1250.\n"
                    "\n"
                    "Przykłady (z przykładowym katalogiem pipe_wod.dat; odcinki.csv to tabela zapisana\n"
-                   "w oknie przyciskiem \"Zapis tabeli\"):\n"
+                   "w oknie przyciskiem \"Zapis tabeli\"; sample-project.kvproj to przykładowy projekt\n"
+                   "budynku mieszkalnego, zainstalowany obok przykładowego katalogu):\n"
                    "  korvena-cli size --series \"PE 100 SDR 17 PN 10\" --length 120 --flow 3 --max-loss 5\n"
                    "  korvena-cli size --series \"PVC-U SPN 16\" --diameter 110 --length 80 --flow 4\n"
                    "  korvena-cli batch odcinki.csv -o wyniki.csv --pdf tabela.pdf\n"
                    "  korvena-cli catalogue --check\n"
                    "  korvena-cli series --series \"PE 100 SDR 17 PN 10\" --length 20 --flow 0.5 --max-loss 1\n"
                    "  korvena-cli chart --series \"PE 100 SDR 17 PN 10\" --length 20 --flow 0.5 -o nomogram.svg\n"
+                   "  korvena-cli project sample-project.kvproj --format json -o wynik.json\n"
                    "\n"
                    "Kod wyjścia: 0 - wykonano, 1 - odmowa obliczeń, wiersz odrzucony lub błąd zbioru,\n"
-                   "2 - błędne wywołanie.\n")
+                   "2 - błędne wywołanie, 3 - ciśnienie dyspozycyjne projektu nie wystarcza (wynik\n"
+                   "jest mimo to zapisany).\n")
         .arg(kFlowMin)
         .arg(kFlowMax)
         .arg(kTcSize)
@@ -87,7 +101,8 @@ inline const QString kHelp =
 
 // Usage errors: one line, ended by the hint.
 inline const QString kHelpHint = QStringLiteral("; pomoc: korvena-cli --help");
-inline const QString kMissingCommand = QStringLiteral("brak polecenia (size, batch, catalogue, series albo chart)");
+inline const QString kMissingCommand =
+    QStringLiteral("brak polecenia (size, batch, catalogue, series, chart albo project)");
 inline const QString kUnknownCommand = QStringLiteral("nieznane polecenie „%1”");
 inline const QString kUnknownOption = QStringLiteral("nieznana opcja „%1” polecenia %2");
 inline const QString kOptionWithoutValue = QStringLiteral("opcja „%1” wymaga wartości");
@@ -96,6 +111,7 @@ inline const QString kOptionTakesNoValue = QStringLiteral("opcja „%1” nie pr
 inline const QString kMissingOption = QStringLiteral("polecenie %1 wymaga opcji „%2”");
 inline const QString kExtraArgument = QStringLiteral("nadmiarowy argument „%1”");
 inline const QString kMissingInput = QStringLiteral("polecenie batch wymaga zbioru wejściowego");
+inline const QString kMissingProject = QStringLiteral("polecenie project wymaga zbioru projektu (.kvproj)");
 inline const QString kBadFormat = QStringLiteral("nieznany format „%1” (text, csv albo json)");
 inline const QString kBadVelocity = QStringLiteral("zakres prędkości „%1” nie ma postaci MIN:MAX (np. 0.5:1.5)");
 inline const QString kBadNumber = QStringLiteral("wartość „%2” opcji %1 nie jest liczbą");
@@ -104,6 +120,7 @@ inline const QString kSameFile = QStringLiteral("%1 i %2 to ten sam zbiór; nic 
 inline const QString kRoleOutput = QStringLiteral("zbiór wyjściowy „%1”");
 inline const QString kRolePdf = QStringLiteral("zbiór PDF „%1”");
 inline const QString kRoleInput = QStringLiteral("zbiór wejściowy „%1”");
+inline const QString kRoleProject = QStringLiteral("projekt „%1”");
 inline const QString kRoleCatalogue = QStringLiteral("katalog rur „%1”");
 inline const QString kRoleStdout = QStringLiteral("standardowe wyjście");
 inline const QString kRoleStdin = QStringLiteral("standardowe wejście");
@@ -144,6 +161,12 @@ inline const QString kRowTooManyFields =
 inline const QString kRowTooLong =
     QStringLiteral("Wiersz ma więcej niż %1 znaków, a tak długi nie jest żaden wiersz tabeli eksportu. "
                    "Wiersz nie został obliczony.");
+
+// Project
+/// The project does not fit the catalogue: %1 the project file, %2 the
+/// catalogue file, %3 the section, key and value at fault.
+inline const QString kProjectNotInCatalogue =
+    QStringLiteral("Projektu \"%1\" nie można obliczyć z katalogiem rur \"%2\": %3");
 
 // Catalogue report
 inline const QString kReportFile = QStringLiteral("Zbiór: %1");

@@ -57,6 +57,13 @@ inline constexpr long long kCatalogueFileMax = 2LL * kRtabSize * 2048;
 /// refused before it is read.
 inline constexpr long long kTableFileMax = 1LL << 20;
 
+/// The largest project file read [bytes], and the most sections a project
+/// may have. A generated building of 10 000 sections is about 4 MiB of
+/// indented JSON; the bounds keep a hostile file from exhausting memory
+/// (the parsed document takes a few times the file's size).
+inline constexpr long long kProjectFileMax = 16LL << 20;
+inline constexpr int kProjectSectionsMax = 100000;
+
 /// The catalogue check lists this many findings; the others are only counted.
 inline constexpr int kCheckFindingsMax = 500;
 

@@ -266,3 +266,200 @@ inline const QString kPrintLegend =
 inline const QString kCsvHeader = QStringLiteral("Dz;Dw;nr_kat;k_mm;i_permille;h_m;v_ms;Re;regime;fits");
 
 }  // namespace korvena::texts::overview
+
+namespace korvena::texts::project {
+
+// The standard's outlet types (draw-off fittings), as the user reads them.
+inline const QString kOutletTapDN15 = QStringLiteral("Zawór czerpalny bez perlatora DN15");
+inline const QString kOutletTapDN20 = QStringLiteral("Zawór czerpalny bez perlatora DN20");
+inline const QString kOutletTapDN25 = QStringLiteral("Zawór czerpalny bez perlatora DN25");
+inline const QString kOutletAeratedTapDN10 = QStringLiteral("Zawór czerpalny z perlatorem DN10");
+inline const QString kOutletAeratedTapDN15 = QStringLiteral("Zawór czerpalny z perlatorem DN15");
+inline const QString kOutletShowerHeadDN15 = QStringLiteral("Głowica natrysku DN15");
+inline const QString kOutletFlushValveDN15 = QStringLiteral("Płuczka ciśnieniowa DN15");
+inline const QString kOutletFlushValveDN20 = QStringLiteral("Płuczka ciśnieniowa DN20");
+inline const QString kOutletFlushValveDN25 = QStringLiteral("Płuczka ciśnieniowa DN25");
+inline const QString kOutletUrinalValveDN15 = QStringLiteral("Zawór spłukujący pisuaru DN15");
+inline const QString kOutletDishwasherDN15 = QStringLiteral("Zmywarka do naczyń (domowa) DN15");
+inline const QString kOutletWashingMachineDN15 = QStringLiteral("Pralka automatyczna DN15");
+inline const QString kOutletShowerMixerDN15 = QStringLiteral("Bateria natryskowa DN15");
+inline const QString kOutletBathMixerDN15 = QStringLiteral("Bateria wannowa DN15");
+inline const QString kOutletSinkMixerDN15 = QStringLiteral("Bateria zlewozmywakowa DN15");
+inline const QString kOutletBasinMixerDN15 = QStringLiteral("Bateria umywalkowa DN15");
+inline const QString kOutletSitzBathMixerDN15 = QStringLiteral("Bateria do wanny do siedzenia DN15");
+inline const QString kOutletMixerDN20 = QStringLiteral("Bateria z mieszalnikiem DN20");
+inline const QString kOutletCisternDN15 = QStringLiteral("Płuczka zbiornikowa DN15");
+inline const QString kOutletWaterBoilerDN15 = QStringLiteral("Warnik elektryczny DN15");
+
+// The kinds of building of the design-flow table.
+inline const QString kBuildingResidential = QStringLiteral("budynek mieszkalny");
+inline const QString kBuildingOffice = QStringLiteral("budynek biurowy lub administracyjny");
+
+// The calculation's flags, as the csv and the report show them.
+inline const QString kFlagOverVelocity = QStringLiteral("v ponad limit");
+inline const QString kFlagNoPipeWithinLimit = QStringLiteral("żadna rura serii w limicie v");
+inline const QString kFlagNotSized = QStringLiteral("niezwymiarowany");
+inline const QString kFlagUnknownSeries = QStringLiteral("nieznana seria");
+inline const QString kFlagUnknownDiameter = QStringLiteral("średnicy nie ma w serii");
+inline const QString kFlagUnknownOutlet = QStringLiteral("nieznany punkt czerpalny");
+inline const QString kFlagUnknownBuilding = QStringLiteral("nieznany rodzaj budynku");
+inline const QString kFlagDetached = QStringLiteral("poza drzewem odcinków");
+
+// The waters.
+inline const QString kWaterCold = QStringLiteral("zimna");
+inline const QString kWaterHot = QStringLiteral("ciepła");
+
+/// The section csv's header: machine-readable column names with units.
+inline const QString kCsvHeader = QStringLiteral(
+    "id;parent;name;series;sum_qn_ls;q_ls;Dz_mm;Dw_mm;nr_kat;v_ms;Re;lambda;i_permille;h_lin_m;h_local_m;dh_m;"
+    "head_m;flags");
+
+// The text report.
+inline const QString kReportTitle = QStringLiteral("Projekt instalacji: %1");
+inline const QString kReportAuthor = QStringLiteral("Autor: %1");
+inline const QString kReportBuilding = QStringLiteral("Budynek: %1");
+inline const QString kReportWater =
+    QStringLiteral("Woda: %1, temperatura %2 °C, lepkość kinematyczna ν = %3 mm²/s, g = %4 m/s²");
+inline const QString kReportVelocityMax = QStringLiteral("Największa prędkość przy doborze średnicy: %1 m/s");
+/// The section table's columns.
+inline const char16_t *const kReportColumns[] = {
+    u"Odcinek", u"Σqn [l/s]", u"q [l/s]", u"Dz/Dw [mm]", u"v [m/s]", u"i [‰]", u"L [m]", u"Δh [m]", u"H [m]", u"Uwagi",
+};
+inline const QString kReportCriticalTitle = QStringLiteral("Droga krytyczna: %1 (odcinek %2)");
+inline const QString kReportPathLine = QStringLiteral("  %1: wzniesienie %2 m + straty %3 m = %4 m, razem %5 m");
+inline const QString kReportPMin = QStringLiteral("  ciśnienie przed punktem czerpalnym %1 MPa = %2 m");
+inline const QString kReportMeter = QStringLiteral("  strata na wodomierzu %1 m");
+inline const QString kReportRequired = QStringLiteral("Wymagane ciśnienie na przyłączu: %1 m = %2 kPa = %3 MPa");
+inline const QString kReportNoCritical = QStringLiteral("Żaden punkt czerpalny nie pobiera wody tej instalacji.");
+inline const QString kReportSupplySufficient =
+    QStringLiteral("Ciśnienie dyspozycyjne %1 MPa = %2 m: wystarcza, zapas %3 m.");
+inline const QString kReportSupplyShort =
+    QStringLiteral("Ciśnienie dyspozycyjne %1 MPa = %2 m: nie wystarcza, brakuje %3 m.");
+inline const QString kReportNoSupply = QStringLiteral("Ciśnienie dyspozycyjne na przyłączu nie zostało podane.");
+// The schematic's boxes: the pipe (%1 its Dz) and the design flow.
+inline const QString kSchematicPipe = QStringLiteral("Dz %1 mm");
+inline const QString kSchematicNoPipe = QStringLiteral("bez rury");
+inline const QString kSchematicFlow = QStringLiteral("q = %1 l/s");
+// The printed report.
+inline const QString kPrintDate = QStringLiteral("Data: %1");
+inline const QString kPrintCatalogue = QStringLiteral("Katalog rur: %1");
+inline const QString kPrintNotes = QStringLiteral("Uwagi: %1");
+inline const QString kPrintPageNumber = QStringLiteral("Strona %d");
+inline const QString kPrintMethodTitle = QStringLiteral("Metoda obliczeń");
+inline const QString kPrintTableTitle = QStringLiteral("Odcinki");
+inline const QString kPrintBalanceTitle = QStringLiteral("Bilans ciśnienia na drodze krytycznej");
+inline const QString kPrintSchematicTitle = QStringLiteral("Schemat instalacji");
+inline const QString kPrintSchematicUnlabelled =
+    QStringLiteral("Odcinków jest zbyt wiele, by podpisać je na jednej stronie; opisuje je tabela odcinków.");
+/// The remarks under a flagged section's row; %1 the flags.
+inline const QString kPrintRemarks = QStringLiteral("uwagi: %1");
+/// One branch of the design-flow formula: %1 a, %2 b, %3 the sign and c, %4
+/// its conditions.
+inline const QString kMethodFlowBranch = QStringLiteral("q = %1 · Σqn^%2 %3 [l/s] %4");
+inline const QString kMethodFlowSumMax = QStringLiteral("dla Σqn ≤ %1 l/s");
+inline const QString kMethodFlowSingleBelow = QStringLiteral("gdy każdy qn < %1 l/s");
+inline const QString kMethodFlowOtherwise = QStringLiteral("w pozostałych przypadkach");
+inline const QString kMethodFlowRule = QStringLiteral("Przepływ obliczeniowy (PN-92/B-01706, %1):");
+inline const QString kMethodFlowClamp = QStringLiteral(
+    "q nie mniejszy od największego qn i nie większy od Σqn; potem dodane przepływy stałe; przepływ zadany "
+    "zastępuje obliczony.");
+inline const QString kMethodFriction = QStringLiteral(
+    "Straty liniowe: λ z równania Colebrooka-White'a (λ = 64/Re dla Re < 2300), i = λ · v² / (2 · g · Dw), "
+    "h = i · L.");
+inline const QString kMethodLocal =
+    QStringLiteral("Straty miejscowe: Σζ · v² / (2 · g) albo procent strat liniowych; Δh = h + hm.");
+/// %1 the viscosity [mm2/s], %2 the temperature, %3 g, %4 the density,
+/// %5 metres of water to an MPa.
+inline const QString kMethodConstants =
+    QStringLiteral("ν = %1 mm²/s przy %2 °C, g = %3 m/s², ρ = %4 kg/m³, 1 MPa = %5 m słupa wody.");
+inline const QString kMethodHead = QStringLiteral(
+    "Wysokość ciśnienia na przyłączu: suma (wzniesienie + Δh) od przyłącza do punktu czerpalnego, ciśnienie "
+    "przed punktem i strata na wodomierzu.");
+// The project file. A refusal is "<where>: <reason>", the place being a
+// section, an entry of a list and a key, joined by ", ".
+/// A project file that could not be read; %1 the file, %2 the reason.
+inline const QString kFileRefused = QStringLiteral("Nie można wczytać projektu \"%1\": %2");
+inline const QString kAtSection = QStringLiteral("odcinek „%1”");
+/// A section without a usable id: %1 its 1-based place in "sections".
+inline const QString kAtSectionNo = QStringLiteral("odcinek nr %1 na liście „sections”");
+inline const QString kAtOutlet = QStringLiteral("wylot nr %1");
+inline const QString kAtOutletType = QStringLiteral("typ wylotu nr %1 na liście „outlet_types”");
+inline const QString kAtKey = QStringLiteral("klucz „%1”");
+inline const QString kWhereReason = QStringLiteral("%1: %2");
+
+inline const QString kNotJson = QStringLiteral("to nie jest poprawny zbiór JSON (błąd w wierszu %1, w kolumnie %2).");
+inline const QString kNotObject = QStringLiteral("zbiór JSON nie jest obiektem, więc nie jest projektem instalacji.");
+inline const QString kOtherFormat = QStringLiteral("to nie jest projekt instalacji: wartością musi być „%1”.");
+/// %1 the version in the file, %2 the newest this program reads.
+inline const QString kNewerVersion = QStringLiteral(
+    "projekt zapisała nowsza wersja programu (wersja formatu %1); ten program czyta wersję %2 i starsze.");
+inline const QString kBadVersion = QStringLiteral("wersja formatu %1 nie istnieje.");
+/// %1 the most bytes.
+inline const QString kTooBig = QStringLiteral("zbiór jest większy niż %1 bajtów.");
+/// %1 the most sections.
+inline const QString kTooManySections = QStringLiteral("projekt ma więcej niż %1 odcinków.");
+inline const QString kMissing = QStringLiteral("brak tego klucza.");
+inline const QString kNotText = QStringLiteral("wartość musi być tekstem.");
+inline const QString kNotNumber = QStringLiteral("wartość musi być liczbą.");
+inline const QString kNotNumberOrNull = QStringLiteral("wartość musi być liczbą albo null.");
+inline const QString kNotTextOrNull = QStringLiteral("wartość musi być tekstem (identyfikatorem odcinka) albo null.");
+inline const QString kNotList = QStringLiteral("wartość musi być listą [...].");
+inline const QString kNotEntryObject = QStringLiteral("pozycja listy musi być obiektem {...}.");
+inline const QString kBadDiameter =
+    QStringLiteral("wartość musi być liczbą (średnicą zewnętrzną Dz w mm) albo „auto”.");
+/// %1 the value as read. The ranges a number must lie in:
+inline const QString kNotNonNegative = QStringLiteral("wartość %1 musi być liczbą skończoną nie mniejszą od 0.");
+inline const QString kNotPositive = QStringLiteral("wartość %1 musi być liczbą skończoną większą od 0.");
+inline const QString kNotFinite = QStringLiteral("wartość %1 musi być liczbą skończoną.");
+inline const QString kNotCount = QStringLiteral("liczba %1 musi być liczbą całkowitą od 0 do %2.");
+/// %1 the value, %2 and %3 the range (kTemperatureMin, kTemperatureMax).
+inline const QString kBadTemperature = QStringLiteral("temperatura %1 °C musi leżeć w zakresie od %2 do %3 °C.");
+inline const QString kBadWater = QStringLiteral("woda musi być „cold” (zimna) albo „hot” (ciepła), a jest „%1”.");
+/// %1 the kind as read, %2 the kinds known.
+inline const QString kBadBuilding = QStringLiteral("nieznany rodzaj budynku „%1” (znane: %2).");
+inline const QString kBothLocalLosses =
+    QStringLiteral("podano jednocześnie „zeta” i „local_percent”; straty miejscowe podaje się jednym z nich.");
+inline const QString kEmptyId = QStringLiteral("identyfikator odcinka nie może być pusty.");
+/// %1 the id, %2 the 1-based place of the section that has it first.
+inline const QString kDuplicateId = QStringLiteral("identyfikator „%1” ma już odcinek nr %2 na liście „sections”.");
+inline const QString kEmptyOutletTypeName = QStringLiteral("nazwa typu wylotu nie może być pusta.");
+inline const QString kDuplicateOutletType = QStringLiteral("typ wylotu „%1” jest już zdefiniowany na tej liście.");
+inline const QString kUnknownOutletType =
+    QStringLiteral("nieznany typ wylotu „%1” (nie ma go w tablicy ani na liście „outlet_types” projektu).");
+inline const QString kUnknownParent = QStringLiteral("nie ma odcinka „%1”, który miałby być odcinkiem nadrzędnym.");
+inline const QString kNoRoot = QStringLiteral(
+    "projekt nie ma odcinka początkowego (przyłącza): dokładnie jeden odcinek musi mieć „parent” równe null.");
+/// %1 the first root's id.
+inline const QString kSecondRoot =
+    QStringLiteral("drugi odcinek początkowy (bez odcinka nadrzędnego); pierwszym jest „%1”, a może być tylko jeden.");
+inline const QString kCycle =
+    QStringLiteral("odcinki nadrzędne tworzą pętlę, więc odcinek nie jest połączony z przyłączem.");
+
+// The project against the catalogue
+inline const QString kNoSeries = QStringLiteral("nie wybrano serii rur.");
+inline const QString kSeriesNotInCatalogue = QStringLiteral("w katalogu rur nie ma serii „%1”.");
+/// %1 the series, %2 the Dz, %3 the Dz the series has.
+inline const QString kDiameterNotInSeries =
+    QStringLiteral("seria „%1” nie ma rury o średnicy zewnętrznej %2 mm (są: %3).");
+
+}  // namespace korvena::texts::project
+
+namespace korvena::texts::projectedit {
+
+// The edits of a project's tree. %1 a section's id or name.
+inline const QString kNoSuchSection = QStringLiteral("W projekcie nie ma odcinka „%1”.");
+inline const QString kNothingBesideRoot =
+    QStringLiteral("Obok przyłącza nie można dodać odcinka: przyłącze jest jedynym odcinkiem początkowym.");
+inline const QString kRootStays =
+    QStringLiteral("Przyłącze jest początkiem projektu: nie można go usunąć ani przenieść.");
+/// %1 the section moved, %2 the chosen parent below it.
+inline const QString kIntoOwnSubtree =
+    QStringLiteral("Odcinka „%1” nie można przenieść pod odcinek „%2”, który leży poniżej niego.");
+
+// The project's own outlet types. %1 a type's name, %2 a section's name.
+inline const QString kOutletTypeInUse = QStringLiteral(
+    "Typ punktu czerpalnego „%1” jest użyty w odcinku „%2”: najpierw usuń go z punktów czerpalnych odcinka.");
+inline const QString kNoSuchOwnOutletType = QStringLiteral("Projekt nie ma własnego typu punktu czerpalnego „%1”.");
+inline const QString kOwnOutletTypeTaken = QStringLiteral("Projekt ma już własny typ punktu czerpalnego „%1”.");
+
+}  // namespace korvena::texts::projectedit

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace korvena {
@@ -31,17 +32,25 @@ QString FirstSaveFolder(const QString &workDir, const QString &documents, const 
 std::optional<QString> QtFileDialogs::getSaveFileName(const SaveRequest &request, QWidget *parent)
 {
     // The filter is the bare suffix; the dialog lists the files that carry it.
-    const QString filter = QStringLiteral("%1 (*.%1)").arg(request.filter);
+    const QString filter =
+        request.filters.isEmpty() ? QStringLiteral("%1 (*.%1)").arg(request.filter) : request.filters;
     // Until something was saved the dialog opens where the user can save,
     // not in a working directory that may be a read-only system folder.
     const QString start = !request.initialPath.isEmpty()
         ? request.initialPath
         : FirstSaveFolder(QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                           QDir::homePath());
+    QString chosen;
     const QString path =
-        QFileDialog::getSaveFileName(parent, request.title, start, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+        QFileDialog::getSaveFileName(parent, request.title, start, filter, &chosen, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return std::nullopt;
+    if (!request.filters.isEmpty()) {
+        // "Obraz PNG (*.png)": a bare name takes the chosen format's suffix.
+        const QRegularExpressionMatch suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)\\)$")).match(chosen);
+        if (suffix.hasMatch())
+            return WithDefaultSuffix(path, suffix.captured(1));
+    }
     return path;
 }
 
@@ -56,7 +65,7 @@ std::optional<QString> QtFileDialogs::getOpenFileName(const OpenRequest &request
 std::optional<QString> AskForSavePath(FileDialogs &files, QString &keptPath, const QString &title,
                                       const QString &suffix, QWidget *parent)
 {
-    const auto path = files.getSaveFileName({title, suffix, suffix, OfferedSavePath(keptPath, suffix)}, parent);
+    const auto path = files.getSaveFileName({title, suffix, suffix, OfferedSavePath(keptPath, suffix), {}}, parent);
     if (!path)
         return std::nullopt;
     keptPath = WithDefaultSuffix(*path, suffix);

@@ -14,6 +14,10 @@ struct SaveRequest {
     QString filter;         ///< bare suffix, "txt" or "csv"
     QString defaultSuffix;  ///< added by the caller to a name without extension
     QString initialPath;    ///< full path of the last confirmed use, or empty
+    /// Name filters as the dialog takes them (";;" between them), for a
+    /// file of several formats; when set, used instead of `filter`, and a
+    /// name typed without an extension takes the one of the filter chosen.
+    QString filters;
 };
 
 struct OpenRequest {

@@ -82,6 +82,13 @@ BoxAnswer QtMessageBoxes::show(const BoxRequest &request)
         box.setWindowTitle(texts::kAppTitle);
         box.setStandardButtons(QMessageBox::Ok);
         break;
+    case BoxKind::UnsavedChanges:
+        box.setIcon(QMessageBox::Warning);
+        box.setWindowTitle(QApplication::applicationDisplayName());
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
     // The texts carry CR LF line breaks; the box breaks on LF. They may
     // quote a catalogue line or a series name: never read as markup.
@@ -92,6 +99,10 @@ BoxAnswer QtMessageBoxes::show(const BoxRequest &request)
     const int result = box.exec();
     if (request.kind == BoxKind::Confirmation)
         return result == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
+    if (request.kind == BoxKind::UnsavedChanges)
+        return result == QMessageBox::Save   ? BoxAnswer::Yes
+            : result == QMessageBox::Discard ? BoxAnswer::No
+                                             : BoxAnswer::Cancel;
     return BoxAnswer::Ok;
 }
 

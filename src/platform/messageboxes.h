@@ -10,13 +10,17 @@ class QWidget;
 
 namespace korvena {
 
-enum class BoxAnswer { Ok, Yes, No };
+/// Ok closes an information box; Yes and No answer a confirmation; in the
+/// box about unsaved changes Yes saves them, No discards them and Cancel
+/// goes back to the work.
+enum class BoxAnswer { Ok, Yes, No, Cancel };
 
 enum class BoxKind {
-    Error,         ///< error icon, OK
-    Information,   ///< information icon, OK
-    Confirmation,  ///< question, Yes and No
-    Failure        ///< the application's failure box: error icon, OK, title "Korvena"
+    Error,          ///< error icon, OK
+    Information,    ///< information icon, OK
+    Confirmation,   ///< question, Yes and No
+    Failure,        ///< the application's failure box: error icon, OK, title "Korvena"
+    UnsavedChanges  ///< warning, Save (Yes), Discard (No) and Cancel; Enter saves, Escape cancels
 };
 
 struct BoxRequest {

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPageSize>
 #include <QPrinter>
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <unistd.h>
@@ -78,6 +79,12 @@ Status SavePrintAsPdf(const QString &path, const std::function<void(PrinterDevic
     QFile file(temporary);
     if (!file.open(QIODevice::ReadOnly))
         return Fail(texts::kCannotReadPrint.arg(FileErrorReason(errno)));
+    // The PDF writer passes over a write that failed (a full temporary
+    // folder, a file size limit): a document without its end marker is cut
+    // short and must not replace the user's file.
+    const qint64 tail = std::min<qint64>(file.size(), 64);
+    if (tail < 5 || !file.seek(file.size() - tail) || !file.read(tail).trimmed().endsWith("%%EOF") || !file.seek(0))
+        return Fail(texts::kPrintIncomplete.arg(path));
     UserFileWriter out(path);
     QByteArray piece(1 << 16, Qt::Uninitialized);
     for (;;) {
@@ -88,6 +95,14 @@ Status SavePrintAsPdf(const QString &path, const std::function<void(PrinterDevic
             break;
     }
     return out.commit();
+}
+
+Status SaveProjectReportPdf(const QString &path, const project::Project &project, const project::ProjectResult &result,
+                            const CatalogueLoad &catalogue, const ProjectReportInfo &info, QChar decimalSeparator)
+{
+    return SavePrintAsPdf(path, [&](PrinterDevice &device) {
+        PrintProjectReport(device, project, result, catalogue, info, decimalSeparator);
+    });
 }
 
 }  // namespace korvena

@@ -18,5 +18,9 @@ inline const QString kCannotStartPage = QStringLiteral("Nie można rozpocząć n
 // The table as a PDF file
 inline const QString kCannotMakeTempDir = QStringLiteral("Nie można utworzyć katalogu tymczasowego: %1");
 inline const QString kCannotReadPrint = QStringLiteral("Nie można odczytać wydruku: %1");
+/// The printer's document in the temporary folder ends short: %1 the file asked for.
+inline const QString kPrintIncomplete =
+    QStringLiteral("Nie można zapisać wydruku do pliku „%1”: dokument nie zapisał się w całości w katalogu "
+                   "tymczasowym (brak miejsca na dysku?). Nic nie zostało zapisane.");
 
 }  // namespace korvena::texts

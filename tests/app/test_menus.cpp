@@ -86,8 +86,16 @@ TEST(MenuBar, OffersItsCommandsWithTheirAcceleratorsAndKeys)
 {
     AppWindows o;
     const MenuSpec expected[] = {
-        {"&Plik", {{"&Otwórz katalog rur…", {}}, {"Otwórz &zestawienie…", {}}, {"Za&kończ", {}}}},
-        {"&Narzędzia", {{"&Przegląd serii…", QKeySequence(QStringLiteral("Ctrl+R"))}}},
+        {"&Plik",
+         {{"&Otwórz katalog rur…", {}},
+          {"Otwórz &zestawienie…", {}},
+          {"&Nowy projekt…", {}},
+          {"Otwórz &projekt…", {}},
+          {"Os&tatnie projekty", {}},
+          {"Za&kończ", {}}}},
+        {"&Narzędzia",
+         {{"&Przegląd serii…", QKeySequence(QStringLiteral("Ctrl+R"))},
+          {"Projekt &instalacji…", QKeySequence(QStringLiteral("Ctrl+J"))}}},
         {"Po&moc", {{"&Instrukcja", QKeySequence(QStringLiteral("F1"))}, {"&O programie", {}}}},
     };
     const QList<QAction *> menus = ui(*o.Form1).MainMenu->actions();

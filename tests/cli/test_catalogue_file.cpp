@@ -239,6 +239,10 @@ TEST(CliHelp, ExamplesRunAsPrintedWithTheSampleCatalogue)
     k.writeFile(QStringLiteral("odcinki.csv"),
                 cp1250::encode(texts::notepad::kTableHeader + QStringLiteral("\r\n") +
                                QStringLiteral("Pion A;PE   - PE 100 SDR 17 PN 10 ;;120;3;5;;;;;;\r\n")));
+    // The sample project, installed beside the sample catalogue.
+    QFile project(QStringLiteral(KORVENA_SOURCE_DIR "/data/sample-project.kvproj"));
+    ASSERT_TRUE(project.open(QIODevice::ReadOnly));
+    k.writeFile(QStringLiteral("sample-project.kvproj"), project.readAll());
     const RunResult help = k.run({"--help"});
     ASSERT_EQ(help.code, 0);
     const QString text = QString::fromUtf8(help.out);
@@ -257,6 +261,7 @@ TEST(CliHelp, ExamplesRunAsPrintedWithTheSampleCatalogue)
     EXPECT_TRUE(QFileInfo(k.path(QStringLiteral("wyniki.csv"))).size() > 0);
     EXPECT_TRUE(k.readInput(QStringLiteral("tabela.pdf")).startsWith("%PDF"));
     EXPECT_TRUE(k.readInput(QStringLiteral("nomogram.svg")).contains("<svg"));
+    EXPECT_TRUE(k.readInput(QStringLiteral("wynik.json")).contains("\"required_head_m\""));
     // The series the help names as an example is one of the sample's.
     const QRegularExpression named(QStringLiteral("np\\. \"([^\"]+)\""));
     const auto m = named.match(text);

@@ -6,6 +6,7 @@
 #include "core/io/textbytes.h"
 #include "core/notepad/notepad.h"
 #include "core/texts.h"
+#include "samefilecases.h"
 #include "support/fulldisk.h"
 
 #include <QDeadlineTimer>
@@ -70,12 +71,6 @@ TEST(CliFullDiskInAContainer, FailsAlikeWhereNothingMayBeMounted)
     ExpectPassesWithoutMounting(QStringLiteral("Commands/CliFullDisk.*"));
 }
 
-struct SameFileCase {
-    const char *name;
-    QStringList args;
-    QString first, second;  ///< the two names the message gives
-};
-
 class CliSameFile : public ::testing::TestWithParam<SameFileCase> {};
 
 TEST_P(CliSameFile, IsRefusedBeforeAnythingIsWritten)
@@ -89,10 +84,7 @@ TEST_P(CliSameFile, IsRefusedBeforeAnythingIsWritten)
               0);
     ASSERT_TRUE(QDir(k.path({})).mkdir("pod"));
     const SameFileCase &c = GetParam();
-    const RunResult w = k.run(c.args);
-    EXPECT_EQ(w.code, 2);
-    EXPECT_EQ(w.err, t::kProgram + ": " + t::kSameFile.arg(c.first, c.second) + t::kHelpHint + u'\n');
-    EXPECT_TRUE(w.out.isEmpty());
+    ExpectSameFileRefusal(k.run(c.args), c);
     EXPECT_EQ(k.readInput("t.csv"), table);
     EXPECT_EQ(k.readInput("pipe_wod.dat"), kCliCatalogue);
     EXPECT_EQ(k.readInput("inny.dat"), kCliCatalogue);

@@ -94,6 +94,8 @@ public:
     /// Waits up to `limit` until `window` is no longer mapped.
     bool waitUntilGone(const XWindow &window, std::chrono::milliseconds limit = 10s) const;
 
+    /// Where the screenshots are kept.
+    const QString &shotsDir() const { return m_shotsDir; }
     /// A screenshot of the whole screen, kept as NN-label.png in the shots
     /// directory.
     QImage shot(const QString &label);

@@ -7,7 +7,7 @@ BoxAnswer FakeBoxes::show(const BoxRequest &request)
     shown.push_back(request);
     if (whileOpen)
         whileOpen(request);
-    if (request.kind != BoxKind::Confirmation)
+    if (request.kind != BoxKind::Confirmation && request.kind != BoxKind::UnsavedChanges)
         return BoxAnswer::Ok;
     if (answers.empty())
         return BoxAnswer::Yes;

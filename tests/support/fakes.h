@@ -20,7 +20,8 @@ public:
     BoxAnswer show(const BoxRequest &request) override;
 
     std::vector<BoxRequest> shown;
-    /// Answers for confirmation boxes, in order; Yes when the queue is empty.
+    /// Answers for confirmation and unsaved-changes boxes, in order; Yes when
+    /// the queue is empty.
     std::deque<BoxAnswer> answers;
     /// Runs while a box is "open", before it is answered.
     std::function<void(const BoxRequest &)> whileOpen;

@@ -104,14 +104,10 @@ void DrawTable(TPrintObject &Prn, std::span<const Fcis> entries)
     }
 }
 
-void PrintTable(TPrintObject &Prn, const std::function<void()> &Do_Table)
+void RunPrintJob(TPrintObject &Prn, const std::function<void()> &job)
 {
     try {
-        Prn.Start(false);
-        Prn.SetMargins(0.8f, 0.8f, 0.8f, 0.8f);
-        Prn.SetFontInformation(QStringLiteral("Arial"), 8, {});
-        Prn.SetTopOfPage();
-        Do_Table();
+        job();
         Prn.Quit();
     } catch (...) {
         // The half-drawn sheet is never printed; a failing abort must not
@@ -121,6 +117,17 @@ void PrintTable(TPrintObject &Prn, const std::function<void()> &Do_Table)
         } catch (...) {}
         throw;
     }
+}
+
+void PrintTable(TPrintObject &Prn, const std::function<void()> &Do_Table)
+{
+    RunPrintJob(Prn, [&] {
+        Prn.Start(false);
+        Prn.SetMargins(0.8f, 0.8f, 0.8f, 0.8f);
+        Prn.SetFontInformation(QStringLiteral("Arial"), 8, {});
+        Prn.SetTopOfPage();
+        Do_Table();
+    });
 }
 
 void PrintTable(PrinterDevice &device, std::span<const Fcis> entries)

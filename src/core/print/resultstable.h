@@ -32,6 +32,11 @@ void DrawTable(TPrintObject &Prn, std::span<const Fcis> entries);
 /// document is abandoned, never sent half-drawn, and the error passes on.
 void PrintTable(PrinterDevice &device, std::span<const Fcis> entries);
 
+/// Runs a print job that starts its document on `Prn`, then ends the
+/// document. When anything fails the open document is abandoned, never sent
+/// half-drawn, and the error passes on.
+void RunPrintJob(TPrintObject &Prn, const std::function<void()> &job);
+
 /// The same sequence around a drawing step of the caller's, on a print
 /// object the caller owns.
 void PrintTable(TPrintObject &Prn, const std::function<void()> &Do_Table);

@@ -109,6 +109,7 @@ PipeFlow EvaluateAtViscosity(const Rura &pipe, double Q, double L, double nu)
     out.reynolds = v * D / nu;
     out.regime = RegimeOf(out.reynolds);
     const double lambda = out.regime == Regime::Laminar ? 64 / out.reynolds : ColebrookWhite(out.reynolds, r, D);
+    out.lambda = lambda;
     out.evaluation.x = 1 / (2 * std::sqrt(lambda));
     out.evaluation.v = v;
     out.evaluation.i = 1000 * lambda / D * v * v / (2 * kGravity);

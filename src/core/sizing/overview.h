@@ -116,6 +116,7 @@ Result<OverviewInputs, OverviewInputsRefusal> ParseOverviewInputs(const Overview
 struct PipeFlow {
     PipeEvaluation evaluation;
     double reynolds = 0;
+    double lambda = 0;  ///< the Darcy friction factor
     Regime regime = Regime::Turbulent;
 };
 PipeFlow EvaluateAtViscosity(const Rura &pipe, double Q, double L, double nu);

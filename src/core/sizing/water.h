@@ -15,6 +15,16 @@ inline constexpr double kReferenceViscosity = 1.31e-6;
 /// Gravity [m/s2]; 20.66 of the main window's loss formula is 2000/(pi^2 g).
 inline constexpr double kGravity = 9.81;
 
+/// The density of water [kg/m3] by which a pressure is turned into a head of
+/// water and back (the installation project's pressure balance).
+inline constexpr double kWaterDensityNominal = 1000;
+
+/// Metres of water column in 1 MPa: 1e6 / (rho g), about 101.94 m.
+inline constexpr double kMetresPerMPa = 1e6 / (kWaterDensityNominal * kGravity);
+
+/// Kilopascals in 1 m of water column: rho g / 1000.
+inline constexpr double kKPaPerMetre = kWaterDensityNominal * kGravity / 1000;
+
 /// Kinematic viscosity of water [m2/s] at `celsius` (kTemperatureMin..
 /// kTemperatureMax degrees C): the dynamic viscosity by the IAPWS
 /// formulation 2008 divided by the density from Kell's polynomial (1975) for
