@@ -26,7 +26,6 @@ using project::SchematicNode;
 
 /// The box's text: its padding, line height and font size [units].
 constexpr double kPad = 6;
-constexpr double kLine = 19;
 constexpr double kFontPixels = 13;
 /// The pens [units].
 constexpr double kThinPen = 1.2;
@@ -51,7 +50,7 @@ void PaintNode(QPainter &painter, const SchematicNode &node)
     double nameWidth = textWidth;
     if (node.flagged) {
         // A triangle in the top right corner marks the section.
-        const double s = kLine - 4;
+        const double s = project::kSchematicBoxLine - 4;
         const QPointF corner(box.right() - kPad, box.top() + kPad);
         QPainterPath mark;
         mark.moveTo(corner.x() - s / 2, corner.y());
@@ -70,7 +69,8 @@ void PaintNode(QPainter &painter, const SchematicNode &node)
         painter.setFont(font);
         const double width = k == 0 ? nameWidth : textWidth;
         const QString text = QFontMetricsF(font).elidedText(lines[k], Qt::ElideRight, width);
-        const QRectF line(box.left() + kPad, box.top() + kPad / 2 + k * kLine, width, kLine);
+        const QRectF line(box.left() + kPad, box.top() + kPad / 2 + k * project::kSchematicBoxLine, width,
+                          project::kSchematicBoxLine);
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, text);
     }
 }

@@ -52,11 +52,10 @@ constexpr float kCellPad = 0.04f;
 constexpr int kIndentLevels = 8;
 constexpr float kIndentStep = 0.1f;
 
-/// The schematic on paper: the widest a box may be [inch], the line of text
-/// in a box [units], the smallest readable font [pt] and the text's height
+/// The schematic on paper: the widest a box may be [inch], the padding of
+/// a box's text [units], the smallest readable font [pt] and the text's height
 /// to its size (ascent + descent of Arial and some air).
 constexpr double kBoxWidestInch = 1.7;
-constexpr double kBoxLineUnits = 19;
 constexpr double kBoxPadUnits = 5;
 constexpr int kSmallestLabelPt = 4;
 constexpr double kTextHeightPerPt = 1.25 / 72;
@@ -299,7 +298,7 @@ void PrintSchematic(ReportWriter &w, const Project &project, const ProjectResult
             {width / l.bounds.width(), height / l.bounds.height(), kBoxWidestInch / project::kSchematicBox.width()});
     };
     const auto ptOf = [](double scale) {
-        return static_cast<int>(std::floor(kBoxLineUnits * scale / kTextHeightPerPt));
+        return static_cast<int>(std::floor(project::kSchematicBoxLine * scale / kTextHeightPerPt));
     };
     project::SchematicLayout layout = project::LayoutSchematic(project, result, sep);
     project::SchematicLayout across =
@@ -346,7 +345,8 @@ void PrintSchematic(ReportWriter &w, const Project &project, const ProjectResult
             QString text = w.fit(lines[k], textWidth);
             if (k == 0 && node.flagged)
                 text = w.fit(lines[k], textWidth - static_cast<float>(pt) / 72 * 1.2f) + QStringLiteral(" !");
-            Prn.WriteLine(textLeft, Y(b.top() + kBoxPadUnits + static_cast<double>(k) * kBoxLineUnits), text);
+            Prn.WriteLine(textLeft, Y(b.top() + kBoxPadUnits + static_cast<double>(k) * project::kSchematicBoxLine),
+                          text);
         }
     }
 }

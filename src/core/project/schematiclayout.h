@@ -25,6 +25,8 @@ namespace korvena::project {
 
 /// The size of a section's box [units].
 inline constexpr QSizeF kSchematicBox{180, 66};
+/// The height of a line of a box's text (name, Dz, q) [units]: three fit the box.
+inline constexpr double kSchematicBoxLine = 19;
 /// The space between two boxes of one depth, and between two depths [units].
 inline constexpr double kSchematicSlotGap = 24;
 inline constexpr double kSchematicDepthGap = 40;
